@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// Everything the windows ask of the user or of the desktop goes through this seam, so tests can
+// answer in advance and record what was shown.
+enum class Icona { Nessuna, Informazione, Esclamazione, Domanda, Critico };
+enum class Pulsanti { Ok, OkAnnulla, SiNo, SiNoAnnulla };
+enum class Risposta { Ok, Annulla, Si, No };
+
+class Interazione {
+public:
+    virtual ~Interazione() = default;
+
+    virtual Risposta Messaggio(const QString& testo, const QString& titolo, Icona icona,
+                               Pulsanti pulsanti = Pulsanti::Ok) = 0;
+    // Nothing when the user cancels.
+    virtual std::optional<QString> InputBox(const QString& richiesta, const QString& titolo,
+                                            const QString& predefinito = {}) = 0;
+    // Empty when the user cancels.
+    virtual QString ScegliCartella(const QString& titolo, const QString& iniziale) = 0;
+    virtual QString ScegliFile(const QString& titolo, const QString& cartella,
+                               const QString& filtro) = 0;
+    virtual void ImpostaAppunti(const QString& testo) = 0;
+    virtual QString LeggiAppunti() = 0;
+    // Opens a local document with its default handler; the path is one argument.
+    virtual bool ApriDocumento(const QString& percorso) = 0;
+    virtual bool ApriIndirizzo(const QString& indirizzo) = 0;
+    virtual QDate Oggi() = 0;
+    virtual void Beep() = 0;
+};
+
+// The seam in use: the real one unless a test installed another.
+Interazione& interazione();
+
+// Installs a replacement (tests); nullptr restores the real one.
+void ImpostaInterazione(Interazione* sostituto);
+
+// Shorthand for the message boxes titled "Fiscorama".
+Risposta MsgBox(const QString& testo, Icona icona = Icona::Informazione,
+                Pulsanti pulsanti = Pulsanti::Ok, const QString& titolo = QStringLiteral("Fiscorama"));

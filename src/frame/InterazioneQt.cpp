@@ -1,0 +1,71 @@
+#include "frame/InterazioneQt.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+Risposta InterazioneQt::Messaggio(const QString& testo, const QString& titolo, Icona icona,
+                                  Pulsanti pulsanti) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(titolo);
+    box.setText(testo);
+    switch (icona) {
+        case Icona::Nessuna: box.setIcon(QMessageBox::NoIcon); break;
+        case Icona::Informazione: box.setIcon(QMessageBox::Information); break;
+        case Icona::Esclamazione: box.setIcon(QMessageBox::Warning); break;
+        case Icona::Domanda: box.setIcon(QMessageBox::Question); break;
+        case Icona::Critico: box.setIcon(QMessageBox::Critical); break;
+    }
+    switch (pulsanti) {
+        case Pulsanti::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case Pulsanti::OkAnnulla: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case Pulsanti::SiNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case Pulsanti::SiNoAnnulla:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Yes: return Risposta::Si;
+        case QMessageBox::No: return Risposta::No;
+        case QMessageBox::Cancel: return Risposta::Annulla;
+        default: return Risposta::Ok;
+    }
+}
+
+std::optional<QString> InterazioneQt::InputBox(const QString& richiesta, const QString& titolo,
+                                               const QString& predefinito) {
+    bool ok = false;
+    const QString testo = QInputDialog::getText(QApplication::activeWindow(), titolo, richiesta,
+                                                QLineEdit::Normal, predefinito, &ok);
+    if (!ok) return std::nullopt;
+    return testo;
+}
+
+QString InterazioneQt::ScegliCartella(const QString& titolo, const QString& iniziale) {
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titolo, iniziale);
+}
+
+QString InterazioneQt::ScegliFile(const QString& titolo, const QString& cartella,
+                                  const QString& filtro) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), titolo, cartella, filtro);
+}
+
+void InterazioneQt::ImpostaAppunti(const QString& testo) { QApplication::clipboard()->setText(testo); }
+
+QString InterazioneQt::LeggiAppunti() { return QApplication::clipboard()->text(); }
+
+bool InterazioneQt::ApriDocumento(const QString& percorso) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(percorso));
+}
+
+bool InterazioneQt::ApriIndirizzo(const QString& indirizzo) {
+    return QDesktopServices::openUrl(QUrl(indirizzo));
+}
+
+QDate InterazioneQt::Oggi() { return QDate::currentDate(); }
+
+void InterazioneQt::Beep() { QApplication::beep(); }

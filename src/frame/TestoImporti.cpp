@@ -1,0 +1,171 @@
+#include "frame/TestoImporti.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace Modulo1 {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string Trim(std::string_view t) {
+    std::size_t a = 0;
+    std::size_t b = t.size();
+    while (a < b && t[a] == ' ') ++a;
+    while (b > a && t[b - 1] == ' ') --b;
+    return std::string(t.substr(a, b - a));
+}
+
+std::string ScambiaPrimo(std::string& testo, char da, char a) {
+    const auto pos = testo.find(da);
+    if (pos != std::string::npos) testo[pos] = a;
+    return Trim(testo);
+}
+
+std::string Raggruppa(const std::string& cifre) {
+    std::string out;
+    const std::size_t n = cifre.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += '.';
+        out += cifre[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Campo(std::string_view riga, std::string_view separatore, int n) {
+    if (n < 1 || separatore.empty()) return {};
+    std::size_t inizio = 0;
+    for (int k = 1; k < n; ++k) {
+        const auto pos = riga.find(separatore, inizio);
+        if (pos == std::string_view::npos) return {};
+        inizio = pos + separatore.size();
+    }
+    const auto fine = riga.find(separatore, inizio);
+    return std::string(riga.substr(inizio, fine == std::string_view::npos ? riga.npos : fine - inizio));
+}
+
+std::string Sostituisci(std::string& testo, std::string_view cerca, std::string_view sostituto) {
+    if (cerca.empty() || cerca.size() > testo.size()) return testo;
+    std::string out;
+    out.reserve(testo.size());
+    std::size_t pos = 0;
+    while (true) {
+        const auto trovato = testo.find(cerca, pos);
+        if (trovato == std::string::npos) break;
+        out.append(testo, pos, trovato - pos);
+        out.append(sostituto);
+        pos = trovato + cerca.size();
+    }
+    out.append(testo, pos);
+    testo = out;
+    return testo;
+}
+
+std::string PuntoInVirgola(std::string& testo) { return ScambiaPrimo(testo, '.', ','); }
+std::string VirgolaInPunto(std::string& testo) { return ScambiaPrimo(testo, ',', '.'); }
+
+double LetturaSemplice(std::string_view testo) {
+    std::string numero;
+    std::size_t i = 0;
+    auto salta = [&] {
+        while (i < testo.size() && IsBlank(testo[i])) ++i;
+    };
+    salta();
+    bool negativo = false;
+    if (i < testo.size() && (testo[i] == '-' || testo[i] == '+')) {
+        negativo = testo[i] == '-';
+        ++i;
+    }
+    bool punto = false;
+    for (salta(); i < testo.size(); ++i, salta()) {
+        const char c = testo[i];
+        if (c >= '0' && c <= '9') {
+            numero += c;
+        } else if (c == '.' && !punto) {
+            punto = true;
+            numero += c;
+        } else {
+            break;
+        }
+    }
+    if (numero.empty() || numero == ".") return 0.0;
+    if (numero.front() == '.') numero.insert(numero.begin(), '0');
+    double valore = 0.0;
+    std::from_chars(numero.data(), numero.data() + numero.size(), valore);
+    return negativo ? -valore : valore;
+}
+
+double ValoreImporto(std::string_view testo) {
+    std::string copia(testo);
+    for (char& c : copia) {
+        if (c == '.')
+            c = ' ';
+        else if (c == ',')
+            c = '.';
+    }
+    return LetturaSemplice(copia);
+}
+
+std::string FormatoNumero(double valore, int decimali) {
+    if (!std::isfinite(valore)) valore = 0.0;
+    decimali = decimali < 0 ? 0 : (decimali > 9 ? 9 : decimali);
+    // Decimal digits of the value to 15 significant figures: 0.D x 10^(esponente + 1).
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(valore),
+                                   std::chars_format::scientific, 14);
+    const std::string sci(buf, res.ptr);
+    const auto e = sci.find('e');
+    std::string cifre = sci.substr(0, 1) + sci.substr(2, e - 2);
+    const int esponente = std::atoi(sci.c_str() + e + 1);
+
+    // Split into whole part and decimals, padding with zeros.
+    std::string intera;
+    std::string frazione;
+    const int virgola = esponente + 1;
+    if (virgola <= 0) {
+        intera = "0";
+        frazione = std::string(static_cast<std::size_t>(-virgola), '0') + cifre;
+    } else if (virgola >= static_cast<int>(cifre.size())) {
+        intera = cifre + std::string(static_cast<std::size_t>(virgola) - cifre.size(), '0');
+    } else {
+        intera = cifre.substr(0, static_cast<std::size_t>(virgola));
+        frazione = cifre.substr(static_cast<std::size_t>(virgola));
+    }
+    frazione.resize(static_cast<std::size_t>(decimali) + 1, '0');
+
+    // Half away from zero on the digit after the last kept decimal.
+    const bool suLa = frazione.back() >= '5';
+    frazione.pop_back();
+    if (suLa) {
+        std::string tutto = intera + frazione;
+        int k = static_cast<int>(tutto.size()) - 1;
+        while (k >= 0 && tutto[static_cast<std::size_t>(k)] == '9') tutto[static_cast<std::size_t>(k--)] = '0';
+        if (k < 0)
+            tutto.insert(tutto.begin(), '1');
+        else
+            ++tutto[static_cast<std::size_t>(k)];
+        intera = tutto.substr(0, tutto.size() - frazione.size());
+        frazione = tutto.substr(tutto.size() - frazione.size());
+    }
+    const auto nz = intera.find_first_not_of('0');
+    intera = nz == std::string::npos ? "0" : intera.substr(nz);
+
+    const bool zero = intera == "0" && frazione.find_first_not_of('0') == std::string::npos;
+    std::string out = (valore < 0 && !zero) ? "-" : "";
+    out += Raggruppa(intera);
+    if (decimali > 0) out += "," + frazione;
+    return out;
+}
+
+std::string FormatoImporto(double valore) { return FormatoNumero(valore, 2); }
+std::string FormatoIntero(double valore) { return FormatoNumero(valore, 0); }
+
+std::string FormattaMigliaia(std::string_view testo) { return FormatoIntero(ValoreImporto(testo)); }
+
+double ArrotondaCentesimo(double valore) { return ValoreImporto(FormatoImporto(valore)); }
+
+}  // namespace Modulo1

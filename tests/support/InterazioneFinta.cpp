@@ -1,0 +1,51 @@
+#include "InterazioneFinta.h"
+
+InterazioneFinta::InterazioneFinta() { ImpostaInterazione(this); }
+
+InterazioneFinta::~InterazioneFinta() { ImpostaInterazione(nullptr); }
+
+Risposta InterazioneFinta::Messaggio(const QString& testo, const QString& titolo, Icona icona,
+                                     Pulsanti pulsanti) {
+    messaggi.push_back({testo, titolo, icona, pulsanti});
+    if (!risposte.empty()) {
+        const Risposta r = risposte.front();
+        risposte.pop_front();
+        return r;
+    }
+    return pulsanti == Pulsanti::SiNo || pulsanti == Pulsanti::SiNoAnnulla ? Risposta::Si
+                                                                            : Risposta::Ok;
+}
+
+std::optional<QString> InterazioneFinta::InputBox(const QString& richiesta, const QString&,
+                                                  const QString&) {
+    richiesteInput << richiesta;
+    if (input.empty()) return std::nullopt;
+    const QString r = input.front();
+    input.pop_front();
+    if (r.isNull()) return std::nullopt;
+    return r;
+}
+
+QString InterazioneFinta::ScegliCartella(const QString&, const QString&) {
+    if (cartelle.empty()) return {};
+    QString r = cartelle.front();
+    cartelle.pop_front();
+    return r;
+}
+
+QString InterazioneFinta::ScegliFile(const QString&, const QString&, const QString&) {
+    if (file.empty()) return {};
+    QString r = file.front();
+    file.pop_front();
+    return r;
+}
+
+bool InterazioneFinta::ApriDocumento(const QString& percorso) {
+    documentiAperti << percorso;
+    return true;
+}
+
+bool InterazioneFinta::ApriIndirizzo(const QString& indirizzo) {
+    indirizziAperti << indirizzo;
+    return true;
+}
