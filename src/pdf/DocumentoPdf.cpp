@@ -112,7 +112,12 @@ bool clsPDFWriter::WriteLine(std::string_view text) {
 bool clsPDFWriter::WriteLine(std::initializer_list<std::string_view> pezzi) {
     if (!Scrivibile()) return false;
     for (const std::string_view pezzo : pezzi) OutputFile_->Scrivi(pezzo);
-    if (OutputFile_->Scrivi("\r\n")) return true;
+    OutputFile_->Scrivi("\r\n");
+    return ControllaScrittura();
+}
+
+bool clsPDFWriter::ControllaScrittura() {
+    if (!OutputFile_->Fallita()) return true;
     const int codice = errno;
     return RegistraFallimento("Impossibile scrivere il file " + OutputFileName_ +
                               (codice != 0 ? std::string(": ") + std::strerror(codice) : "") + ".");
@@ -241,10 +246,9 @@ bool clsPDFWriter::ClosePDFFile() {
     WriteLine({"startxref\r", Intero(static_cast<std::int64_t>(inizioXref))});
     WriteLine("%%EOF\r");
 
-    if (OutputFile_ && !OutputFile_->Chiudi() && Errore_.empty()) {
-        const int codice = errno;
-        RegistraFallimento("Impossibile scrivere il file " + OutputFileName_ +
-                           (codice != 0 ? std::string(": ") + std::strerror(codice) : "") + ".");
+    if (OutputFile_) {
+        OutputFile_->Chiudi();
+        ControllaScrittura();
     }
     return !Fallito();
 }

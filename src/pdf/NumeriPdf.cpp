@@ -1,17 +1,23 @@
 // The number and string text of the file, and the user units.
+#include "pdf/NumeriPdf.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <system_error>
+#include <string>
 
 #include "pdf/clsPDFWriter.h"
 
 namespace {
 
-// A finite value as its significant digits: ±d0.d1d2... × 10^esponente.
+constexpr int kMassimoDecimali = 20;
+
+// A finite value as its significant digits: ±d0.d1d2... × 10^esponente. Digits past `quante`
+// are zeros.
 struct Cifre {
     bool negativo = false;
-    std::string cifre;
+    char cifre[40];
+    int quante = 0;
     int esponente = 0;
 };
 
@@ -24,83 +30,92 @@ Cifre Scomponi(const char* inizio, const char* fine) {
         ++p;
     }
     for (; p < fine && *p != 'e'; ++p)
-        if (*p != '.') c.cifre += *p;
+        if (*p != '.' && c.quante < static_cast<int>(sizeof c.cifre)) c.cifre[c.quante++] = *p;
     if (p < fine) std::from_chars(p + (p[1] == '+' ? 2 : 1), fine, c.esponente);
     return c;
 }
 
-// Rounds to `decimali` places, an exact tie to the even digit, and writes the shortest form.
-std::string Arrotondato(Cifre c, int decimali) {
-    if (decimali < 0) decimali = 0;
+// Rounds to `decimali` places, an exact tie to the even digit; false when nothing but zeros is
+// left.
+bool Arrotonda(Cifre& c, int decimali) {
     const int tenute = c.esponente + decimali + 1;  // digits at or above the last place kept
-    if (tenute < 0) return "0";
-    const int presenti = static_cast<int>(c.cifre.size());
-    bool suPiu = false;
-    if (tenute < presenti) {
-        const char prima = c.cifre[static_cast<std::size_t>(tenute)];
-        const bool restoNonNullo = c.cifre.find_first_not_of('0', static_cast<std::size_t>(tenute) +
-                                                                      1) != std::string::npos;
-        if (prima > '5' || (prima == '5' && restoNonNullo)) {
-            suPiu = true;
-        } else if (prima == '5') {
-            suPiu = tenute > 0 && ((c.cifre[static_cast<std::size_t>(tenute) - 1] - '0') % 2 == 1);
-        }
-        c.cifre.resize(static_cast<std::size_t>(tenute));
-    } else {
-        c.cifre.append(static_cast<std::size_t>(tenute - presenti), '0');
-    }
-    if (suPiu) {
-        int i = tenute - 1;
-        for (; i >= 0; --i) {
-            char& d = c.cifre[static_cast<std::size_t>(i)];
-            if (d != '9') {
-                ++d;
-                break;
+    if (tenute < 0) return false;
+    if (tenute < c.quante) {
+        const char prima = c.cifre[tenute];
+        bool restoNonNullo = false;
+        for (int i = tenute + 1; i < c.quante; ++i)
+            restoNonNullo = restoNonNullo || c.cifre[i] != '0';
+        bool suPiu = prima > '5' || (prima == '5' && restoNonNullo);
+        if (prima == '5' && !restoNonNullo)
+            suPiu = tenute > 0 && (c.cifre[tenute - 1] - '0') % 2 == 1;
+        c.quante = tenute;
+        if (suPiu) {
+            int i = tenute - 1;
+            for (; i >= 0 && c.cifre[i] == '9'; --i) c.cifre[i] = '0';
+            if (i >= 0) {
+                ++c.cifre[i];
+            } else {
+                // All nines (or nothing kept): the carry makes a new leading digit.
+                std::copy_backward(c.cifre, c.cifre + c.quante, c.cifre + c.quante + 1);
+                c.cifre[0] = '1';
+                ++c.quante;
+                ++c.esponente;
             }
-            d = '0';
-        }
-        if (i < 0) {
-            c.cifre.insert(c.cifre.begin(), '1');
-            ++c.esponente;
         }
     }
-    if (c.cifre.find_first_not_of('0') == std::string::npos) return "0";
+    return std::any_of(c.cifre, c.cifre + c.quante, [](char d) { return d != '0'; });
+}
 
-    std::string testo;
+// Writes the rounded digits in the shortest plain form.
+template <typename Uscita>
+void Componi(const Cifre& c, Uscita& testo) {
     if (c.negativo) testo += '-';
-    const int n = static_cast<int>(c.cifre.size());
-    if (c.esponente >= 0) {
-        testo.append(c.cifre, 0, static_cast<std::size_t>(c.esponente) + 1);
-    } else {
+    if (c.esponente < 0) {
         testo += '0';
+    } else {
+        for (int i = 0; i <= c.esponente; ++i) testo += i < c.quante ? c.cifre[i] : '0';
     }
-    std::string frazione;
-    if (c.esponente < -1) frazione.append(static_cast<std::size_t>(-c.esponente - 1), '0');
-    for (int i = std::max(c.esponente + 1, 0); i < n; ++i)
-        frazione += c.cifre[static_cast<std::size_t>(i)];
-    const auto fine = frazione.find_last_not_of('0');
-    if (fine != std::string::npos) {
-        testo += '.';
-        testo.append(frazione, 0, fine + 1);
-    }
-    return testo;
+    int ultima = c.quante - 1;  // last non-zero digit
+    while (ultima >= 0 && c.cifre[ultima] == '0') --ultima;
+    if (ultima <= c.esponente) return;
+    testo += '.';
+    for (int i = c.esponente + 1; i <= ultima; ++i) testo += i < 0 ? '0' : c.cifre[i];
 }
 
 }  // namespace
 
+NumeroPdf TestoNumero(float valore, int decimali) {
+    NumeroPdf testo;
+    if (!std::isfinite(valore)) {
+        testo += '0';
+        return testo;
+    }
+    char scientifico[32];
+    const auto r = std::to_chars(scientifico, scientifico + sizeof scientifico, valore,
+                                 std::chars_format::scientific, 6);
+    Cifre c = Scomponi(scientifico, r.ptr);
+    if (Arrotonda(c, std::clamp(decimali, 0, kMassimoDecimali))) {
+        Componi(c, testo);
+    } else {
+        testo += '0';
+    }
+    return testo;
+}
+
 std::string clsPDFWriter::FormatNum(float value, int decimals) {
-    if (!std::isfinite(value)) return "0";
-    char testo[32];
-    const auto r =
-        std::to_chars(testo, testo + sizeof testo, value, std::chars_format::scientific, 6);
-    return Arrotondato(Scomponi(testo, r.ptr), decimals);
+    return std::string(std::string_view(TestoNumero(value, decimals)));
 }
 
 std::string clsPDFWriter::FormatNum(double value, int decimals) {
     if (!std::isfinite(value)) return "0";
-    char testo[40];
-    const auto r = std::to_chars(testo, testo + sizeof testo, value, std::chars_format::scientific);
-    return Arrotondato(Scomponi(testo, r.ptr), decimals);
+    char scientifico[40];
+    const auto r = std::to_chars(scientifico, scientifico + sizeof scientifico, value,
+                                 std::chars_format::scientific);
+    Cifre c = Scomponi(scientifico, r.ptr);
+    if (!Arrotonda(c, std::clamp(decimals, 0, kMassimoDecimali))) return "0";
+    std::string testo;
+    Componi(c, testo);
+    return testo;
 }
 
 std::string clsPDFWriter::EscapeText(std::string_view text) {

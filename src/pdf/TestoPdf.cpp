@@ -3,6 +3,8 @@
 
 #include "frame/Cp1252.h"
 #include "pdf/NomiPdf.h"
+#include "pdf/NumeriPdf.h"
+#include "pdf/UscitaPdf.h"
 #include "pdf/clsPDFWriter.h"
 
 namespace {
@@ -44,38 +46,77 @@ float clsPDFWriter::LunghezzaPunti(std::string_view testo, const FontMetrics* fo
            TextScaling_ / 100.0F;
 }
 
+std::string_view clsPDFWriter::InCp1252(std::string_view utf8, std::string& spazio) {
+    const auto ascii = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]) < 0x80; };
+    std::size_t i = 0;
+    while (i < utf8.size() && ascii(i)) ++i;
+    if (i == utf8.size()) return utf8;
+    // Plain ASCII runs are copied; the runs between them go through the code page.
+    spazio.assign(utf8.substr(0, i));
+    while (i < utf8.size()) {
+        std::size_t j = i;
+        while (j < utf8.size() && !ascii(j)) ++j;
+        spazio += Cp1252::DaUtf8(utf8.substr(i, j - i));
+        for (i = j; j < utf8.size() && ascii(j);) ++j;
+        spazio.append(utf8.substr(i, j - i));
+        i = j;
+    }
+    return spazio;
+}
+
+void clsPDFWriter::ScriviStringa(std::string_view byte) {
+    std::size_t inizio = 0;
+    for (std::size_t i = 0; i < byte.size(); ++i) {
+        const char c = byte[i];
+        if (c == '\\' || c == '(' || c == ')') {
+            OutputFile_->Scrivi(byte.substr(inizio, i - inizio));
+            OutputFile_->Scrivi("\\");
+            inizio = i;
+        }
+    }
+    OutputFile_->Scrivi(byte.substr(inizio));
+}
+
 float clsPDFWriter::Length(std::string_view Phrase, std::string_view FontName,
                            float Fontsize) const {
     const FontMetrics* font = FontMisurato(FontName);
     if (font == nullptr) return 0;
-    return FromPoints(LunghezzaPunti(Cp1252::DaUtf8(Phrase), font, Fontsize));
+    std::string spazio;
+    return FromPoints(LunghezzaPunti(InCp1252(Phrase, spazio), font, Fontsize));
 }
 
 bool clsPDFWriter::DrawText(float x, float y, std::string_view strTemp, std::string_view FontName,
                             float Fontsize, int Align, float Rotate) {
     if (!Scrivibile() || !InStream() || !NomePdfValido(FontName)) return false;
-    const std::string testo = Cp1252::DaUtf8(strTemp);
+    const std::string_view testo = InCp1252(strTemp, TestoCp1252_);
     if (Align == 1 || Align == 2) {
         const float larghezza = FromPoints(LunghezzaPunti(testo, FontMisurato(FontName), Fontsize));
         x = Align == 1 ? x - larghezza : x - larghezza / 2;
     }
-    const std::string X = FormatNum(ToPoints(x), 3);
-    const std::string Y = FormatNum(ToPoints(y), 3);
-    WriteLine("BT");
-    WriteLine({"/", FontName, " ", FormatNum(Fontsize, 3), " Tf"});
-    if (Rotate == 0) {
-        WriteLine({X, " ", Y, " Td"});
-    } else {
+    UscitaPdf& file = *OutputFile_;
+    file.Scrivi("BT\r\n/");
+    file.Scrivi(FontName);
+    file.Scrivi(" ");
+    file.Scrivi(TestoNumero(Fontsize, 3));
+    file.Scrivi(" Tf\r\n");
+    if (Rotate != 0) {
         // The angle is taken as the original program took it, with pi cut to 3.141592.
         const float fattore = 3.141592F / 180.0F;
         const float a = Rotate * fattore;
         const float c = std::cos(a);
         const float s = std::sin(a);
-        WriteLine({FormatNum(c, 3), " ", FormatNum(s, 3), " ", FormatNum(-s, 3), " ",
-                   FormatNum(c, 3), " ", X, " ", Y, " Tm"});
+        for (const float v : {c, s, -s, c}) {
+            file.Scrivi(TestoNumero(v, 3));
+            file.Scrivi(" ");
+        }
     }
-    WriteLine({"(", EscapeText(testo), ") Tj"});
-    return WriteLine("ET");
+    file.Scrivi(TestoNumero(ToPoints(x), 3));
+    file.Scrivi(" ");
+    file.Scrivi(TestoNumero(ToPoints(y), 3));
+    file.Scrivi(Rotate != 0 ? " Tm\r\n(" : " Td\r\n(");
+    ScriviStringa(testo);
+    file.Scrivi(") Tj\r\nET\r\n");
+    return ControllaScrittura();
 }
 
 bool clsPDFWriter::SetWordSpacing(float W) {

@@ -148,11 +148,18 @@ class clsPDFWriter {
     // Ends the open stream and writes its length object under the number reserved for it.
     bool ChiudiStream();
     bool RegistraFallimento(std::string messaggio);
+    // False, with the failure recorded, once a write to the file has failed.
+    bool ControllaScrittura();
     std::string NomePredefinito() const;
 
     // Form objects that select a new page are drawn here, under the page's own content.
     void DrawPageObjects();
 
+    // The Windows-1252 bytes of UTF-8 text: the text itself when it is plain ASCII, else its
+    // conversion, kept in `spazio`.
+    static std::string_view InCp1252(std::string_view utf8, std::string& spazio);
+    // Writes bytes escaped for a literal string.
+    void ScriviStringa(std::string_view byte);
     // Width of Windows-1252 text in points.
     float LunghezzaPunti(std::string_view testo, const FontMetrics* font, float Fontsize) const;
     const FontMetrics* FontMisurato(std::string_view FontName) const;
@@ -186,6 +193,9 @@ class clsPDFWriter {
     std::string FormsList_;
     // Fonts with widths, in registration order, by their resource name.
     std::vector<std::pair<std::string, FontMetrics>> LoadedFonts_;
+
+    // Room for the converted text of DrawText, kept to spare an allocation per line.
+    std::string TestoCp1252_;
 
     // Copies of the text state, for Length.
     float CharSpacing_ = 0;
