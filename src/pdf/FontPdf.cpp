@@ -12,18 +12,20 @@ bool clsPDFWriter::LoadFontStandard(std::string_view Name, std::string_view Base
     if (Options == 1) base += ",Bold";
     if (Options == 2) base += ",Italic";
     if (Options == 3) base += ",BoldItalic";
-    if (!NomePdfValido(Name) || !NomePdfValido(base)) return false;
+    if (!NomePdfValido(Name) || !NomeFontLibero(Name) || !NomePdfValido(base)) return false;
 
     const std::int64_t n = BeginObj(0);
     WriteLine({"<< /Type /Font /Subtype /Type1 /Name /", Name, " /BaseFont /", base,
                " /Encoding /WinAnsiEncoding >>"});
     EndObj();
     FontsList_ += "/" + std::string(Name) + " " + std::to_string(n) + " 0 R \r";
+    NomiFont_.emplace_back(Name);
     return !Fallito();
 }
 
 bool clsPDFWriter::LoadFont(std::string_view Name, std::string_view BaseFont, int Options) {
-    if (!Scrivibile() || Stato_ != Stato::Aperto || !NomePdfValido(Name)) return false;
+    if (!Scrivibile() || Stato_ != Stato::Aperto || !NomePdfValido(Name) || !NomeFontLibero(Name))
+        return false;
     std::optional<FontMetrics> metriche = MetricsPerNome(BaseFont, Options);
     if (!metriche) return false;
     const FontMetrics& m = *metriche;
@@ -46,6 +48,7 @@ bool clsPDFWriter::LoadFont(std::string_view Name, std::string_view BaseFont, in
     WriteLine("] >>");
     EndObj();
     FontsList_ += "/" + std::string(Name) + " " + std::to_string(n) + " 0 R \r";
+    NomiFont_.emplace_back(Name);
 
     BeginObj(n + 1);
     WriteLine({"<<\r/Type /FontDescriptor\r/FontName /", m.BaseFont, "\r", m.Descriptor, "\r>>"});

@@ -1,4 +1,5 @@
 // Text on the page: drawing, measuring, and the text state.
+#include <algorithm>
 #include <cmath>
 
 #include "frame/Cp1252.h"
@@ -27,6 +28,11 @@ const FontMetrics* clsPDFWriter::FontMisurato(std::string_view FontName) const {
     for (const auto& [nome, metriche] : LoadedFonts_)
         if (UgualiSenzaMaiuscole(nome, FontName)) return &metriche;
     return nullptr;
+}
+
+bool clsPDFWriter::NomeFontLibero(std::string_view Name) const {
+    return std::none_of(NomiFont_.begin(), NomiFont_.end(),
+                        [&](const std::string& nome) { return UgualiSenzaMaiuscole(nome, Name); });
 }
 
 float clsPDFWriter::LunghezzaPunti(std::string_view testo, const FontMetrics* font,

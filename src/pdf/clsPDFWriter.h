@@ -79,6 +79,8 @@ class clsPDFWriter {
     // (2) at x, turned by Rotate degrees counter-clockwise about that point.
     bool DrawText(float x, float y, std::string_view strTemp, std::string_view FontName,
                   float Fontsize, int Align = 0, float Rotate = 0);
+    // The two registrations refuse a name that is not a valid PDF name or that a font already
+    // has (letter case ignored, as Length ignores it).
     // Registers Name as a font the viewer supplies; it has no widths, so Length measures 0.
     bool LoadFontStandard(std::string_view Name, std::string_view BaseFont, int Options);
     // Registers Name as a TrueType font described by the built-in metrics that BaseFont selects
@@ -163,6 +165,8 @@ class clsPDFWriter {
     // Width of Windows-1252 text in points.
     float LunghezzaPunti(std::string_view testo, const FontMetrics* font, float Fontsize) const;
     const FontMetrics* FontMisurato(std::string_view FontName) const;
+    // A name that no font has taken yet, letter case ignored.
+    bool NomeFontLibero(std::string_view Name) const;
 
     std::unique_ptr<UscitaPdf> OutputFile_;
     std::string OutputFileName_;
@@ -191,7 +195,8 @@ class clsPDFWriter {
     std::string FontsList_;
     std::string ImagesList_;
     std::string FormsList_;
-    // Fonts with widths, in registration order, by their resource name.
+    // Names of every registered font, and the fonts with widths by their name.
+    std::vector<std::string> NomiFont_;
     std::vector<std::pair<std::string, FontMetrics>> LoadedFonts_;
 
     // Room for the converted text of DrawText, kept to spare an allocation per line.

@@ -300,12 +300,18 @@ TEST_F(ProvaPdf, RefusedFontRegistrationsWriteNothing) {
     EXPECT_FALSE(w.LoadFontStandard("Fnt1", "Courier/New", 0));
     EXPECT_FALSE(w.LoadFontStandard("Fnt1", "  ", 0));
     EXPECT_EQ(w.Length("abc", "Fnt1", 10), 0);
+    // A second font under a taken name would give the font dictionary two equal keys, and
+    // Length would measure with the one the viewer does not use.
+    ASSERT_TRUE(w.LoadFont("FntA", "Arial", 0));
+    EXPECT_FALSE(w.LoadFont("FntA", "Courier New", 0));
+    EXPECT_FALSE(w.LoadFontStandard("fnta", "Courier New", 0));
+    EXPECT_FLOAT_EQ(w.Length("iiii", "FntA", 10), 8.88F);
     EXPECT_EQ(w.BeginPage(), 1);
     EXPECT_FALSE(w.DrawText(1, 1, "x", "Fnt 1", 10));
     w.EndPage();
     ASSERT_TRUE(w.ClosePDFFile());
     const std::string byte = LeggiFile(percorso);
-    // The page took the first free number: no object was begun for the refused fonts.
-    EXPECT_NE(byte.find("5 0 obj\r\n<<\r/Type /Page"), std::string::npos);
-    EXPECT_EQ(byte.find("/Font"), std::string::npos);
+    // The page took the first number after the one font: nothing was begun for the refused ones.
+    EXPECT_NE(byte.find("7 0 obj\r\n<<\r/Type /Page"), std::string::npos);
+    EXPECT_NE(byte.find("/Font <<\r/FntA 5 0 R \r>>\r"), std::string::npos);
 }
