@@ -85,13 +85,13 @@ std::optional<int> RigaNonCatastale(const fs::path& file) {
 }
 
 std::string MessaggioSalvataggio(int copiati) {
-    return "Copia di sicurezza effettuata.\n" +
+    return "Copia di sicurezza effettuata.\r\n" +
            (copiati == 1 ? std::string("Salvato 1 archivio.")
                          : "Salvati " + std::to_string(copiati) + " archivi.");
 }
 
 std::string MessaggioRipristino(int copiati) {
-    return "Copia di sicurezza ripristinate.\n" +
+    return "Copia di sicurezza ripristinate.\r\n" +
            (copiati == 1 ? std::string("Ripristinato 1 archivio.")
                          : "Ripristinati " + std::to_string(copiati) + " archivi.");
 }
@@ -99,12 +99,12 @@ std::string MessaggioRipristino(int copiati) {
 std::string MessaggioCopieMancate(const std::vector<CopiaMancata>& mancate) {
     std::string testo = "Non è stato possibile copiare:";
     for (const auto& m : mancate) {
-        testo += "\n" + m.archivio +
+        testo += "\r\n" + m.archivio +
                  (m.esito == EsitoCopia::StessoFile
                       ? " (la cartella di origine è quella di destinazione)"
                       : " (copia non riuscita)");
     }
-    testo += "\nQuesti file non sono stati modificati.";
+    testo += "\r\nQuesti file non sono stati modificati.";
     return testo;
 }
 

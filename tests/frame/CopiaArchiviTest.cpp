@@ -113,10 +113,12 @@ TEST_F(RigaNonCatastaleTest, EveryNonEmptyLineHoldsEighteenFields) {
 }
 
 TEST(MessaggiCopie, SingularAndPlural) {
-    EXPECT_EQ(MessaggioSalvataggio(1), "Copia di sicurezza effettuata.\nSalvato 1 archivio.");
-    EXPECT_EQ(MessaggioSalvataggio(3), "Copia di sicurezza effettuata.\nSalvati 3 archivi.");
-    EXPECT_EQ(MessaggioRipristino(1), "Copia di sicurezza ripristinate.\nRipristinato 1 archivio.");
-    EXPECT_EQ(MessaggioRipristino(2), "Copia di sicurezza ripristinate.\nRipristinati 2 archivi.");
+    EXPECT_EQ(MessaggioSalvataggio(1), "Copia di sicurezza effettuata.\r\nSalvato 1 archivio.");
+    EXPECT_EQ(MessaggioSalvataggio(3), "Copia di sicurezza effettuata.\r\nSalvati 3 archivi.");
+    EXPECT_EQ(MessaggioRipristino(1),
+              "Copia di sicurezza ripristinate.\r\nRipristinato 1 archivio.");
+    EXPECT_EQ(MessaggioRipristino(2),
+              "Copia di sicurezza ripristinate.\r\nRipristinati 2 archivi.");
     const std::string mancate = MessaggioCopieMancate(
         {{"imucat.dat", EsitoCopia::Errore}, {"imu.dat", EsitoCopia::StessoFile}});
     EXPECT_NE(mancate.find("imucat.dat (copia non riuscita)"), std::string::npos);
