@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,7 +38,12 @@ frmCFdati::frmCFdati()
 }
 
 frmCFdati* frmCFdati::Mostra() {
-    if (!g_istanza) g_istanza = new frmCFdati;
+    if (!g_istanza) {
+        g_istanza = new frmCFdati;
+        g_istanza->adjustSize();
+        if (const QScreen* schermo = g_istanza->screen())
+            g_istanza->move(schermo->availableGeometry().center() - g_istanza->rect().center());
+    }
     g_istanza->show();
     return g_istanza;
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -85,7 +86,12 @@ frmCodComune::frmCodComune()
 }
 
 frmCodComune* frmCodComune::Carica() {
-    if (!g_istanza) g_istanza = new frmCodComune;
+    if (!g_istanza) {
+        g_istanza = new frmCodComune;
+        g_istanza->adjustSize();
+        if (const QScreen* schermo = g_istanza->screen())
+            g_istanza->move(schermo->availableGeometry().center() - g_istanza->rect().center());
+    }
     return g_istanza;
 }
 
