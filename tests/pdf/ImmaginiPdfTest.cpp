@@ -203,19 +203,23 @@ TEST_F(ProvaPdf, ImageDictionaryForEachDepthAndColourSpace) {
 TEST_F(ProvaPdf, Ascii85ImageDataDecodedByQpdf) {
     const std::string percorso = Documento("ascii85.pdf");
     std::mt19937 generatore(1252);
-    Byte pixel(37 * 23 * 3);
+    Byte pixel(36 * 23 * 3);
     for (auto& b : pixel) b = static_cast<std::uint8_t>(generatore());
-    std::fill(pixel.begin() + 100, pixel.begin() + 200, 0);  // zero groups inside
+    // Zero groups inside, written "!!!!!", and a last one, written "z".
+    std::fill(pixel.begin() + 100, pixel.begin() + 200, 0);
+    std::fill(pixel.end() - 4, pixel.end(), 0);
     clsPDFWriter w;
     PreparaScrittore(w);
     std::string nome = percorso;
     ASSERT_TRUE(w.InitPDFFile(nome));
     w.EncodeASCII85(true);
-    ASSERT_TRUE(w.LoadImgFromArray("Rumore", pixel, {}, 37, 23, 24, 0));
+    ASSERT_TRUE(w.LoadImgFromArray("Rumore", pixel, {}, 36, 23, 24, 0));
     ASSERT_TRUE(w.ClosePDFFile());
     const std::string byte = LeggiFile(percorso);
     const std::string codificati = DatiStream(byte, 5);
     EXPECT_EQ(codificati, clsPDFWriter::ASCII85Encode(pixel));
+    EXPECT_EQ(codificati.substr(codificati.size() - 3), "z~>");
+    EXPECT_NE(codificati.find("!!!!!"), std::string::npos);
     EXPECT_EQ(DecodificaAscii85(codificati), pixel);
     EXPECT_EQ(Esegui("qpdf --show-object=5 --filtered-stream-data '" + percorso + "'").uscita,
               ComeTesto(pixel));
