@@ -37,10 +37,13 @@ void SoloProprietario(const fs::path& p) {
 std::optional<std::string> LeggiFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string dati;
     std::error_code ec;
     const auto dimensione = fs::file_size(p, ec);
-    if (!ec) dati.reserve(static_cast<std::size_t>(dimensione));
+    if (ec) return std::nullopt;
+    std::string dati(static_cast<std::size_t>(dimensione), '\0');
+    in.read(dati.data(), static_cast<std::streamsize>(dati.size()));
+    dati.resize(static_cast<std::size_t>(in.gcount()));
+    // A file that grew meanwhile is read to its end.
     char buf[1 << 16];
     while (in.read(buf, sizeof buf) || in.gcount() > 0)
         dati.append(buf, static_cast<std::size_t>(in.gcount()));
@@ -48,7 +51,36 @@ std::optional<std::string> LeggiFile(const fs::path& p) {
     return dati;
 }
 
-// Lines end with CR LF, LF or a lone CR; a last line without an end still counts.
+// One line of Windows-1252 bytes as UTF-8; most lines are plain ASCII and are copied as they are.
+std::string DecodificaRiga(std::string_view byte) {
+    std::size_t extra = 0;
+    for (const char c : byte) {
+        const auto b = static_cast<unsigned char>(c);
+        extra += b >= 0x80 ? (Cp1252::CodicePunto(b) < 0x800 ? 1 : 2) : 0;
+    }
+    if (extra == 0) return std::string(byte);
+    std::string out(byte.size() + extra, '\0');
+    char* p = out.data();
+    for (const char c : byte) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            *p++ = c;
+            continue;
+        }
+        const char32_t cp = Cp1252::CodicePunto(b);
+        if (cp < 0x800) {
+            *p++ = static_cast<char>(0xC0 | (cp >> 6));
+        } else {
+            *p++ = static_cast<char>(0xE0 | (cp >> 12));
+            *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        }
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+// Lines of Windows-1252 bytes, decoded; they end with CR LF, LF or a lone CR; a last line without
+// an end still counts.
 std::vector<std::string> DividiRighe(std::string_view testo) {
     std::vector<std::string> righe;
     std::size_t n = 0;
@@ -58,28 +90,45 @@ std::vector<std::string> DividiRighe(std::string_view testo) {
     for (std::size_t i = 0; i < testo.size(); ++i) {
         const char c = testo[i];
         if (c != '\r' && c != '\n') continue;
-        righe.emplace_back(testo.substr(inizio, i - inizio));
+        righe.push_back(DecodificaRiga(testo.substr(inizio, i - inizio)));
         if (c == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n') ++i;
         inizio = i + 1;
     }
-    if (inizio < testo.size()) righe.emplace_back(testo.substr(inizio));
+    if (inizio < testo.size()) righe.push_back(DecodificaRiga(testo.substr(inizio)));
     return righe;
 }
 
-// The Windows-1252 bytes of the lines, each ended by CR LF; nothing when a line cannot be written.
-std::optional<std::string> Codifica(const std::vector<std::string>& righe) {
-    std::string out;
-    std::size_t totale = 0;
-    for (const auto& r : righe) totale += r.size() + 2;
-    out.reserve(totale);
-    for (const auto& r : righe) {
-        if (r.find_first_of("\r\n") != std::string::npos) return std::nullopt;
-        auto byte = Cp1252::DaUtf8Esatto(r);
-        if (!byte) return std::nullopt;
+// Appends the Windows-1252 bytes of a line and its CR LF; false when it cannot be written. Latin
+// letters, the usual case, are converted here; anything else goes through the full codec.
+bool CodificaRiga(std::string_view riga, std::string& out) {
+    const std::size_t inizio = out.size();
+    auto rifiuta = [&] {
+        out.resize(inizio);
+        return false;
+    };
+    if (riga.find_first_of("\r\n") != std::string_view::npos) return false;
+    for (std::size_t i = 0; i < riga.size(); ++i) {
+        const auto b = static_cast<unsigned char>(riga[i]);
+        if (b < 0x80) {
+            out += static_cast<char>(b);
+            continue;
+        }
+        const auto n = i + 1 < riga.size() ? static_cast<unsigned char>(riga[i + 1]) : 0;
+        if ((b == 0xC2 || b == 0xC3) && (n & 0xC0) == 0x80) {
+            const auto byte = Cp1252::Byte(static_cast<char32_t>(((b & 0x1F) << 6) | (n & 0x3F)));
+            if (!byte) return rifiuta();
+            out += static_cast<char>(*byte);
+            ++i;
+            continue;
+        }
+        out.resize(inizio);
+        const auto byte = Cp1252::DaUtf8Esatto(riga);
+        if (!byte) return false;
         out += *byte;
-        out += "\r\n";
+        break;
     }
-    return out;
+    out += "\r\n";
+    return true;
 }
 
 bool ScriviTutto(std::ofstream& out, std::string_view dati) {
@@ -87,6 +136,18 @@ bool ScriviTutto(std::ofstream& out, std::string_view dati) {
     out.flush();
     out.close();
     return !out.fail();
+}
+
+Messaggio ErroreCaratteri() {
+    return Errore(
+        "I dati contengono un carattere che l'archivio non può registrare: nulla è stato "
+        "archiviato.");
+}
+
+std::size_t Dimensione(const std::vector<std::string>& righe) {
+    std::size_t n = 0;
+    for (const auto& r : righe) n += r.size() + 2;
+    return n;
 }
 
 std::string NomeTemporaneo() {
@@ -123,7 +184,7 @@ void ArchivioImu::Carica() {
     }
     auto dati = fs::is_regular_file(percorso_, ec) ? LeggiFile(percorso_) : std::nullopt;
     leggibile_ = dati.has_value();
-    if (dati) righe_ = DividiRighe(Cp1252::AUtf8(*dati));
+    if (dati) righe_ = DividiRighe(*dati);
 }
 
 std::optional<std::size_t> ArchivioImu::Trova(std::string_view chiave) const {
@@ -134,9 +195,14 @@ std::optional<std::size_t> ArchivioImu::Trova(std::string_view chiave) const {
         int separatori = 0;
         for (; fine < riga.size(); ++fine)
             if (riga[fine] == ';' && ++separatori == 4) break;
-        std::string chiaveRiga(riga.substr(0, fine));
-        for (; separatori < 3; ++separatori) chiaveRiga += ';';
-        if (chiaveRiga == chiave) return i;
+        if (separatori >= 3) {
+            if (riga.substr(0, fine) == chiave) return i;
+            continue;
+        }
+        // Missing fields read as empty.
+        std::string completa(riga);
+        completa.append(static_cast<std::size_t>(3 - separatori), ';');
+        if (completa == chiave) return i;
     }
     return std::nullopt;
 }
@@ -189,27 +255,35 @@ std::optional<Messaggio> ArchivioImu::Sostituisci(std::size_t indice, const Sche
     if (auto e = Scrivibile()) return e;
     if (auto e = ControllaScheda(scheda)) return e;
     if (indice >= righe_.size()) return ErroreScrittura();
-    std::vector<std::string> nuove;
-    nuove.reserve(righe_.size());
+    std::string riga = scheda.Riga();
+    std::string dati;
+    dati.reserve(Dimensione(righe_) + riga.size() + 2);
     for (std::size_t i = 0; i < righe_.size(); ++i)
-        if (i != indice) nuove.push_back(righe_[i]);
-    nuove.push_back(scheda.Riga());
-    return Riscrivi(std::move(nuove));
+        if (i != indice && !CodificaRiga(righe_[i], dati)) return ErroreCaratteri();
+    if (!CodificaRiga(riga, dati)) return ErroreCaratteri();
+    if (auto e = ScriviAtomico(dati)) return e;
+    righe_.erase(righe_.begin() + static_cast<std::ptrdiff_t>(indice));
+    righe_.push_back(std::move(riga));
+    return std::nullopt;
 }
 
 std::optional<Messaggio> ArchivioImu::Riscrivi(std::vector<std::string> righe) {
     if (auto e = Scrivibile()) return e;
-    const auto dati = Codifica(righe);
-    if (!dati)
-        return Errore(
-            "I dati contengono un carattere che l'archivio non può registrare: nulla è stato "
-            "archiviato.");
+    std::string dati;
+    dati.reserve(Dimensione(righe));
+    for (const auto& r : righe)
+        if (!CodificaRiga(r, dati)) return ErroreCaratteri();
+    if (auto e = ScriviAtomico(dati)) return e;
+    righe_ = std::move(righe);
+    return std::nullopt;
+}
 
+std::optional<Messaggio> ArchivioImu::ScriviAtomico(std::string_view dati) const {
     const fs::path temporaneo = cartella_ / NomeTemporaneo();
     std::error_code ec;
     {
         std::ofstream out(temporaneo, std::ios::binary | std::ios::trunc);
-        if (!out || !ScriviTutto(out, *dati)) {
+        if (!out || !ScriviTutto(out, dati)) {
             fs::remove(temporaneo, ec);
             return ErroreScrittura();
         }
@@ -220,7 +294,6 @@ std::optional<Messaggio> ArchivioImu::Riscrivi(std::vector<std::string> righe) {
         fs::remove(temporaneo, ec);
         return ErroreScrittura();
     }
-    righe_ = std::move(righe);
     return std::nullopt;
 }
 
@@ -238,9 +311,20 @@ ElenchiArchivio CaricaElenchi(const std::vector<std::string>& righe,
     for (const auto& v : precedenti.comuni) comuni.insert(v);
     for (const std::string& r : righe) {
         const std::string_view riga = r;
-        if (const auto v = Campo(riga, 1); nomi.insert(v).second) e.contribuenti.emplace_back(v);
-        if (const auto v = Campo(riga, 3); comuni.insert(v).second) e.comuni.emplace_back(v);
-        if (const auto v = Campo(riga, 2); indirizzi.insert(v).second) e.indirizzi.emplace_back(v);
+        const auto p1 = riga.find(';');
+        const auto nome = riga.substr(0, p1);
+        std::string_view indirizzo, comune;
+        if (p1 != std::string_view::npos) {
+            const auto p2 = riga.find(';', p1 + 1);
+            indirizzo = riga.substr(p1 + 1, p2 == riga.npos ? riga.npos : p2 - p1 - 1);
+            if (p2 != std::string_view::npos) {
+                const auto p3 = riga.find(';', p2 + 1);
+                comune = riga.substr(p2 + 1, p3 == riga.npos ? riga.npos : p3 - p2 - 1);
+            }
+        }
+        if (nomi.insert(nome).second) e.contribuenti.emplace_back(nome);
+        if (comuni.insert(comune).second) e.comuni.emplace_back(comune);
+        if (indirizzi.insert(indirizzo).second) e.indirizzi.emplace_back(indirizzo);
     }
     return e;
 }

@@ -46,6 +46,8 @@ class ArchivioImu {
 
   private:
     std::optional<Messaggio> Scrivibile() const;
+    // Writes a temporary file in the folder and renames it over the archive.
+    std::optional<Messaggio> ScriviAtomico(std::string_view dati) const;
 
     std::filesystem::path cartella_;
     std::filesystem::path percorso_;

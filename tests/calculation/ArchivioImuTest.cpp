@@ -10,6 +10,7 @@
 #include <random>
 
 #include "Esempi.h"
+#include "frame/Cp1252.h"
 
 namespace fs = std::filesystem;
 using namespace esempi;
@@ -171,9 +172,25 @@ TEST_F(ArchivioImuTest, SeparatorsLineBreaksAndForeignCharactersAreRefused) {
         EXPECT_EQ(Byte(), prima) << nome;
         EXPECT_EQ(a.Righe().size(), 1u) << nome;
     }
-    EXPECT_TRUE(a.Riscrivi({"A\nB"}));
+    for (const char* riga : {"A\nB", "€\rX", "\xC3\xA8\n", "王", "\xC3"})
+        EXPECT_TRUE(a.Riscrivi({riga})) << riga;
     EXPECT_EQ(Byte(), prima);
     ListaUgualeAlFile(a);
+}
+
+TEST_F(ArchivioImuTest, EveryWindows1252CharacterIsWrittenAsItsByte) {
+    ArchivioImu a(cartella_);
+    std::string riga;
+    std::string atteso;
+    for (int b = 0x20; b <= 0xFF; ++b) {
+        if (b == 0x7F) continue;
+        riga += Cp1252::AUtf8(std::string(1, static_cast<char>(b)));
+        atteso += static_cast<char>(b);
+    }
+    ASSERT_FALSE(a.Riscrivi({riga, "€ à"}));
+    EXPECT_EQ(Byte(), atteso + "\r\n\x80 \xE0\r\n");
+    ArchivioImu riletto(cartella_);
+    EXPECT_EQ(riletto.Righe(), (std::vector<std::string>{riga, "€ à"}));
 }
 
 TEST_F(ArchivioImuTest, NothingIsWrittenIntoAMissingFileForARefusedRecord) {
