@@ -2,6 +2,8 @@
 #include "Esempi.h"
 #include "calculation/Letture.h"
 
+#include <clocale>
+
 using namespace esempi;
 
 namespace {
@@ -234,6 +236,21 @@ TEST(Letture, NumberTextOfTheStoredAmounts) {
         {571.4000000000001, "571,4"},
     };
     for (const auto& c : casi) EXPECT_EQ(TestoNumero(c.valore), c.atteso) << c.valore;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Letture, ResultsIgnoreTheProcessLocale) {
+    for (const char* locale : {"C", "it_IT.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        if (!std::setlocale(LC_ALL, locale)) continue;
+        const auto r = CalcolaIMU(Immobile(0, "1.000,00", "10,6", 2012));
+        EXPECT_EQ(r->Label8, "1.780,80") << locale;
+        EXPECT_EQ(TestoNumero(r->QuotaStatoAnno), "638,4") << locale;
+        EXPECT_EQ(CalcolaScaglioni("1.000,00", "7,6")->Label4[0], "7,6/1000") << locale;
+    }
+    std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace
