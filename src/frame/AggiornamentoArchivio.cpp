@@ -53,8 +53,9 @@ bool ArchivioDaAggiornare(const fs::path& archivio) {
     const auto contenuto = LeggiFile(archivio);
     if (!contenuto) return false;
     const auto righe = RigheArchivio(*contenuto);
-    return std::any_of(righe.begin(), righe.end(),
-                       [](const std::string& r) { return std::count(r.begin(), r.end(), ';') == 32; });
+    return std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+        return std::count(r.begin(), r.end(), ';') == 32;
+    });
 }
 
 fs::path NomeCopiaArchivio(const fs::path& cartella) {

@@ -6,7 +6,16 @@
 // each one does to the task windows, the active-window code and the "Stampa" button.
 namespace Modulo1 {
 
-enum class FinestraCompitoId { Nessuna, MainForm, Verifica, Archivio, Immobili, Ravvedimento, Strumenti, About };
+enum class FinestraCompitoId {
+    Nessuna,
+    MainForm,
+    Verifica,
+    Archivio,
+    Immobili,
+    Ravvedimento,
+    Strumenti,
+    About
+};
 
 struct AzioneComando {
     bool chiudiCompiti = false;  // Principale.Chiudi first

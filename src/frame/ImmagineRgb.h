@@ -7,8 +7,8 @@
 using ColoreRgb = std::uint32_t;
 
 constexpr ColoreRgb Rgb(int rosso, int verde, int blu) {
-    return (static_cast<ColoreRgb>(rosso & 0xFF) << 16) | (static_cast<ColoreRgb>(verde & 0xFF) << 8) |
-           static_cast<ColoreRgb>(blu & 0xFF);
+    return (static_cast<ColoreRgb>(rosso & 0xFF) << 16) |
+           (static_cast<ColoreRgb>(verde & 0xFF) << 8) | static_cast<ColoreRgb>(blu & 0xFF);
 }
 
 // A picture as rows of 0xRRGGBB pixels, top row first.
@@ -19,7 +19,9 @@ struct ImmagineRgb {
 
     ImmagineRgb() = default;
     ImmagineRgb(int l, int a, ColoreRgb sfondo = 0)
-        : larghezza(l), altezza(a), pixel(static_cast<std::size_t>(l) * static_cast<std::size_t>(a), sfondo) {}
+        : larghezza(l),
+          altezza(a),
+          pixel(static_cast<std::size_t>(l) * static_cast<std::size_t>(a), sfondo) {}
 
     bool Contiene(int x, int y) const { return x >= 0 && y >= 0 && x < larghezza && y < altezza; }
     ColoreRgb& At(int x, int y) { return pixel[static_cast<std::size_t>(y) * larghezza + x]; }

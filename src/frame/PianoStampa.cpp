@@ -13,7 +13,8 @@ PianoStampa PianoDiStampa(int formAttiva, const DatiStampa& dati) {
             break;
         case 2:
             if (dati.righeVerifica == 0) p.rifiuto = "Non ci sono dati selezionati da stampare!";
-            p.domanda = "Vuoi stampare il calcolo IMU per il contribuente ed il comune selezionato?";
+            p.domanda =
+                "Vuoi stampare il calcolo IMU per il contribuente ed il comune selezionato?";
             p.file = "comuneimu.pdf";
             p.stampa = dati.verificaUnica ? StampaId::ComuneUnicaPdf : StampaId::ComunePdf;
             break;
@@ -25,7 +26,8 @@ PianoStampa PianoDiStampa(int formAttiva, const DatiStampa& dati) {
             break;
         case 4:
             if (dati.righeCatasto == 0) p.rifiuto = "Non ci sono dati catastali da stampare!";
-            p.domanda = "Vuoi stampare i dati catastali degli immobili di " + dati.utenteMaiuscolo + "?";
+            p.domanda =
+                "Vuoi stampare i dati catastali degli immobili di " + dati.utenteMaiuscolo + "?";
             p.file = "catastoimu.pdf";
             p.stampa = StampaId::CatastoPdf;
             break;
@@ -35,7 +37,8 @@ PianoStampa PianoDiStampa(int formAttiva, const DatiStampa& dati) {
             p.file = "ravvedimentoimu.pdf";
             p.stampa = StampaId::RavvedimentoPdf;
             break;
-        default: break;
+        default:
+            break;
     }
     return p;
 }
@@ -43,10 +46,12 @@ PianoStampa PianoDiStampa(int formAttiva, const DatiStampa& dati) {
 EsitoControlloCalcolo ControlloCalcolo(const DatiCalcoloStampa& dati, bool annoConfermato) {
     using Tipo = EsitoControlloCalcolo::Tipo;
     if (!annoConfermato && dati.anno != std::to_string(dati.annoCorrente)) {
-        return {Tipo::DomandaAnno, "L'anno indicato non è quello corrente, proseguo?", FuocoCalcolo::Text2};
+        return {Tipo::DomandaAnno, "L'anno indicato non è quello corrente, proseguo?",
+                FuocoCalcolo::Text2};
     }
     if (dati.imposta.empty()) {
-        return {Tipo::Rifiuto, "Devi prima eseguire il calcolo per il contribuente.", FuocoCalcolo::Command1};
+        return {Tipo::Rifiuto, "Devi prima eseguire il calcolo per il contribuente.",
+                FuocoCalcolo::Command1};
     }
     if (dati.contribuente.empty()) {
         return {Tipo::Rifiuto, "Devi immettere il nome del contribuente.", FuocoCalcolo::Combo1};
@@ -55,7 +60,8 @@ EsitoControlloCalcolo ControlloCalcolo(const DatiCalcoloStampa& dati, bool annoC
         return {Tipo::Rifiuto, "Devi immettere l'indirizzo dell'immobile.", FuocoCalcolo::Combo3};
     }
     if (dati.comune.empty()) {
-        return {Tipo::Rifiuto, "Devi immettere il comune di ubicazione dell'immobile.", FuocoCalcolo::Combo2};
+        return {Tipo::Rifiuto, "Devi immettere il comune di ubicazione dell'immobile.",
+                FuocoCalcolo::Combo2};
     }
     return {};
 }

@@ -6,7 +6,15 @@
 // asked, the report file about to be written and the report that writes it.
 namespace Modulo1 {
 
-enum class StampaId { Nessuna, ImpostaPdf, ComunePdf, ComuneUnicaPdf, ArchivioPdf, CatastoPdf, RavvedimentoPdf };
+enum class StampaId {
+    Nessuna,
+    ImpostaPdf,
+    ComunePdf,
+    ComuneUnicaPdf,
+    ArchivioPdf,
+    CatastoPdf,
+    RavvedimentoPdf
+};
 
 // What the task windows show, as the dispatch reads it.
 struct DatiStampa {

@@ -6,7 +6,9 @@
 namespace {
 
 // A value taken whole: the nearest whole number, a half going to the even neighbour.
-int Intero(double valore) { return static_cast<int>(std::nearbyint(valore)); }
+int Intero(double valore) {
+    return static_cast<int>(std::nearbyint(valore));
+}
 
 std::string SenzaSpaziEsterni(const std::string& testo) {
     const auto inizio = testo.find_first_not_of(' ');
@@ -30,7 +32,8 @@ int clsCoolbar::SinistraPulsante(int i) const {
 }
 
 std::string clsCoolbar::Didascalia(int i) const {
-    return i >= 1 && i <= NumeroPulsanti() ? didascalie_[static_cast<std::size_t>(i)] : std::string();
+    return i >= 1 && i <= NumeroPulsanti() ? didascalie_[static_cast<std::size_t>(i)]
+                                           : std::string();
 }
 
 std::string clsCoolbar::Suggerimento(int i) const {
@@ -113,7 +116,8 @@ void clsCoolbar::SetSmallButtonSize(int iWidth, int iHeight) {
 
 // ---- set-up ----------------------------------------------------------------------------------
 
-void clsCoolbar::Create(AmbienteCoolbar& Frm, SuperficieCoolbar& pic, const ImmagineRgb& picMaster) {
+void clsCoolbar::Create(AmbienteCoolbar& Frm, SuperficieCoolbar& pic,
+                        const ImmagineRgb& picMaster) {
     ospite_ = &Frm;
     superficie_ = &pic;
     colori_ = usaColoriSistema_ ? ospite_->ColoriDiSistema() : ColoriCoolbar{};
@@ -167,7 +171,8 @@ void clsCoolbar::TransparentBlit(ImmagineRgb& destinazione, const ImmagineRgb& s
     for (int sy = 0; sy < sorgente.altezza; ++sy) {
         for (int sx = 0; sx < sorgente.larghezza; ++sx) {
             const ColoreRgb c = sorgente.At(sx, sy);
-            if (c != chiave && destinazione.Contiene(x + sx, y + sy)) destinazione.At(x + sx, y + sy) = c;
+            if (c != chiave && destinazione.Contiene(x + sx, y + sy))
+                destinazione.At(x + sx, y + sy) = c;
         }
     }
 }
@@ -194,7 +199,9 @@ void clsCoolbar::MapSystemColours() {
 
 // ---- drawing ---------------------------------------------------------------------------------
 
-void clsCoolbar::Refresh() { DrawBar(0, 0, 0); }
+void clsCoolbar::Refresh() {
+    DrawBar(0, 0, 0);
+}
 
 void clsCoolbar::Contorno(int x1, int y1, int x2, int y2, ColoreRgb colore) {
     superficie_->Riempi(x1, y1, x2, y1, colore);
@@ -276,7 +283,8 @@ void clsCoolbar::DisegnaSfondo() {
             linea(0, colori_.ombra);
             linea(h - 1, colori_.luce);
             break;
-        default: break;
+        default:
+            break;
     }
     if (mostraManiglia_) {
         const int t = margineSup_;
@@ -310,11 +318,12 @@ void clsCoolbar::DisegnaPulsante(int i, int hot, int tasto) {
     const int py = alto + offsetImmagine_ + dy;
     superficie_->Riempi(sinistra + 1, alto + 1, destra - 1, basso - 1, coloreSfondo_);
     const int riga = !abilitato ? 2 : (attivo ? 1 : 0);
-    superficie_->CopiaCella(strisciaLavoro_, (i - 1) * cellaL_, riga * cellaA_, cellaL_, cellaA_, px,
-                            py);
+    superficie_->CopiaCella(strisciaLavoro_, (i - 1) * cellaL_, riga * cellaA_, cellaL_, cellaA_,
+                            px, py);
     if (!mostraTesto_) return;
     const std::string& didascalia = didascalie_[n];
-    const int cx = sinistra + Intero((larghezza - superficie_->Misura(didascalia).larghezza) / 2.0) + dx;
+    const int cx =
+        sinistra + Intero((larghezza - superficie_->Misura(didascalia).larghezza) / 2.0) + dx;
     const int cy = py + cellaA_ + spazioDidascalia_;
     if (abilitato) {
         superficie_->Testo(didascalia, cx, cy, colori_.testo);
@@ -336,7 +345,8 @@ void clsCoolbar::DisegnaSeparatori() {
             superficie_->Riempi(x2, alto, x2, basso, colori_.luce);
         } else {
             const int alto = stileBarra_ == 0 ? 0 : 1;
-            const int fine = stileBarra_ == 0 ? h : h - 1;  // open lines: the last pixel is fine - 1
+            const int fine =
+                stileBarra_ == 0 ? h : h - 1;  // open lines: the last pixel is fine - 1
             LineaAperta(x, alto, x, fine, colori_.ombra);
             LineaAperta(x2, alto, x2, fine, colori_.luce);
         }
@@ -358,7 +368,9 @@ void clsCoolbar::DisegnaRilievo(int hot, int tasto) {
 
 // ---- events ----------------------------------------------------------------------------------
 
-void clsCoolbar::ResizeEvent() { Refresh(); }
+void clsCoolbar::ResizeEvent() {
+    Refresh();
+}
 
 int clsCoolbar::MouseMoveEvent(int Button, int, double x, double y) {
     if (creato_ && x == ultimoX_ && y == ultimoY_) return 0;
@@ -385,9 +397,13 @@ int clsCoolbar::MouseUpEvent(int, int, double x, double y) {
     return DrawBar(0, x, y);
 }
 
-void clsCoolbar::KeyDownEvent() { MouseMoveEvent(0, 0, -1, -1); }
+void clsCoolbar::KeyDownEvent() {
+    MouseMoveEvent(0, 0, -1, -1);
+}
 
-void clsCoolbar::KeyUpEvent() { MouseMoveEvent(0, 0, -1, -1); }
+void clsCoolbar::KeyUpEvent() {
+    MouseMoveEvent(0, 0, -1, -1);
+}
 
 int clsCoolbar::ClickEvent() {
     if (!ospite_) return 0;

@@ -27,7 +27,7 @@ struct MisuraTesto {
 // The surface the bar draws on. Coordinates are pixels from its top-left corner; every box is
 // inclusive of both corners and may reach past the surface, which clips it.
 class SuperficieCoolbar {
-public:
+  public:
     virtual ~SuperficieCoolbar() = default;
     virtual int Larghezza() const = 0;
     virtual int Altezza() const = 0;
@@ -47,7 +47,7 @@ public:
 // What the bar needs of its host window: system colours, the pointer, the tip timer and the
 // tip window.
 class AmbienteCoolbar {
-public:
+  public:
     virtual ~AmbienteCoolbar() = default;
     virtual ColoriCoolbar ColoriDiSistema() = 0;
     // The pointer on the screen, in pixels.
@@ -66,7 +66,7 @@ public:
 // button states and delayed tips. It never runs a command: the host forwards the surface's
 // events and acts on the number MouseUpEvent returns.
 class clsCoolbar {
-public:
+  public:
     clsCoolbar() = default;
     clsCoolbar(const clsCoolbar&) = delete;
     clsCoolbar& operator=(const clsCoolbar&) = delete;
@@ -126,11 +126,11 @@ public:
     // Left edge of the separator lines drawn before button k.
     int XSeparatore(int k) const;
 
-private:
+  private:
     void CalcButtonPositions();
     int DrawBar(int tasto, double x, double y);
-    static void TransparentBlit(ImmagineRgb& destinazione, const ImmagineRgb& sorgente, int x, int y,
-                                ColoreRgb chiave);
+    static void TransparentBlit(ImmagineRgb& destinazione, const ImmagineRgb& sorgente, int x,
+                                int y, ColoreRgb chiave);
     void MapSystemColours();
     void DisplayToolTip();
     void HideToolTip();

@@ -24,8 +24,8 @@ struct CartellaProva : ::testing::Test {
     fs::path cartella;
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        cartella = fs::temp_directory_path() /
-                   (std::string("fiscorama-aggiornamento-") + info->name() + "-" + std::to_string(::getpid()));
+        cartella = fs::temp_directory_path() / (std::string("fiscorama-aggiornamento-") +
+                                                info->name() + "-" + std::to_string(::getpid()));
         fs::remove_all(cartella);
         fs::create_directories(cartella);
     }
@@ -41,7 +41,8 @@ struct CartellaProva : ::testing::Test {
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     int FileNellaCartella() {
-        return static_cast<int>(std::distance(fs::directory_iterator(cartella), fs::directory_iterator()));
+        return static_cast<int>(
+            std::distance(fs::directory_iterator(cartella), fs::directory_iterator()));
     }
 };
 

@@ -15,11 +15,13 @@ constexpr ColoreRgb kLuce = Rgb(250, 250, 250);
 constexpr ColoreRgb kTesto = Rgb(10, 10, 10);
 
 // The mark in the middle of the strip's cell of column col and row riga.
-constexpr ColoreRgb Marca(int col, int riga) { return Rgb(col * 20 + 1, riga * 60 + 3, 77); }
+constexpr ColoreRgb Marca(int col, int riga) {
+    return Rgb(col * 20 + 1, riga * 60 + 3, 77);
+}
 
 // Renders into a picture; captions are 7 pixels a character and 13 pixels high.
 class SuperficieFinta : public SuperficieCoolbar {
-public:
+  public:
     struct TestoDisegnato {
         std::string testo;
         int x, y;
@@ -76,7 +78,7 @@ public:
 };
 
 class AmbienteFinto : public AmbienteCoolbar {
-public:
+  public:
     ColoriCoolbar colori{kLuce, kOmbra, kFaccia, kTesto};
     PuntoCoolbar schermo{500, 300};
     PuntoCoolbar suBarra{0, 0};
@@ -119,14 +121,19 @@ ImmagineRgb Striscia() {
     return s;
 }
 
-const std::array<const char*, 10> kDidascalie = {"Fiscorama", "Totali",    "Archivio", "Catasto",
-                                                 "Stampa",    "Ravvedimento", "Strumenti", "Guida",
-                                                 "Info",      "Esci"};
-const std::array<const char*, 10> kSuggerimenti = {
-    "Calcola valore IMU",   "Totali per utente",           "Archivio dati",
-    "Dati catastali",       "Stampa Fiscorama",            "Ravvedimento operoso",
-    "Strumenti di utilità e backup", "Guida in linea del programma", "Informazioni sul programma",
-    "Uscita dal programma"};
+const std::array<const char*, 10> kDidascalie = {
+    "Fiscorama",    "Totali",    "Archivio", "Catasto", "Stampa",
+    "Ravvedimento", "Strumenti", "Guida",    "Info",    "Esci"};
+const std::array<const char*, 10> kSuggerimenti = {"Calcola valore IMU",
+                                                   "Totali per utente",
+                                                   "Archivio dati",
+                                                   "Dati catastali",
+                                                   "Stampa Fiscorama",
+                                                   "Ravvedimento operoso",
+                                                   "Strumenti di utilità e backup",
+                                                   "Guida in linea del programma",
+                                                   "Informazioni sul programma",
+                                                   "Uscita dal programma"};
 
 // The main window's set-up of the bar.
 struct BarraPrincipale : ::testing::Test {
@@ -137,7 +144,8 @@ struct BarraPrincipale : ::testing::Test {
 
     void SetUp() override {
         barra.Create(ambiente, superficie, Striscia());
-        for (std::size_t i = 0; i < kDidascalie.size(); ++i) barra.AddButton(kDidascalie[i], kSuggerimenti[i]);
+        for (std::size_t i = 0; i < kDidascalie.size(); ++i)
+            barra.AddButton(kDidascalie[i], kSuggerimenti[i]);
         barra.AddBar(3);
         barra.AddBar(6);
         barra.AddBar(10);
@@ -150,7 +158,8 @@ struct BarraPrincipale : ::testing::Test {
 
     // A point in the middle of button i.
     PuntoCoolbar Centro(int i) const {
-        return {barra.SinistraPulsante(i) + W / 2.0, barra.MargineSuperiore() + barra.AltezzaPulsante() / 2.0};
+        return {barra.SinistraPulsante(i) + W / 2.0,
+                barra.MargineSuperiore() + barra.AltezzaPulsante() / 2.0};
     }
     int Muovi(int i, int tasto = 0) {
         const PuntoCoolbar p = Centro(i);
@@ -180,9 +189,15 @@ TEST_F(BarraPrincipale, MisureDellaBarraPrincipale) {
     const struct {
         int pulsante;
         int sinistra;
-    } attese[] = {{1, 12}, {2, 12 + W}, {3, 12 + 2 * W + 6}, {5, 12 + 4 * W + 6},
-                  {6, 12 + 5 * W + 12}, {9, 12 + 8 * W + 12}, {10, 12 + 9 * W + 18}};
-    for (const auto& a : attese) EXPECT_EQ(barra.SinistraPulsante(a.pulsante), a.sinistra) << a.pulsante;
+    } attese[] = {{1, 12},
+                  {2, 12 + W},
+                  {3, 12 + 2 * W + 6},
+                  {5, 12 + 4 * W + 6},
+                  {6, 12 + 5 * W + 12},
+                  {9, 12 + 8 * W + 12},
+                  {10, 12 + 9 * W + 18}};
+    for (const auto& a : attese)
+        EXPECT_EQ(barra.SinistraPulsante(a.pulsante), a.sinistra) << a.pulsante;
 }
 
 TEST(Coolbar, AltezzaDaDidascalieSenzaCelleNuove) {
@@ -293,7 +308,8 @@ TEST_F(BarraPrincipale, PuntatoreSuiBordiESugliSpazi) {
     for (const auto& c : casi) {
         barra.MouseMoveEvent(0, 0, -1, -1);
         EXPECT_EQ(barra.MouseMoveEvent(0, 0, c.x, c.y), c.atteso) << c.caso;
-        const std::string tip = c.atteso ? kSuggerimenti[static_cast<std::size_t>(c.atteso - 1)] : "";
+        const std::string tip =
+            c.atteso ? kSuggerimenti[static_cast<std::size_t>(c.atteso - 1)] : "";
         EXPECT_EQ(barra.TestoSuggerimentoCorrente(), tip) << c.caso;
     }
 }
