@@ -87,9 +87,8 @@ QLabel* Testo(QWidget* genitore, const char* nome, const QString& testo) {
 
 }  // namespace
 
-Strumenti::Strumenti(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Strumenti"));
-    setWindowTitle(QStringLiteral("Strumenti di utilità"));
+Strumenti::Strumenti()
+    : FinestraCompito(QStringLiteral("Strumenti"), QStringLiteral("Strumenti di utilità")) {
     // Load: the light blue of the window, its frames and the boxes holding the buttons.
     setAutoFillBackground(true);
     QPalette colori = palette();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "frame/FinestraCompito.h"
 
 #include <array>
 
@@ -10,9 +10,10 @@ class QPushButton;
 
 // The tools window: backup and restore of the archives, import of the old cadastral archive,
 // the blank forms, the tax-code table, the tax-code calculator and the code search.
-class Strumenti : public QWidget {
+class Strumenti : public FinestraCompito {
+    Q_OBJECT
   public:
-    explicit Strumenti(QWidget* parent = nullptr);
+    Strumenti();
 
     void cmdBackup_Click();
     void cmdRestore_Click();

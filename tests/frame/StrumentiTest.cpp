@@ -1,6 +1,8 @@
 #include "CartelleDiProva.h"
 #include "f24/frmCFdati.h"
-#include "frame/FinestraPrincipale.h"
+#include "frame/Avvio.h"
+#include "frame/IstanzaForm.h"
+#include "frame/Principale.h"
 #include "frame/Strumenti.h"
 #include "frame/frmCodComune.h"
 #include "totals/frmTributi.h"
@@ -24,13 +26,15 @@ class FinestraStrumenti : public CartelleDiProva {
         CartelleDiProva::SetUp();
         copie = radice.filePath(QStringLiteral("copie"));
         ASSERT_TRUE(QDir().mkpath(copie));
-        Modulo1::ImpostaFinestraPrincipale(&principale);
-        principale.show();
+        Modulo1::Form<Strumenti>().Show();
     }
     void TearDown() override {
-        Modulo1::ImpostaFinestraPrincipale(nullptr);
+        Modulo1::ScaricaFinestre();
         CartelleDiProva::TearDown();
     }
+
+    static Strumenti& S() { return Modulo1::Form<Strumenti>(); }
+    static bool PrincipaleVisibile() { return Modulo1::Form<Principale>().isVisible(); }
 
     QString InProgramma(const char* nome) const {
         return programma + QLatin1Char('/') + QLatin1String(nome);
@@ -44,19 +48,17 @@ class FinestraStrumenti : public CartelleDiProva {
         Scrivi(InProgramma("imuf24.dat"), "contribuenti\r\n");
     }
 
-    QWidget principale;
-    Strumenti strumenti;
     QString copie;
 };
 
 TEST_F(FinestraStrumenti, BackupCountsTheArchivesCopied) {
-    strumenti.cmdBackup->click();
+    S().cmdBackup->click();
     EXPECT_EQ(finta.UltimoMessaggio(),
               QStringLiteral("La cartella del programma non contiene nessun archivio."));
 
     Scrivi(InProgramma("imu.dat"), "calcoli\r\n");
     finta.cartelle.push_back(copie + QLatin1Char('/'));
-    strumenti.cmdBackup->click();
+    S().cmdBackup->click();
     EXPECT_EQ(finta.UltimoMessaggio(),
               QStringLiteral("Copia di sicurezza effettuata.\r\nSalvato 1 archivio."));
     EXPECT_EQ(finta.messaggi.back().icona, Icona::Informazione);
@@ -64,7 +66,7 @@ TEST_F(FinestraStrumenti, BackupCountsTheArchivesCopied) {
 
     ArchiviNelProgramma();
     finta.cartelle.push_back(copie);
-    strumenti.cmdBackup->click();
+    S().cmdBackup->click();
     EXPECT_EQ(finta.UltimoMessaggio(),
               QStringLiteral("Copia di sicurezza effettuata.\r\nSalvati 3 archivi."));
     EXPECT_EQ(Contenuto(copie), (QStringList{"imu.dat", "imucat.dat", "imuf24.dat"}));
@@ -72,7 +74,7 @@ TEST_F(FinestraStrumenti, BackupCountsTheArchivesCopied) {
 
     // Cancelling the chooser ends it silently.
     const auto messaggi = finta.messaggi.size();
-    strumenti.cmdBackup->click();
+    S().cmdBackup->click();
     EXPECT_EQ(finta.messaggi.size(), messaggi);
 }
 
@@ -80,7 +82,7 @@ TEST_F(FinestraStrumenti, AFailedCopyIsNamedAndNotCounted) {
     ArchiviNelProgramma();
     ASSERT_TRUE(QDir().mkpath(InCopie("imucat.dat")));
     finta.cartelle.push_back(copie);
-    strumenti.cmdBackup->click();
+    S().cmdBackup->click();
     ASSERT_EQ(finta.messaggi.size(), 1u);
     EXPECT_EQ(finta.messaggi[0].icona, Icona::Esclamazione);
     const QString testo = finta.messaggi[0].testo;
@@ -99,7 +101,7 @@ TEST_F(FinestraStrumenti, AFailedCopyIsNamedAndNotCounted) {
 TEST_F(FinestraStrumenti, BackupIntoTheProgramFolderCopiesNothingOntoItself) {
     ArchiviNelProgramma();
     finta.cartelle.push_back(programma);
-    strumenti.cmdBackup->click();
+    S().cmdBackup->click();
     ASSERT_EQ(finta.messaggi.size(), 1u);
     EXPECT_FALSE(finta.messaggi[0].testo.contains(QStringLiteral("effettuata")));
     EXPECT_TRUE(finta.messaggi[0].testo.contains(
@@ -113,7 +115,7 @@ TEST_F(FinestraStrumenti, RestoreCopiesWhatTheFolderHolds) {
     Scrivi(InCopie("imucat.dat"), kRiga + kRiga);
 
     finta.risposte.push_back(Risposta::No);
-    strumenti.cmdRestore->click();
+    S().cmdRestore->click();
     EXPECT_EQ(finta.messaggi.back().pulsanti, Pulsanti::SiNo);
     EXPECT_EQ(finta.messaggi.back().icona, Icona::Domanda);
     EXPECT_EQ(finta.messaggi.back().testo,
@@ -123,11 +125,11 @@ TEST_F(FinestraStrumenti, RestoreCopiesWhatTheFolderHolds) {
     EXPECT_EQ(Leggi(InProgramma("imucat.dat")), kRiga);
 
     // Yes, then the chooser cancelled: nothing more.
-    strumenti.cmdRestore->click();
+    S().cmdRestore->click();
     EXPECT_EQ(finta.messaggi.size(), 2u);
 
     finta.cartelle.push_back(copie);
-    strumenti.cmdRestore->click();
+    S().cmdRestore->click();
     EXPECT_EQ(finta.UltimoMessaggio(),
               QStringLiteral("Copia di sicurezza ripristinate.\r\nRipristinato 1 archivio."));
     EXPECT_EQ(Leggi(InProgramma("imucat.dat")), kRiga + kRiga);
@@ -137,7 +139,7 @@ TEST_F(FinestraStrumenti, RestoreCopiesWhatTheFolderHolds) {
     const QString vuota = radice.filePath(QStringLiteral("vuota"));
     QDir().mkpath(vuota);
     finta.cartelle.push_back(vuota);
-    strumenti.cmdRestore->click();
+    S().cmdRestore->click();
     EXPECT_EQ(
         finta.UltimoMessaggio(),
         QStringLiteral("La cartella selezionata non conteneva nessun archivio.\r\nSeleziona una "
@@ -148,7 +150,7 @@ TEST_F(FinestraStrumenti, RestoreCopiesWhatTheFolderHolds) {
 TEST_F(FinestraStrumenti, RestoreFromTheProgramFolderItselfTruncatesNothing) {
     ArchiviNelProgramma();
     finta.cartelle.push_back(programma + QLatin1Char('/'));
-    strumenti.cmdRestore->click();
+    S().cmdRestore->click();
     const QString testo = finta.UltimoMessaggio();
     EXPECT_FALSE(testo.contains(QStringLiteral("ripristinate"))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(
@@ -164,7 +166,7 @@ TEST_F(FinestraStrumenti, ImportReplacesTheCadastralArchiveOnlyWithEighteenField
     const QString vecchio = InCopie("icicat.dat");
     Scrivi(vecchio, kRiga + "\r\n" + kRiga);
     finta.file.push_back(vecchio);
-    strumenti.cmdImport->click();
+    S().cmdImport->click();
     EXPECT_EQ(finta.UltimoMessaggio(),
               QStringLiteral("Importazione catasto completata con successo."));
     EXPECT_EQ(Leggi(InProgramma("imucat.dat")), kRiga + "\r\n" + kRiga);
@@ -172,7 +174,7 @@ TEST_F(FinestraStrumenti, ImportReplacesTheCadastralArchiveOnlyWithEighteenField
     const QString estraneo = InCopie("ICICAT.DAT");
     Scrivi(estraneo, kRiga + "%PDF-1.4 qualcosa;altro\r\n");
     finta.file.push_back(estraneo);
-    strumenti.cmdImport->click();
+    S().cmdImport->click();
     EXPECT_EQ(finta.messaggi.back().icona, Icona::Esclamazione);
     EXPECT_TRUE(
         finta.UltimoMessaggio().contains(QStringLiteral("la riga 2 non è formata da 18 campi")))
@@ -180,19 +182,19 @@ TEST_F(FinestraStrumenti, ImportReplacesTheCadastralArchiveOnlyWithEighteenField
     EXPECT_EQ(Leggi(InProgramma("imucat.dat")), kRiga + "\r\n" + kRiga);
 
     finta.file.push_back(InProgramma("imucat.dat"));
-    strumenti.cmdImport->click();
+    S().cmdImport->click();
     EXPECT_EQ(finta.messaggi.back().icona, Icona::Esclamazione);
     EXPECT_EQ(Leggi(InProgramma("imucat.dat")), kRiga + "\r\n" + kRiga);
 
     // Cancelling the dialog ends it silently.
     const auto messaggi = finta.messaggi.size();
-    strumenti.cmdImport->click();
+    S().cmdImport->click();
     EXPECT_EQ(finta.messaggi.size(), messaggi);
     EXPECT_EQ(Contenuto(programma), (QStringList{"imu.dat", "imucat.dat", "imuf24.dat"}));
 }
 
 TEST_F(FinestraStrumenti, BlankFormsAreWrittenAndOpened) {
-    strumenti.cmdDicIMU->click();
+    S().cmdDicIMU->click();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // Either the form was opened, or the user was told it could not be written.
     EXPECT_EQ(finta.documentiAperti.size() + static_cast<qsizetype>(finta.messaggi.size()), 1);
@@ -211,25 +213,25 @@ TEST_F(FinestraStrumenti, TheOtherToolsHideAndShowTheMainWindow) {
         righe = tributi->lstTributi->count();
         tributi->cmdChiudi->click();
     });
-    strumenti.cmdCodiciTributi->click();
+    S().cmdCodiciTributi->click();
     EXPECT_EQ(titolo, QStringLiteral("Codici tributi IMU per il modello F24"));
     EXPECT_EQ(righe, 12);
 
-    strumenti.cmdCodCat->click();
+    S().cmdCodCat->click();
     ASSERT_NE(frmCodComune::Istanza(), nullptr);
     EXPECT_TRUE(frmCodComune::Istanza()->isVisible());
-    EXPECT_FALSE(principale.isVisible());
+    EXPECT_FALSE(PrincipaleVisibile());
     frmCodComune::Istanza()->Command3->click();
-    EXPECT_TRUE(principale.isVisible());
+    EXPECT_TRUE(PrincipaleVisibile());
 
-    strumenti.cmdCodFis->click();
+    S().cmdCodFis->click();
     ASSERT_NE(frmCFdati::Istanza(), nullptr);
     EXPECT_EQ(frmCFdati::Istanza()->windowTitle(), QStringLiteral("Calcolo Codice Fiscale"));
-    EXPECT_FALSE(principale.isVisible());
+    EXPECT_FALSE(PrincipaleVisibile());
     frmCFdati::Istanza()->txtCodiceFiscale->setText(QStringLiteral("RSSMRA80A01H501U"));
     frmCFdati::Istanza()->cmdChiudi->click();
     EXPECT_EQ(finta.appunti, QStringLiteral("RSSMRA80A01H501U"));
-    EXPECT_TRUE(principale.isVisible());
+    EXPECT_TRUE(PrincipaleVisibile());
     EXPECT_EQ(frmCFdati::Istanza(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
