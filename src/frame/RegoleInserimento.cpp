@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -121,8 +122,11 @@ class FiltroInserimento : public QObject {
             proprietari_[box] = widget;
         }
         box->setAcceptDrops(false);
-        widget->setAttribute(Qt::WA_InputMethodEnabled, false);
-        box->setAttribute(Qt::WA_InputMethodEnabled, false);
+        // Amounts and dates take keys alone; names may need a compose key.
+        if (imp.genere != Genere::Testo) {
+            widget->setAttribute(Qt::WA_InputMethodEnabled, false);
+            box->setAttribute(Qt::WA_InputMethodEnabled, false);
+        }
         if (!nuovo) return;
         connect(widget, &QObject::destroyed, this, [this, widget, box] {
             impostazioni_.remove(widget);
@@ -165,8 +169,16 @@ class FiltroInserimento : public QObject {
             case QEvent::ContextMenu:
                 MenuContestuale(box, imp, static_cast<QContextMenuEvent*>(evento));
                 return true;
-            case QEvent::InputMethod:
+            case QEvent::InputMethod: {
+                if (imp.genere != Genere::Testo) return true;
+                // A composed character goes through the rules like a typed one.
+                const auto* im = static_cast<QInputMethodEvent*>(evento);
+                if (!im->preeditString().isEmpty() || im->commitString().isEmpty() ||
+                    box->isReadOnly())
+                    return false;
+                InserisciTesto(box, imp.testo, im->commitString());
                 return true;
+            }
             default:
                 return widget == box ? FiltraMouse(box, evento) : false;
         }

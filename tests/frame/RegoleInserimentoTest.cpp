@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -191,6 +192,13 @@ TEST(CampoTesto, RefusedCharactersCapitalsAndLength) {
     Batti(&box, QStringLiteral("ro,m.a;xyz"));
     EXPECT_EQ(box.text(), QStringLiteral("ROMAXY"));
     EXPECT_EQ(finta.beep, 0);
+
+    // A character composed through the input method follows the same rules.
+    box.clear();
+    QInputMethodEvent composto;
+    composto.setCommitString(QStringLiteral("è;"));
+    QApplication::sendEvent(&box, &composto);
+    EXPECT_EQ(box.text(), QStringLiteral("È"));
 
     box.clear();
     finta.appunti = QStringLiteral("san;remo\n");
