@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "ProvaStampa.h"
+#include "reports/CorniceStampa.h"
+
+using namespace Stampe;
+
+namespace {
+
+class CorniceTest : public ProvaPdf {};
+
+ImpostazioniStampa Numerata() {
+    ImpostazioniStampa imp;
+    imp.titoloDocumento = "Prova";
+    imp.intestazione = Intestazione::Alta;
+    imp.testoIntestazione = "Intestazione";
+    imp.pie = PiePagina::ConNumerazione;
+    imp.fnt4 = QuartoFont::ArialMisurato;
+    return imp;
+}
+
+}  // namespace
+
+TEST_F(CorniceTest, EveryPageCarriesItsNumberTheTotalHeadingAndFooter) {
+    const std::string file = Documento("tre.pdf");
+    const std::string errore = ScriviStampa(file, Numerata(), {"", 2031}, [](CorniceStampa& c) {
+        c.NuovaPagina();
+        c.NuovaPagina();
+    });
+    ASSERT_EQ(errore, "");
+    ASSERT_EQ(Pagine(file), 3);
+    const auto s = Scritte(file);
+    for (int k = 1; k <= 3; ++k) {
+        int trovate = 0;
+        for (const Scritta& t : s) {
+            if (t.pagina != k) continue;
+            if (t.testo == "pag. " + std::to_string(k)) {
+                EXPECT_NEAR(t.fine, 19.0, 0.01);
+                EXPECT_NEAR(t.y, 1.0, 0.01);
+                ++trovate;
+            }
+            if (t.testo == "Intestazione") {
+                EXPECT_NEAR(t.y, 27.7, 0.01);
+                ++trovate;
+            }
+            if (t.testo == TestoPiePagina(2031)) ++trovate;
+        }
+        EXPECT_EQ(trovate, 3) << "page " << k;
+    }
+    // The total is drawn through the form object on every page.
+    const std::string testo = Impaginato(file);
+    std::size_t n = 0;
+    for (auto p = testo.find("di 3"); p != std::string::npos; p = testo.find("di 3", p + 1)) ++n;
+    EXPECT_EQ(n, 3U);
+    EXPECT_NE(TestoPiePagina(2031).find("2012-2031"), std::string::npos);
+    EXPECT_NE(TestoPiePagina(2031).find("Fiscorama"), std::string::npos);
+}
+
+TEST_F(CorniceTest, AFailedWriteLeavesTheOldReportAndNoTemporaryFile) {
+    // A folder where the report should go: the rename cannot replace it.
+    const auto bersaglio = cartella_ / "occupato.pdf";
+    std::filesystem::create_directory(bersaglio);
+    const std::string errore =
+        ScriviStampa(bersaglio, Numerata(), Oggi(), [](CorniceStampa& c) { c.NuovaPagina(); });
+    EXPECT_NE(errore.find("Impossibile scrivere il file"), std::string::npos) << errore;
+    EXPECT_TRUE(std::filesystem::is_directory(bersaglio));
+    int voci = 0;
+    for ([[maybe_unused]] const auto& v : std::filesystem::directory_iterator(cartella_)) ++voci;
+    EXPECT_EQ(voci, 1);
+}
+
+TEST_F(CorniceTest, AFolderThatDoesNotExistIsReportedNotOpened) {
+    const auto file = cartella_ / "manca" / "x.pdf";
+    const std::string errore = ScriviStampa(file, Numerata(), Oggi(), [](CorniceStampa&) {});
+    EXPECT_NE(errore.find(file.string()), std::string::npos) << errore;
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(CorniceTest, HeadingVariantsAndTheirRules) {
+    struct Caso {
+        Intestazione tipo;
+        float y;
+        float x;
+        float regola;  // 0: none
+    };
+    for (const Caso& caso : {Caso{Intestazione::ConData, 27.0F, 1.5F, 26.5F},
+                             Caso{Intestazione::Alta, 27.7F, 1.5F, 27.0F},
+                             Caso{Intestazione::Bassa, 27.0F, 1.5F, 26.5F},
+                             Caso{Intestazione::SoloTitolo, 27.7F, 1.5F, 0}}) {
+        const std::string file =
+            Documento("i" + std::to_string(static_cast<int>(caso.tipo)) + ".pdf");
+        ImpostazioniStampa imp = Numerata();
+        imp.intestazione = caso.tipo;
+        imp.pie = PiePagina::Semplice;
+        ASSERT_EQ(ScriviStampa(file, imp, Oggi(), [](CorniceStampa&) {}), "");
+        const auto s = Scritte(file);
+        const Scritta t = Trova(s, "Intestazione");
+        EXPECT_NEAR(t.y, caso.y, 0.01);
+        EXPECT_NEAR(t.x, caso.x, 0.01);
+        EXPECT_EQ(t.font, "Fnt2");
+        EXPECT_EQ(C_e(s, Oggi().dataLunga), caso.tipo == Intestazione::ConData);
+        const auto r = Righe(file, 1);
+        if (caso.regola == 0) {
+            EXPECT_TRUE(r.empty());
+        } else {
+            ASSERT_EQ(r.size(), 1U);
+            EXPECT_NEAR(r[0], caso.regola, 0.01);
+        }
+        // The plain footer is the last thing drawn.
+        EXPECT_EQ(s.back().testo, TestoPiePagina(2026));
+    }
+}
