@@ -90,6 +90,13 @@ QLineEdit* CasellaEntrata(QWidget* genitore, const char* nome, QPoint posto) {
     return box;
 }
 
+// The text after a bold caption starts where the caption ends when the caption is wider than
+// the room the layout gives it.
+void Segue(QLabel* testo, const QLabel* didascalia) {
+    const int x = didascalia->geometry().right() + 5;
+    if (testo->x() < x) testo->move(x, testo->y());
+}
+
 QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo, QPoint posto) {
     auto* b = new QPushButton(testo, genitore);
     b->setObjectName(QLatin1String(nome));
@@ -158,6 +165,9 @@ Ravvedimento::Ravvedimento()
                                        "ravvedimento operoso solo per l'anno"),
                         Posto(1815, 2505));
     Label25 = Etichetta(this, QStringLiteral("Label25"), QString(), Posto(7710, 2505), true);
+    Segue(Label5, Label4);
+    Segue(Label8, Label9);
+    Segue(Label25, Label10);
 
     const char* colonne[] = {"ACCONTO", "SALDO"};
     const int xColonne[] = {4335, 6600};

@@ -138,6 +138,16 @@ TEST_F(FinestraRavvedimento, CaptionsAndOpeningState) {
     EXPECT_EQ(R().Label23, Controllo<QLabel>("Label23"));
 }
 
+TEST_F(FinestraRavvedimento, CaptionsDoNotRunIntoTheTextAfterThem) {
+    const std::pair<const char*, const char*> coppie[] = {
+        {"Label4", "Label5"}, {"Label9", "Label8"}, {"Label10", "Label25"}};
+    for (const auto& [prima, dopo] : coppie) {
+        const QRect a = Controllo<QLabel>(prima)->geometry();
+        const QRect b = Controllo<QLabel>(dopo)->geometry();
+        EXPECT_FALSE(a.intersects(b)) << prima << " " << dopo;
+    }
+}
+
 TEST_F(FinestraRavvedimento, WorkedExampleTypedIn) {
     Scrivi("Text1", QStringLiteral("500"));
     EXPECT_EQ(Box("Text1")->text(), "500,00");
