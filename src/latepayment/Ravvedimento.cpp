@@ -219,10 +219,10 @@ Ravvedimento::Ravvedimento()
     cmdHelp = Pulsante(this, "cmdHelp", QStringLiteral("Informazioni"), Posto(8415, 4845));
 
     // Within each column: due, paid, payment date, correction date; June first.
-    const QWidget* ordine[] = {Text1, Text2, Text3,      Text4,     Text5,  Text6,
+    QWidget* const ordine[] = {Text1, Text2, Text3,      Text4,     Text5,  Text6,
                                Text7, Text8, cmdCalcola, cmdCancel, cmdHelp};
     for (std::size_t i = 1; i < std::size(ordine); ++i)
-        QWidget::setTabOrder(const_cast<QWidget*>(ordine[i - 1]), const_cast<QWidget*>(ordine[i]));
+        QWidget::setTabOrder(ordine[i - 1], ordine[i]);
 
     for (QLineEdit* box : {Text1, Text2, Text5, Text6}) Modulo1::CampoImporto(box, 15, true);
     for (QLineEdit* box : {Text3, Text4, Text7, Text8}) Modulo1::CampoData(box);
