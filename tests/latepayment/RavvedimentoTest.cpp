@@ -194,6 +194,13 @@ TEST_F(FinestraRavvedimento, WorkedExampleTypedIn) {
 }
 
 TEST_F(FinestraRavvedimento, LeavingTheBoxes) {
+    // Text that is no amount (pasted around the rules) becomes "0,00" on leaving.
+    Box("Text1")->setFocus(Qt::TabFocusReason);
+    Box("Text1")->setText(QStringLiteral("dieci"));
+    QTest::keyClick(Box("Text1"), Qt::Key_Tab);
+    EXPECT_EQ(Box("Text1")->text(), "0,00");
+    EXPECT_FALSE(Controllo<QPushButton>("cmdCalcola")->isEnabled());
+
     // Nothing due: leaving a paid box empties and disables its payment date.
     Scrivi("Text1", QStringLiteral("0"));
     EXPECT_FALSE(Controllo<QPushButton>("cmdCalcola")->isEnabled());
