@@ -214,9 +214,9 @@ TEST_F(CorniceProva, DomandaEStampaPerOgniFinestra) {
          },
          "Vuoi stampare i dati catastali degli immobili di NICCOLÒ ROSSI?",
          "La stampa dei dati catastali non è ancora disponibile."},
+        // A report that is written opens in the viewer with nothing more said.
         {6, [] { Form<Ravvedimento>().Label23->setText("12,34"); },
-         "Vuoi stampare il calcolo del ravvedimento?",
-         "La stampa del ravvedimento non è ancora disponibile."},
+         "Vuoi stampare il calcolo del ravvedimento?", nullptr},
     };
     for (const Caso& c : casi) {
         Clic(c.pulsante);
@@ -230,8 +230,14 @@ TEST_F(CorniceProva, DomandaEStampaPerOgniFinestra) {
         EXPECT_EQ(finta.messaggi[0].pulsanti, Pulsanti::SiNo);
 
         finta.messaggi.clear();
+        finta.documentiAperti.clear();
         finta.risposte = {Risposta::Si};
         Clic(5);
+        if (c.stampa == nullptr) {
+            EXPECT_EQ(finta.messaggi.size(), 1u) << c.domanda;
+            EXPECT_EQ(finta.documentiAperti.size(), 1) << c.domanda;
+            continue;
+        }
         ASSERT_EQ(finta.messaggi.size(), 2u) << c.domanda;
         EXPECT_EQ(finta.messaggi[1].testo, QString::fromUtf8(c.stampa));
     }
