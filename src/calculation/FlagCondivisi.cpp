@@ -1,0 +1,8 @@
+#include "calculation/FlagCondivisi.h"
+
+namespace Modulo1 {
+
+bool NoAutoCompleta = false;
+bool CaricaDaArchivio = false;
+
+}  // namespace Modulo1
