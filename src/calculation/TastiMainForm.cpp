@@ -36,13 +36,22 @@ AzioneTasto FiltraTasto(Controllo campo, char32_t c) {
         case C::Combo2:
         case C::Combo3:
             // "," and ";" never reach a name, an address or a municipality: ";" separates the
-            // fields of the archive. Neither do control characters other than Backspace.
+            // fields of the archive. Control keys are the box's own (editing, clipboard).
             if (c == U',' || c == U';') return AzioneTasto::Rifiuta;
-            if (c < 32 && c != 8) return AzioneTasto::Rifiuta;
+            if (c < 32) return AzioneTasto::Accetta;
             // The archive is written in Windows-1252.
             return Cp1252::Byte(c) ? AzioneTasto::Accetta : AzioneTasto::Rifiuta;
         default: return AzioneTasto::Accetta;
     }
+}
+
+bool TestoAnagraficaAmmesso(std::string_view utf8) {
+    if (!Cp1252::Rappresentabile(utf8)) return false;
+    for (const char ch : utf8) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (ch == ',' || ch == ';' || byte < 32 || byte == 127) return false;
+    }
+    return true;
 }
 
 int LunghezzaMassima(Controllo campo) {

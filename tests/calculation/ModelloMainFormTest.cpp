@@ -535,7 +535,7 @@ TEST(FiltraTasto, EachFieldTakesItsKeys) {
         {C::Text4, U'x', AzioneTasto::Rifiuta},     {C::Text9, U'.', AzioneTasto::Virgola},
         {C::Text5, U'3', AzioneTasto::Accetta},     {C::Text3, U'x', AzioneTasto::Importo},
         {C::Text7, U'1', AzioneTasto::Importo},     {C::Combo1, U',', AzioneTasto::Rifiuta},
-        {C::Combo2, U';', AzioneTasto::Rifiuta},    {C::Combo3, U'\r', AzioneTasto::Rifiuta},
+        {C::Combo2, U';', AzioneTasto::Rifiuta},    {C::Combo3, 22, AzioneTasto::Accetta},
         {C::Combo1, U'\u00e0', AzioneTasto::Accetta}, {C::Combo1, U'\u20ac', AzioneTasto::Accetta},
         {C::Combo1, U'\u4e2d', AzioneTasto::Rifiuta},
     };
@@ -544,6 +544,20 @@ TEST(FiltraTasto, EachFieldTakesItsKeys) {
                      std::to_string(static_cast<unsigned>(t.carattere)));
         EXPECT_EQ(FiltraTasto(t.campo, t.carattere), t.azione);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TestoAnagraficaAmmesso, RefusesWhatWouldBreakARecord) {
+    EXPECT_TRUE(TestoAnagraficaAmmesso("ROSSI MARIO"));
+    EXPECT_TRUE(TestoAnagraficaAmmesso("PERUGIA \u00e0 \u20ac"));
+    EXPECT_TRUE(TestoAnagraficaAmmesso(""));
+    EXPECT_FALSE(TestoAnagraficaAmmesso("ROSSI;MARIO"));
+    EXPECT_FALSE(TestoAnagraficaAmmesso("ROSSI, MARIO"));
+    EXPECT_FALSE(TestoAnagraficaAmmesso("VIA ROMA\r\n1"));
+    EXPECT_FALSE(TestoAnagraficaAmmesso("\u4e2d"));
 }
 
 }  // namespace
