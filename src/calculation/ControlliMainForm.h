@@ -5,7 +5,8 @@
 #include <string_view>
 
 // The controls of the calculation window that hold state the model keeps. The option group of
-// the kinds and the multiplier captions are held apart (ModelloMainForm::Tipologia, Moltiplicatore).
+// the kinds and the multiplier captions are held apart (ModelloMainForm::Tipologia,
+// Moltiplicatore).
 enum class Controllo : std::size_t {
     // Dati anagrafici
     Combo1,
@@ -66,7 +67,9 @@ enum class Controllo : std::size_t {
 
 inline constexpr std::size_t NumeroControlli = static_cast<std::size_t>(Controllo::Fine);
 
-constexpr std::size_t Indice(Controllo c) { return static_cast<std::size_t>(c); }
+constexpr std::size_t Indice(Controllo c) {
+    return static_cast<std::size_t>(c);
+}
 
 // The control's name, which is also its objectName; "Label2(5)" for the income caption.
 std::string_view NomeControllo(Controllo c);

@@ -7,12 +7,12 @@
 // it through this type.
 class Etichetta : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit Etichetta(QWidget* genitore = nullptr) : QLabel(genitore) {}
 
     void setText(const QString& testo);
 
-signals:
+  signals:
     void testoCambiato(const QString& testo);
 };
 

@@ -19,18 +19,24 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTimer>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
 using C = Controllo;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string S(const QString& s) {
+    return s.toStdString();
+}
 
 // Twips of the design, at 15 to the pixel.
-constexpr int Pixel(int twip) { return twip / 15; }
+constexpr int Pixel(int twip) {
+    return twip / 15;
+}
 
 constexpr int LarghezzaRisultato = 160;
 
@@ -88,7 +94,7 @@ void Colora(QLabel* l, const QColor& colore, bool grassetto, qreal ingrandimento
 // No ";" or "," (nor what Windows-1252 cannot hold) reaches a name, an address or a
 // municipality, pasted or typed.
 class ValidatoreAnagrafica : public QValidator {
-public:
+  public:
     using QValidator::QValidator;
     State validate(QString& testo, int&) const override {
         return TestoAnagraficaAmmesso(testo.toStdString()) ? Acceptable : Invalid;
@@ -167,7 +173,9 @@ MainForm::MainForm(QWidget* genitore) : QWidget(genitore) {
 
 MainForm::~MainForm() = default;
 
-void MainForm::Registra(Controllo c, QWidget* w) { m_widget[Indice(c)] = w; }
+void MainForm::Registra(Controllo c, QWidget* w) {
+    m_widget[Indice(c)] = w;
+}
 
 // ------------------------------------------------------------------------------- the groups
 
@@ -457,8 +465,8 @@ void MainForm::CostruisciRisultati() {
          "Label13", QStringLiteral("Detrazione rata in acconto:"), Label12, lblF24Com1,
          lblF24Stato1, Label13);
     rata("Label14", QStringLiteral("Rata a saldo (Dicembre):"), "lblF24Com2", "lblF24Stato2",
-         "Label15", QStringLiteral("Detrazione rata a saldo:"), Label14, lblF24Com2,
-         lblF24Stato2, Label15);
+         "Label15", QStringLiteral("Detrazione rata a saldo:"), Label14, lblF24Com2, lblF24Stato2,
+         Label15);
 
     lblF24Stato = NuovaEtichettaRisultato("lblF24Stato", g);
     lblCodCom = NuovaEtichettaRisultato("lblCodCom", g);
@@ -469,20 +477,30 @@ void MainForm::CostruisciRisultati() {
     }
 
     const std::pair<Controllo, Etichetta*> etichette[] = {
-        {C::Label8, Label8},         {C::Label10, Label10},       {C::Label11, Label11},
-        {C::Label18, Label18},       {C::Label12, Label12},       {C::lblF24Com1, lblF24Com1},
-        {C::lblF24Stato1, lblF24Stato1}, {C::Label13, Label13},   {C::Label14, Label14},
-        {C::lblF24Com2, lblF24Com2}, {C::lblF24Stato2, lblF24Stato2}, {C::Label15, Label15},
-        {C::lblF24Stato, lblF24Stato}, {C::lblCodCom, lblCodCom}, {C::lblCodSta, lblCodSta},
+        {C::Label8, Label8},
+        {C::Label10, Label10},
+        {C::Label11, Label11},
+        {C::Label18, Label18},
+        {C::Label12, Label12},
+        {C::lblF24Com1, lblF24Com1},
+        {C::lblF24Stato1, lblF24Stato1},
+        {C::Label13, Label13},
+        {C::Label14, Label14},
+        {C::lblF24Com2, lblF24Com2},
+        {C::lblF24Stato2, lblF24Stato2},
+        {C::Label15, Label15},
+        {C::lblF24Stato, lblF24Stato},
+        {C::lblCodCom, lblCodCom},
+        {C::lblCodSta, lblCodSta},
     };
     for (const auto& [c, e] : etichette) Registra(c, e);
     Registra(C::cmdTerreni, cmdTerreni);
 }
 
 void MainForm::ImpostaOrdineTab() {
-    std::vector<QWidget*> ordine = {Combo1, Combo3, Combo2, cmdCodCat, Text2, Text3, Text4,
-                                    Text5,  Text6,  Text7,  Text8,     Text1, Text10, Text9,
-                                    Check1, txtNum, txtFigli};
+    std::vector<QWidget*> ordine = {Combo1, Combo3, Combo2, cmdCodCat, Text2,   Text3,
+                                    Text4,  Text5,  Text6,  Text7,     Text8,   Text1,
+                                    Text10, Text9,  Check1, txtNum,    txtFigli};
     for (const int k : OrdineTipologie) ordine.push_back(Option1[k]);
     for (QWidget* w : {static_cast<QWidget*>(chkTerreni), static_cast<QWidget*>(chkUnica),
                        static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
@@ -695,14 +713,16 @@ bool MainForm::TastoPremuto(Controllo c, QLineEdit* casella, QKeyEvent* tasto) {
     const char32_t carattere = testo.toUcs4().value(0);
     const bool stampabile = carattere >= 32;
     const int massimo = LunghezzaMassima(c);
-    const bool piena = massimo > 0 && casella->text().size() - casella->selectedText().size() >=
-                                          massimo;
+    const bool piena =
+        massimo > 0 && casella->text().size() - casella->selectedText().size() >= massimo;
     switch (FiltraTasto(c, carattere)) {
-        case AzioneTasto::Rifiuta: return true;
+        case AzioneTasto::Rifiuta:
+            return true;
         case AzioneTasto::Virgola:
             if (!piena) casella->insert(QStringLiteral(","));
             return true;
-        case AzioneTasto::Accetta: return stampabile && piena;
+        case AzioneTasto::Accetta:
+            return stampabile && piena;
         case AzioneTasto::Importo:
         case AzioneTasto::ImportoIntero: {
             const bool decimali = FiltraTasto(c, carattere) == AzioneTasto::Importo;
@@ -729,7 +749,9 @@ bool MainForm::ConfermaUnica2012() {
                   Icona::Informazione, Pulsanti::SiNo) == Risposta::Si;
 }
 
-void MainForm::SpostaFuoco(Controllo c) { m_fuoco = c; }
+void MainForm::SpostaFuoco(Controllo c) {
+    m_fuoco = c;
+}
 
 // ------------------------------------------------------------------------------ buttons
 

@@ -21,7 +21,7 @@ class QRadioButton;
 // runs the window's reactions, and the widgets are then brought in line with it.
 class MainForm : public QWidget, private EffettiMainForm {
     Q_OBJECT
-public:
+  public:
     // Loading: the State rate, the reset and the archive lists.
     explicit MainForm(QWidget* genitore = nullptr);
     ~MainForm() override;
@@ -93,10 +93,10 @@ public:
     // The widget of a control of the model.
     QWidget* Widget(Controllo c) const { return m_widget[Indice(c)]; }
 
-protected:
+  protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
-private:
+  private:
     void CostruisciDatiAnagrafici();
     void CostruisciImpostazioni();
     void CostruisciTipologia();

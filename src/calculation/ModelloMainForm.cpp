@@ -12,9 +12,13 @@ using C = Controllo;
 
 constexpr std::array<C, 4> Pagamenti = {C::chkUnica, C::chkFisso, C::chkTre, C::chkManuale};
 
-bool Pagamento(C c) { return std::find(Pagamenti.begin(), Pagamenti.end(), c) != Pagamenti.end(); }
+bool Pagamento(C c) {
+    return std::find(Pagamenti.begin(), Pagamenti.end(), c) != Pagamenti.end();
+}
 
-std::string Intero(long long n) { return std::to_string(n); }
+std::string Intero(long long n) {
+    return std::to_string(n);
+}
 
 }  // namespace
 
@@ -32,21 +36,25 @@ ModelloMainForm::ModelloMainForm() {
     m_abilitato.fill(true);
     m_visibile.fill(true);
     // The window as designed, before the first reset.
-    for (const C c : {C::Text7, C::txtNum, C::txtFigli, C::cmdFigli, C::Command3}) Abilita(c, false);
+    for (const C c : {C::Text7, C::txtNum, C::txtFigli, C::cmdFigli, C::Command3})
+        Abilita(c, false);
     for (const C c : {C::cmdPertinenze, C::chkTerreni, C::chkTre, C::cmdTerreni, C::lblF24Stato,
                       C::lblCodCom, C::lblCodSta}) {
         Mostra(c, false);
     }
     m_testo[Indice(C::Label2)] = "Reddito catastale in euro:";
-    m_moltiplicatore = {"(x160)",   "(x  80)", "(x  55)", "(x135)", "(x    1)",
-                        "(x140)",   "(x  60)", "(x  60)", "(x  80)"};
+    m_moltiplicatore = {"(x160)", "(x  80)", "(x  55)", "(x135)", "(x    1)",
+                        "(x140)", "(x  60)", "(x  60)", "(x  80)"};
 }
 
 const std::vector<std::string>& ModelloMainForm::Elenco(Controllo combo) const {
     switch (combo) {
-        case C::Combo1: return m_elencoNomi;
-        case C::Combo3: return m_elencoIndirizzi;
-        default: return m_elencoComuni;
+        case C::Combo1:
+            return m_elencoNomi;
+        case C::Combo3:
+            return m_elencoIndirizzi;
+        default:
+            return m_elencoComuni;
     }
 }
 
@@ -80,9 +88,15 @@ void ModelloMainForm::ReazioneTesto(Controllo c) {
                 RiequilibraSemestri();
             }
             break;
-        case C::Text1: CorreggiSemestre(C::Text1, C::Text10); break;
-        case C::Text10: CorreggiSemestre(C::Text10, C::Text1); break;
-        case C::txtFigli: Abilita(C::cmdFigli, NumeroIniziale(t) != 0); break;
+        case C::Text1:
+            CorreggiSemestre(C::Text1, C::Text10);
+            break;
+        case C::Text10:
+            CorreggiSemestre(C::Text10, C::Text1);
+            break;
+        case C::txtFigli:
+            Abilita(C::cmdFigli, NumeroIniziale(t) != 0);
+            break;
         case C::Combo2: {
             // A municipality that is not an item of the list cannot keep the code of another.
             const auto& elenco = m_elencoComuni;
@@ -91,8 +105,11 @@ void ModelloMainForm::ReazioneTesto(Controllo c) {
             }
             break;
         }
-        case C::Label8: Abilita(C::Command3, !t.empty() && !Spuntato(C::chkTre)); break;
-        default: break;
+        case C::Label8:
+            Abilita(C::Command3, !t.empty() && !Spuntato(C::chkTre));
+            break;
+        default:
+            break;
     }
 }
 
@@ -312,7 +329,8 @@ void ModelloMainForm::Lascia(Controllo c, int annoCorrente) {
         case C::Combo2:
             if (t == "SAN REMO") ImpostaTesto(c, "SANREMO");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -341,8 +359,8 @@ void ModelloMainForm::Azzera(int annoCorrente) {
     Abilita(C::Text10, false);
     m_tipologia = 0;
     ApplicaTipologia(0);
-    for (const C l : {C::Label8, C::Label10, C::Label11, C::Label12, C::Label13, C::Label14,
-                      C::Label15}) {
+    for (const C l :
+         {C::Label8, C::Label10, C::Label11, C::Label12, C::Label13, C::Label14, C::Label15}) {
         ImpostaTesto(l, "");
     }
     ImpostaSpunta(C::Check1, false);
@@ -369,8 +387,8 @@ void ModelloMainForm::Azzera(int annoCorrente) {
     QuotaStatoAnno = QuotaComuneAcconto = QuotaStatoAcconto = QuotaComuneSaldo = QuotaStatoSaldo =
         0.0;
     CodiceComune = CodiceStato = 0;
-    for (const C l : {C::lblF24Stato, C::lblF24Stato1, C::lblF24Stato2, C::lblCodCom,
-                      C::lblCodSta, C::lblF24Com1, C::lblF24Com2, C::lblCodCat}) {
+    for (const C l : {C::lblF24Stato, C::lblF24Stato1, C::lblF24Stato2, C::lblCodCom, C::lblCodSta,
+                      C::lblF24Com1, C::lblF24Com2, C::lblCodCat}) {
         ImpostaTesto(l, "");
     }
     Mostra(C::cmdPertinenze, false);
@@ -393,7 +411,9 @@ void ModelloMainForm::CaricaArchivio(const std::vector<std::string>& righe) {
     m_list1 = righe;
 }
 
-void ModelloMainForm::AggiungiRigaArchivio(const std::string& riga) { m_list1.push_back(riga); }
+void ModelloMainForm::AggiungiRigaArchivio(const std::string& riga) {
+    m_list1.push_back(riga);
+}
 
 void ModelloMainForm::SostituisciRigaArchivio(std::size_t indice, const std::string& riga) {
     if (indice < m_list1.size()) m_list1.erase(m_list1.begin() + static_cast<long>(indice));

@@ -9,7 +9,7 @@
 
 // What the model asks of its window while it reacts: a question and focus moves.
 class EffettiMainForm {
-public:
+  public:
     virtual ~EffettiMainForm() = default;
     // The 2012 single-payment warning; true keeps the box checked.
     virtual bool ConfermaUnica2012() = 0;
@@ -21,7 +21,7 @@ public:
 // runs the reactions of a real change and does nothing when the value is already held, so the
 // widgets can forward both the user's changes and those made by other windows.
 class ModelloMainForm {
-public:
+  public:
     ModelloMainForm();
 
     void ImpostaEffetti(EffettiMainForm* effetti) { m_effetti = effetti; }
@@ -79,7 +79,7 @@ public:
     int CodiceComune = 0;
     int CodiceStato = 0;
 
-private:
+  private:
     void ReazioneTesto(Controllo c);
     void ReazioneSpunta(Controllo c);
     void ApplicaTipologia(int tipologia);

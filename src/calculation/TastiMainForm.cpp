@@ -6,8 +6,12 @@ namespace {
 
 using C = Controllo;
 
-bool Controllo_(char32_t c) { return c == 8 || c == 9 || c == 10; }
-bool Cifra(char32_t c, char32_t massima = U'9') { return c >= U'0' && c <= massima; }
+bool Controllo_(char32_t c) {
+    return c == 8 || c == 9 || c == 10;
+}
+bool Cifra(char32_t c, char32_t massima = U'9') {
+    return c >= U'0' && c <= massima;
+}
 
 }  // namespace
 
@@ -31,7 +35,8 @@ AzioneTasto FiltraTasto(Controllo campo, char32_t c) {
             return Cifra(c) || c == U',' || Controllo_(c) ? AzioneTasto::Accetta
                                                           : AzioneTasto::Rifiuta;
         case C::Text3:
-        case C::Text7: return AzioneTasto::Importo;
+        case C::Text7:
+            return AzioneTasto::Importo;
         case C::Combo1:
         case C::Combo2:
         case C::Combo3:
@@ -41,7 +46,8 @@ AzioneTasto FiltraTasto(Controllo campo, char32_t c) {
             if (c < 32) return AzioneTasto::Accetta;
             // The archive is written in Windows-1252.
             return Cp1252::Byte(c) ? AzioneTasto::Accetta : AzioneTasto::Rifiuta;
-        default: return AzioneTasto::Accetta;
+        default:
+            return AzioneTasto::Accetta;
     }
 }
 
@@ -56,14 +62,22 @@ bool TestoAnagraficaAmmesso(std::string_view utf8) {
 
 int LunghezzaMassima(Controllo campo) {
     switch (campo) {
-        case C::Text2: return 4;
-        case C::Text3: return 15;
-        case C::Text7: return 12;
-        case C::Text8: return 2;
+        case C::Text2:
+            return 4;
+        case C::Text3:
+            return 15;
+        case C::Text7:
+            return 12;
+        case C::Text8:
+            return 2;
         case C::Text1:
-        case C::Text10: return 1;
-        case C::txtNum: return 2;
-        case C::txtFigli: return 1;
-        default: return 0;
+        case C::Text10:
+            return 1;
+        case C::txtNum:
+            return 2;
+        case C::txtFigli:
+            return 1;
+        default:
+            return 0;
     }
 }

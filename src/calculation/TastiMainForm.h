@@ -6,11 +6,11 @@
 
 // What the calculation window does with a character typed into one of its boxes.
 enum class AzioneTasto {
-    Accetta,          // the box edits as usual
-    Rifiuta,          // dropped without a sound
-    Virgola,          // accepted as ","
-    Importo,          // handed to the amount rules, decimals allowed
-    ImportoIntero,    // handed to the amount rules, no decimals
+    Accetta,        // the box edits as usual
+    Rifiuta,        // dropped without a sound
+    Virgola,        // accepted as ","
+    Importo,        // handed to the amount rules, decimals allowed
+    ImportoIntero,  // handed to the amount rules, no decimals
 };
 
 // The keys each field takes. `carattere` is a Unicode code point; Backspace, Tab and line feed are

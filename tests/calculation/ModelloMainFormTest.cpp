@@ -14,7 +14,7 @@ using C = Controllo;
 constexpr int Oggi = 2026;
 
 class EffettiRegistrati : public EffettiMainForm {
-public:
+  public:
     bool risposta = true;
     int domande = 0;
     std::vector<Controllo> fuochi;
@@ -26,7 +26,7 @@ public:
 };
 
 class ModelloTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Modulo1::CaricaDaArchivio = false;
         m.ImpostaEffetti(&effetti);
@@ -54,10 +54,22 @@ TEST_F(ModelloTest, ResetGivesTheDefaults) {
     m.Azzera(Oggi);
 
     const std::vector<std::pair<Controllo, std::string>> testi = {
-        {C::Text2, "2026"}, {C::Text3, "0"},   {C::Text4, "0"},    {C::Text5, "5"},
-        {C::Text6, "0"},    {C::Text7, "0"},   {C::Text8, "12"},   {C::Text1, "6"},
-        {C::Text10, "6"},   {C::Text9, "100"}, {C::txtNum, "0"},   {C::txtFigli, "0"},
-        {C::Combo1, ""},    {C::Combo2, ""},   {C::Combo3, ""},    {C::lblCodCat, ""},
+        {C::Text2, "2026"},
+        {C::Text3, "0"},
+        {C::Text4, "0"},
+        {C::Text5, "5"},
+        {C::Text6, "0"},
+        {C::Text7, "0"},
+        {C::Text8, "12"},
+        {C::Text1, "6"},
+        {C::Text10, "6"},
+        {C::Text9, "100"},
+        {C::txtNum, "0"},
+        {C::txtFigli, "0"},
+        {C::Combo1, ""},
+        {C::Combo2, ""},
+        {C::Combo3, ""},
+        {C::lblCodCat, ""},
         {C::Label2, "Reddito catastale in euro:"},
     };
     for (const auto& [c, atteso] : testi) EXPECT_EQ(m.Testo(c), atteso) << NomeControllo(c);
@@ -76,9 +88,9 @@ TEST_F(ModelloTest, ResetGivesTheDefaults) {
     EXPECT_FALSE(m.Spuntato(C::chkUnica));
     EXPECT_TRUE(m.Abilitato(C::chkFisso));
     EXPECT_EQ(m.LarghezzaLabel8(), 2400);
-    const std::vector<std::string> moltiplicatori = {"(x160)", "(x  80)", "(x  55)",
-                                                     "(x135)", "(x    1)", "(x140)",
-                                                     "(x  65)", "(x  60)", "(x  80)"};
+    const std::vector<std::string> moltiplicatori = {"(x160)",  "(x  80)",  "(x  55)",
+                                                     "(x135)",  "(x    1)", "(x140)",
+                                                     "(x  65)", "(x  60)",  "(x  80)"};
     for (int k = 0; k < NumeroTipologie; ++k) EXPECT_EQ(m.Moltiplicatore(k), moltiplicatori[k]);
 }
 
@@ -320,14 +332,22 @@ struct Uscita {
 
 TEST_F(ModelloTest, LeavingAFieldTidiesIt) {
     const Uscita tabella[] = {
-        {C::Text2, "2011", "2026"},      {C::Text2, "", "2026"},
-        {C::Text2, "2012", "2012"},      {C::Text2, "2999", "2999"},
-        {C::Text3, "1234,5", "1.234,50"}, {C::Text3, "", ""},
-        {C::Text3, "1.000", "1.000,00"}, {C::Text7, "150,5", "150,50"},
-        {C::Text4, "", "0"},             {C::Text4, "10,6", "10,6"},
-        {C::Text5, "", "0"},             {C::Text6, "", "0"},
-        {C::Text9, "0", "100"},          {C::Text9, "", "100"},
-        {C::Text9, "50,5", "50,5"},      {C::Combo2, "SAN REMO", "SANREMO"},
+        {C::Text2, "2011", "2026"},
+        {C::Text2, "", "2026"},
+        {C::Text2, "2012", "2012"},
+        {C::Text2, "2999", "2999"},
+        {C::Text3, "1234,5", "1.234,50"},
+        {C::Text3, "", ""},
+        {C::Text3, "1.000", "1.000,00"},
+        {C::Text7, "150,5", "150,50"},
+        {C::Text4, "", "0"},
+        {C::Text4, "10,6", "10,6"},
+        {C::Text5, "", "0"},
+        {C::Text6, "", "0"},
+        {C::Text9, "0", "100"},
+        {C::Text9, "", "100"},
+        {C::Text9, "50,5", "50,5"},
+        {C::Combo2, "SAN REMO", "SANREMO"},
         {C::Combo2, "San Remo", "San Remo"},
     };
     for (const Uscita& u : tabella) {
@@ -348,10 +368,9 @@ struct Mesi {
 
 TEST_F(ModelloTest, LeavingTheTotalMonthsSplitsThem) {
     const Mesi tabella[] = {
-        {"9", "9", "6", "3", true},      {"3", "3", "3", "0", true},
-        {"6", "6", "6", "0", true},      {"0", "12", "6", "6", false},
-        {"13", "12", "6", "6", false},   {"", "12", "6", "6", false},
-        {"12", "12", "6", "6", false},   {"1", "1", "1", "0", true},
+        {"9", "9", "6", "3", true},    {"3", "3", "3", "0", true},    {"6", "6", "6", "0", true},
+        {"0", "12", "6", "6", false},  {"13", "12", "6", "6", false}, {"", "12", "6", "6", false},
+        {"12", "12", "6", "6", false}, {"1", "1", "1", "0", true},
     };
     for (const Mesi& r : tabella) {
         SCOPED_TRACE(r.totale);
@@ -377,9 +396,9 @@ struct Semestre {
 // Each half-year stays within 0..6 and both add up to the total.
 TEST_F(ModelloTest, HalfYearsStayWithinTheTotal) {
     const Semestre tabella[] = {
-        {"9", C::Text1, "4", "4", "5"},   {"9", C::Text1, "2", "3", "6"},
-        {"9", C::Text10, "5", "4", "5"},  {"3", C::Text1, "5", "3", "0"},
-        {"3", C::Text10, "2", "1", "2"},  {"10", C::Text1, "0", "4", "6"},
+        {"9", C::Text1, "4", "4", "5"},  {"9", C::Text1, "2", "3", "6"},
+        {"9", C::Text10, "5", "4", "5"}, {"3", C::Text1, "5", "3", "0"},
+        {"3", C::Text10, "2", "1", "2"}, {"10", C::Text1, "0", "4", "6"},
         {"8", C::Text1, "", "2", "6"},
     };
     for (const Semestre& r : tabella) {
@@ -526,16 +545,16 @@ struct Tasto {
 
 TEST(FiltraTasto, EachFieldTakesItsKeys) {
     const Tasto tabella[] = {
-        {C::Text2, U'7', AzioneTasto::Accetta},     {C::Text2, U'a', AzioneTasto::Rifiuta},
-        {C::Text2, 8, AzioneTasto::Accetta},        {C::Text8, U',', AzioneTasto::Rifiuta},
-        {C::txtNum, U'0', AzioneTasto::Accetta},    {C::txtFigli, U'8', AzioneTasto::Accetta},
-        {C::txtFigli, U'9', AzioneTasto::Rifiuta},  {C::Text1, U'6', AzioneTasto::ImportoIntero},
-        {C::Text10, U'7', AzioneTasto::Rifiuta},    {C::Text1, 8, AzioneTasto::Accetta},
-        {C::Text4, U'.', AzioneTasto::Virgola},     {C::Text4, U',', AzioneTasto::Accetta},
-        {C::Text4, U'x', AzioneTasto::Rifiuta},     {C::Text9, U'.', AzioneTasto::Virgola},
-        {C::Text5, U'3', AzioneTasto::Accetta},     {C::Text3, U'x', AzioneTasto::Importo},
-        {C::Text7, U'1', AzioneTasto::Importo},     {C::Combo1, U',', AzioneTasto::Rifiuta},
-        {C::Combo2, U';', AzioneTasto::Rifiuta},    {C::Combo3, 22, AzioneTasto::Accetta},
+        {C::Text2, U'7', AzioneTasto::Accetta},       {C::Text2, U'a', AzioneTasto::Rifiuta},
+        {C::Text2, 8, AzioneTasto::Accetta},          {C::Text8, U',', AzioneTasto::Rifiuta},
+        {C::txtNum, U'0', AzioneTasto::Accetta},      {C::txtFigli, U'8', AzioneTasto::Accetta},
+        {C::txtFigli, U'9', AzioneTasto::Rifiuta},    {C::Text1, U'6', AzioneTasto::ImportoIntero},
+        {C::Text10, U'7', AzioneTasto::Rifiuta},      {C::Text1, 8, AzioneTasto::Accetta},
+        {C::Text4, U'.', AzioneTasto::Virgola},       {C::Text4, U',', AzioneTasto::Accetta},
+        {C::Text4, U'x', AzioneTasto::Rifiuta},       {C::Text9, U'.', AzioneTasto::Virgola},
+        {C::Text5, U'3', AzioneTasto::Accetta},       {C::Text3, U'x', AzioneTasto::Importo},
+        {C::Text7, U'1', AzioneTasto::Importo},       {C::Combo1, U',', AzioneTasto::Rifiuta},
+        {C::Combo2, U';', AzioneTasto::Rifiuta},      {C::Combo3, 22, AzioneTasto::Accetta},
         {C::Combo1, U'\u00e0', AzioneTasto::Accetta}, {C::Combo1, U'\u20ac', AzioneTasto::Accetta},
         {C::Combo1, U'\u4e2d', AzioneTasto::Rifiuta},
     };

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+// Small helpers of the window tests: controls found by objectName, typing and moving the focus
+// as the user does.
+namespace AiutiFinestra {
+
+template <class T>
+T* Trova(const QWidget& finestra, const QString& nome) {
+    T* w = finestra.findChild<T*>(nome);
+    EXPECT_NE(w, nullptr) << nome.toStdString();
+    return w;
+}
+
+// Shows the window and makes it the active one, so focus moves work as on a desktop.
+inline void Mostra(QWidget& finestra) {
+    finestra.resize(1280, 720);
+    finestra.show();
+    QApplication::setActiveWindow(&finestra);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&finestra));
+}
+
+// Gives the focus to a field as a click would, lets its select-all run, and types.
+inline void Entra(QWidget* campo) {
+    campo->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+}
+
+inline void Digita(QWidget* campo, const QString& testo) {
+    Entra(campo);
+    QTest::keyClicks(campo, testo);
+}
+
+// Replaces the whole text by typing, as the select-all on entry lets the user do.
+inline void Sostituisci(QLineEdit* campo, const QString& testo) {
+    Entra(campo);
+    campo->selectAll();
+    QTest::keyClicks(campo, testo);
+}
+
+// Clicks a button, check box or option near its left edge, where its mark and caption are.
+inline void Clicca(QWidget* pulsante) {
+    QTest::mouseClick(pulsante, Qt::LeftButton, {}, QPoint(8, pulsante->height() / 2));
+}
+
+inline void Tasto(QWidget* campo, Qt::Key tasto) {
+    QTest::keyClick(campo, tasto);
+}
+
+}  // namespace AiutiFinestra
