@@ -1,6 +1,6 @@
 #include "calculation/ModelloMainForm.h"
 
-#include "calculation/FlagCondivisi.h"
+#include "calculation/ValoriCondivisi.h"
 #include "frame/TestoImporti.h"
 
 #include <algorithm>

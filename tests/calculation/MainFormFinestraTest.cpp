@@ -1,7 +1,7 @@
 #include "AiutiFinestra.h"
 #include "InterazioneFinta.h"
 #include "calculation/Etichetta.h"
-#include "calculation/FlagCondivisi.h"
+#include "calculation/ValoriCondivisi.h"
 #include "calculation/MainForm.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "calculation/FlagCondivisi.h"
+#include "calculation/ValoriCondivisi.h"
 #include "calculation/ModelloMainForm.h"
 #include "calculation/TastiMainForm.h"
 
