@@ -12,7 +12,10 @@ Risposta InterazioneQt::Messaggio(const QString& testo, const QString& titolo, I
                                   Pulsanti pulsanti) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(titolo);
-    box.setText(testo);
+    // Messages keep the line breaks of their text (CR LF or a lone CR); the box wants LF.
+    box.setText(QString(testo)
+                    .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                    .replace(QLatin1Char('\r'), QLatin1Char('\n')));
     switch (icona) {
         case Icona::Nessuna: box.setIcon(QMessageBox::NoIcon); break;
         case Icona::Informazione: box.setIcon(QMessageBox::Information); break;

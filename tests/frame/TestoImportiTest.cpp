@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale>
 #include <random>
+#include <stdexcept>
+#include <string>
 
 using namespace Modulo1;
 
@@ -37,24 +40,63 @@ TEST(Campo, CampiDellaRiga) {
 }
 
 TEST(Sostituisci, ReplacesEveryOccurrenceOnceAndUpdatesCaller) {
-    std::string nota = "riga\r\n\r\nfine";
-    EXPECT_EQ(Sostituisci(nota, "\r\n", "\\"), "riga\\\\fine");
-    EXPECT_EQ(nota, "riga\\\\fine");
-    std::string cinque = "nota\\\\\\\\\\";
-    EXPECT_EQ(Sostituisci(cinque, "\\", "\r\n"), "nota\r\n\r\n\r\n\r\n\r\n");
-    std::string corto = "ab";
-    EXPECT_EQ(Sostituisci(corto, "abc", "x"), "ab");
-    std::string cresce = "aaa";
-    EXPECT_EQ(Sostituisci(cresce, "a", "aa"), "aaaaaa");
+    struct Caso {
+        std::string testo;
+        const char* cerca;
+        const char* sostituto;
+        std::string atteso;
+    } casi[] = {
+        {"riga\r\n\r\nfine", "\r\n", "\\", "riga\\\\fine"},
+        {"nota\\\\\\\\\\", "\\", "\r\n", "nota\r\n\r\n\r\n\r\n\r\n"},  // five at the end
+        {"\\a\\\\b\\", "\\", "\r\n", "\r\na\r\n\r\nb\r\n"},
+        {"ab", "abc", "x", "ab"},      // search longer than the text
+        {"aaa", "a", "aa", "aaaaaa"},  // replacements are not searched again
+        {"aaaa", "aa", "a", "aa"},
+        {"abab", "ab", "", ""},
+        {"Roma", "roma", "X", "Roma"},  // case-sensitive
+        {"", "a", "b", ""},
+        {"abc", "", "x", "abc"},  // nothing to search for
+    };
+    for (auto c : casi) {
+        const std::string prima = c.testo;
+        EXPECT_EQ(Sostituisci(c.testo, c.cerca, c.sostituto), c.atteso) << prima;
+        EXPECT_EQ(c.testo, c.atteso) << prima;
+    }
+}
+
+TEST(Sostituisci, NoteLineBreaksSurviveTheRoundTrip) {
+    for (std::string nota : {"a\r\nb", "\r\n\r\n", "x\r\n\r\n\r\ny\r\n", "senza"}) {
+        std::string salvata = nota;
+        Sostituisci(salvata, "\r\n", "\\");
+        EXPECT_EQ(salvata.find('\r'), std::string::npos);
+        Sostituisci(salvata, "\\", "\r\n");
+        EXPECT_EQ(salvata, nota);
+    }
 }
 
 TEST(PuntoInVirgola, OnlyTheFirstSeparatorAndTrimmedResult) {
-    std::string t = " 1.000.5 ";
-    EXPECT_EQ(PuntoInVirgola(t), "1,000.5");
-    EXPECT_EQ(t, " 1,000.5 ");
-    std::string v = "3,8";
-    EXPECT_EQ(VirgolaInPunto(v), "3.8");
-    EXPECT_EQ(v, "3.8");
+    struct Caso {
+        std::string testo;
+        bool puntoInVirgola;
+        const char* risultato;
+        const char* chiamante;
+    } casi[] = {
+        {" 1.000.5 ", true, "1,000.5", " 1,000.5 "},
+        {"1.000.5", true, "1,000.5", "1,000.5"},
+        {"  12  ", true, "12", "  12  "},  // no "." : only the result is trimmed
+        {"", true, "", ""},
+        {".", true, ",", ","},
+        {"3,8", false, "3.8", "3.8"},
+        {"1,2,3", false, "1.2,3", "1.2,3"},
+        {" 7,6", false, "7.6", " 7.6"},
+        {"7.6", false, "7.6", "7.6"},
+    };
+    for (auto c : casi) {
+        const std::string prima = c.testo;
+        const std::string r = c.puntoInVirgola ? PuntoInVirgola(c.testo) : VirgolaInPunto(c.testo);
+        EXPECT_EQ(r, c.risultato) << prima;
+        EXPECT_EQ(c.testo, c.chiamante) << prima;
+    }
 }
 
 TEST(ValoreImporto, ItalianAmounts) {
@@ -98,20 +140,62 @@ TEST(FormattaMigliaia, GroupsWholeNumbers) {
     EXPECT_EQ(FormatoIntero(-1234), "-1.234");
 }
 
-TEST(FormatoImporto, RoundTripsAndIgnoresTheProcessLocale) {
+namespace {
+
+// Formats and reads random amounts back, and a few fixed ones, under whatever locale is set.
+void ProvaAndataERitorno(const std::string& locale) {
     std::mt19937 gen(20261214);
     std::uniform_int_distribution<long long> centesimi(-10'000'000'000LL, 10'000'000'000LL);
-    for (const char* locale : {"C", "it_IT.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
-        std::setlocale(LC_ALL, locale);
-        for (int i = 0; i < 2000; ++i) {
-            const double v = static_cast<double>(centesimi(gen)) / 100.0;
-            const std::string t = FormatoImporto(v);
-            EXPECT_EQ(ValoreImporto(t), v) << t << " " << locale;
-            EXPECT_EQ(ArrotondaCentesimo(v), v);
-        }
-        EXPECT_EQ(FormatoImporto(1234.5), "1.234,50") << locale;
+    for (int i = 0; i < 2000; ++i) {
+        const double v = static_cast<double>(centesimi(gen)) / 100.0;
+        const std::string t = FormatoImporto(v);
+        EXPECT_EQ(ValoreImporto(t), v) << t << " " << locale;
+        EXPECT_EQ(ArrotondaCentesimo(v), v) << locale;
     }
-    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(FormatoImporto(1234.5), "1.234,50") << locale;
+    EXPECT_EQ(FormatoImporto(-0.5), "-0,50") << locale;
+    EXPECT_EQ(FormattaMigliaia("1234567"), "1.234.567") << locale;
+    EXPECT_EQ(ValoreImporto("1.234,56"), 1234.56) << locale;
+    EXPECT_EQ(LetturaSemplice("3.8"), 3.8) << locale;
+    EXPECT_EQ(LetturaSemplice("3,8"), 3) << locale;
+}
+
+// Sets the C and the C++ locale; false when the system lacks it.
+bool ImpostaLocale(const char* nome) {
+    if (std::setlocale(LC_ALL, nome) == nullptr) return false;
+    try {
+        std::locale::global(std::locale(nome));
+    } catch (const std::runtime_error&) {
+        std::setlocale(LC_ALL, "C");
+        return false;
+    }
+    return true;
+}
+
+struct RipristinaLocale {
+    ~RipristinaLocale() { ImpostaLocale("C"); }
+};
+
+}  // namespace
+
+TEST(FormatoImporto, RoundTripsUnderTheCLocale) {
+    RipristinaLocale ripristino;
+    ASSERT_TRUE(ImpostaLocale("C"));
+    ProvaAndataERitorno("C");
+}
+
+// The locales whose decimal mark is a comma are the ones that would corrupt an archive if amounts
+// went through the process locale. scripts/install-deps generates it_IT.UTF-8.
+TEST(FormatoImporto, IgnoresALocaleWithADecimalComma) {
+    RipristinaLocale ripristino;
+    int provati = 0;
+    for (const char* locale : {"it_IT.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        if (!ImpostaLocale(locale)) continue;
+        ASSERT_STREQ(std::localeconv()->decimal_point, ",") << locale;
+        ++provati;
+        ProvaAndataERitorno(locale);
+    }
+    if (provati == 0) GTEST_SKIP() << "no locale with a decimal comma installed";
 }
 
 TEST(RigheF24, AzzeraEmptiesTheCollection) {

@@ -1,0 +1,74 @@
+#include "frame/NomiFile.h"
+
+#include <filesystem>
+
+namespace Modulo1 {
+
+namespace {
+
+bool Vietato(unsigned char c) {
+    switch (c) {
+        case '\\':
+        case '/':
+        case ':':
+        case '*':
+        case '?':
+        case '"':
+        case '<':
+        case '>':
+        case '|':
+            return true;
+        default:
+            return c < 0x20 || c == 0x7f;
+    }
+}
+
+std::filesystem::path Normale(std::string_view percorso) {
+    auto p = std::filesystem::path(percorso).lexically_normal();
+    // "a/b/" names the folder "a/b": drop the empty last element, but keep a lone root.
+    if (!p.has_filename() && p.has_relative_path()) p = p.parent_path();
+    return p;
+}
+
+}  // namespace
+
+std::string NomeFileSicuro(std::string_view nome) {
+    std::string out;
+    out.reserve(nome.size());
+    for (std::size_t i = 0; i < nome.size(); ++i) {
+        const auto c = static_cast<unsigned char>(nome[i]);
+        // The C1 controls U+0080..U+009F are two bytes in UTF-8: C2 80..C2 9F.
+        if (c == 0xc2 && i + 1 < nome.size()) {
+            const auto d = static_cast<unsigned char>(nome[i + 1]);
+            if (d >= 0x80 && d <= 0x9f) {
+                out += '-';
+                ++i;
+                continue;
+            }
+        }
+        out += Vietato(c) ? '-' : static_cast<char>(c);
+    }
+    if (!out.empty() && out.front() == '.') out.front() = '-';
+    return out;
+}
+
+bool DirettamenteInCartella(std::string_view cartella, std::string_view percorso) {
+    if (cartella.empty() || percorso.empty()) return false;
+    const auto dentro = std::filesystem::path(percorso).lexically_normal();
+    const auto nome = dentro.filename();
+    if (nome.empty() || nome == "." || nome == "..") return false;
+    return dentro.parent_path() == Normale(cartella);
+}
+
+std::optional<std::string> PercorsoSicuro(std::string_view cartella, std::string_view nome) {
+    const std::string sicuro = NomeFileSicuro(nome);
+    if (sicuro.empty()) return std::nullopt;
+    std::string percorso(cartella);
+    while (percorso.size() > 1 && percorso.back() == '/') percorso.pop_back();
+    if (percorso != "/") percorso += '/';
+    percorso += sicuro;
+    if (!DirettamenteInCartella(cartella, percorso)) return std::nullopt;
+    return percorso;
+}
+
+}  // namespace Modulo1

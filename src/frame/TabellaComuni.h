@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The municipality table: name, cadastral code and province of every municipality and foreign
+// state, read from the list the program carries.
+namespace modCodFis {
+
+struct TabellaComuni {
+    // Entry k of the three is line k of the list, over the lines loaded; UTF-8.
+    std::vector<std::string> ComuniNome;
+    std::vector<std::string> ComuniCodice;
+    std::vector<std::string> ComuniProv;
+
+    // Replaces the tables with the entries of the list's bytes (Windows-1252, lines ending CR LF,
+    // LF or CR, three fields separated by ","). A line with fewer than three fields is skipped,
+    // fields after the third are ignored, nothing is trimmed; NUL bytes at the end of the data are
+    // not part of any line. No limit on the number of lines or the length of a field.
+    void Carica(std::string_view dati);
+    void Svuota();
+    std::size_t Numero() const { return ComuniNome.size(); }
+
+    // The first entry whose name equals `nome` in capitals, compared exactly. "SAN REMO" in any
+    // case first becomes "SANREMO", in the caller's text too. An empty name is never found.
+    std::optional<std::size_t> Cerca(std::string& nome) const;
+};
+
+// Capitals of ASCII and Latin-1 letters in a UTF-8 text; everything else unchanged.
+std::string Maiuscolo(std::string_view testo);
+
+}  // namespace modCodFis

@@ -1,0 +1,65 @@
+#include "frame/NomiFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace Modulo1;
+
+TEST(NomeFileSicuro, ReplacesEveryForbiddenCharacterAndALeadingDot) {
+    struct Caso {
+        std::string nome;
+        std::string atteso;
+    } casi[] = {
+        {"f24imu_ROSSI MARIO_H501_acconto_2013", "f24imu_ROSSI MARIO_H501_acconto_2013"},
+        {"a\\b/c:d*e?f\"g<h>i|j", "a-b-c-d-e-f-g-h-i-j"},
+        {"../../etc/passwd", "-.-..-etc-passwd"},
+        {".bashrc", "-bashrc"},
+        {"..", "-."},
+        {std::string("a\tb\nc\rd\x01"
+                     "e\x7f"
+                     "f",
+                     11),
+         "a-b-c-d-e-f"},
+        {std::string("x\0y", 3), "x-y"},
+        {"D'AMICO ÀNGELA (città)", "D'AMICO ÀNGELA (città)"},
+        {"a\xc2\x85"
+         "b",
+         "a-b"},  // NEL, a C1 control
+        {"a\xc2\xa0"
+         "b",
+         "a\xc2\xa0"
+         "b"},  // no-break space stays
+        {"", ""},
+    };
+    for (const auto& c : casi) EXPECT_EQ(NomeFileSicuro(c.nome), c.atteso) << c.nome;
+}
+
+TEST(DirettamenteInCartella, OnlyEntriesOfTheFolderItself) {
+    struct Caso {
+        const char* cartella;
+        const char* percorso;
+        bool atteso;
+    } casi[] = {
+        {"/home/u/Fiscorama/datiF24", "/home/u/Fiscorama/datiF24/f24imu_A.pdf", true},
+        {"/home/u/Fiscorama/datiF24/", "/home/u/Fiscorama/datiF24/f24imu_A.pdf", true},
+        {"/home/u/Fiscorama/datiF24", "/home/u/Fiscorama/datiF24/./x.pdf", true},
+        {"/home/u/Fiscorama/datiF24", "/home/u/Fiscorama/datiF24/../imu.dat", false},
+        {"/home/u/Fiscorama/datiF24", "/home/u/Fiscorama/datiF24/sub/x.pdf", false},
+        {"/home/u/Fiscorama/datiF24", "/home/u/Fiscorama/datiF24/", false},
+        {"/home/u/Fiscorama/datiF24", "/home/u/Fiscorama/datiF24/..", false},
+        {"/home/u/Fiscorama/datiF24", "/home/u/Fiscorama/datiF24x/y", false},
+        {"/home/u/Fiscorama/datiF24", "/etc/passwd", false},
+        {"/", "/x", true},
+        {"", "x", false},
+        {"/tmp", "", false},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(DirettamenteInCartella(c.cartella, c.percorso), c.atteso)
+            << c.cartella << " | " << c.percorso;
+}
+
+TEST(PercorsoSicuro, JoinsTheMadeSafeNameOrRefuses) {
+    EXPECT_EQ(PercorsoSicuro("/d/datiF24", "f24imu_A/B.pdf"), "/d/datiF24/f24imu_A-B.pdf");
+    EXPECT_EQ(PercorsoSicuro("/d/datiF24/", "..pdf"), "/d/datiF24/-.pdf");
+    EXPECT_EQ(PercorsoSicuro("/d/datiF24", ".."), "/d/datiF24/-.");
+    EXPECT_EQ(PercorsoSicuro("/d/datiF24", ""), std::nullopt);
+}

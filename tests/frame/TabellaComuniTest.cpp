@@ -1,0 +1,155 @@
+#include "frame/TabellaComuni.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace modCodFis;
+
+namespace {
+
+// A few lines of the list, with its oddities: a duplicate name, a line of two fields, fields past
+// the third, irregular codes and provinces kept as they stand, and the NUL tail.
+const std::string kElenco = std::string(
+                                "ABANO TERME,A001,PD\r\n"
+                                "CASTRO,C330,BG\r\n"
+                                "ROMA,H501,RM\r\n"
+                                "SOLO DUE,X000\r\n"
+                                "SANREMO,I138,IM\r\n"
+                                "CASTRO,C336,LE\r\n"
+                                "CAMPI,B000,XX,extra,extra\r\n"
+                                "STRANO, 123,A\r\n"
+                                "CODICE LUNGO,A1234,ABC\r\n"
+                                "\r\n"
+                                "FORLI',D704,FC\r\n"
+                                "FRANCIA,Z110,EE\r\n") +
+                            std::string(7, '\0');
+
+std::string Trova(const TabellaComuni& t, std::string nome, std::string* prov = nullptr) {
+    const auto k = t.Cerca(nome);
+    if (!k) return "<nessuno>";
+    if (prov) *prov = t.ComuniProv[*k];
+    return t.ComuniCodice[*k];
+}
+
+}  // namespace
+
+TEST(TabellaComuni, LoadsEveryLineOfThreeFieldsUnchanged) {
+    TabellaComuni t;
+    t.Carica(kElenco);
+    ASSERT_EQ(t.Numero(), 10u);
+    ASSERT_EQ(t.ComuniCodice.size(), 10u);
+    ASSERT_EQ(t.ComuniProv.size(), 10u);
+    EXPECT_EQ(t.ComuniNome[0], "ABANO TERME");
+    EXPECT_EQ(t.ComuniNome[3], "SANREMO");  // "SOLO DUE" has two fields
+    EXPECT_EQ(t.ComuniProv[5], "XX");       // fields after the third ignored
+    EXPECT_EQ(t.ComuniCodice[6], " 123");   // not trimmed
+    EXPECT_EQ(t.ComuniProv[6], "A");
+    EXPECT_EQ(t.ComuniCodice[7], "A1234");
+    EXPECT_EQ(t.ComuniNome.back(), "FRANCIA");
+    EXPECT_EQ(t.ComuniProv.back(), "EE");  // the NUL tail is no entry
+    for (const auto& nome : t.ComuniNome) EXPECT_EQ(nome.find('\0'), std::string::npos);
+}
+
+TEST(TabellaComuni, NulTailAfterALastLineWithoutLineEnd) {
+    TabellaComuni t;
+    t.Carica(std::string("ROMA,H501,RM\nZIMBABWE,Z337,EE") + std::string(3, '\0'));
+    ASSERT_EQ(t.Numero(), 2u);
+    EXPECT_EQ(t.ComuniProv[1], "EE");
+    t.Carica(std::string("ROMA,H501,RM\r\n,,\0\0", 18));
+    EXPECT_EQ(t.Numero(), 2u);  // ",," has three (empty) fields
+    std::string vuoto;
+    EXPECT_FALSE(t.Cerca(vuoto));
+}
+
+TEST(TabellaComuni, Lookup) {
+    TabellaComuni t;
+    t.Carica(kElenco);
+    struct Caso {
+        const char* cercato;
+        const char* codice;
+        const char* provincia;
+    } casi[] = {
+        {"roma", "H501", "RM"},        {"ROMA", "H501", "RM"},     {"Roma", "H501", "RM"},
+        {"san remo", "I138", "IM"},    {"SAN REMO", "I138", "IM"}, {"San Remo", "I138", "IM"},
+        {"sAN rEMO", "I138", "IM"},    {"sanremo", "I138", "IM"},  {"castro", "C330", "BG"},
+        {"forli'", "D704", "FC"},      {"francia", "Z110", "EE"},  {"san  remo", "<nessuno>", ""},
+        {" roma", "<nessuno>", ""},    {"roma ", "<nessuno>", ""}, {"", "<nessuno>", ""},
+        {"solo due", "<nessuno>", ""}, {"ROM", "<nessuno>", ""},
+    };
+    for (const auto& c : casi) {
+        std::string prov;
+        EXPECT_EQ(Trova(t, c.cercato, &prov), c.codice) << c.cercato;
+        EXPECT_EQ(prov, c.provincia) << c.cercato;
+    }
+}
+
+TEST(TabellaComuni, SanRemoRewritesTheCallersName) {
+    TabellaComuni t;
+    for (std::string nome : {"san remo", "San Remo", "SAN REMO"}) {
+        t.Cerca(nome);
+        EXPECT_EQ(nome, "SANREMO");
+    }
+    std::string altro = "roma";
+    t.Cerca(altro);
+    EXPECT_EQ(altro, "roma");
+}
+
+TEST(TabellaComuni, EmptyTablesFindNothing) {
+    TabellaComuni t;
+    t.Carica(kElenco);
+    t.Svuota();
+    EXPECT_EQ(t.Numero(), 0u);
+    EXPECT_EQ(Trova(t, "roma"), "<nessuno>");
+}
+
+TEST(TabellaComuni, WindowsLineEndsOnlyAndLongNames) {
+    TabellaComuni t;
+    const std::string lungo(200, 'A');
+    t.Carica("A,B,C\rD,E,F\n" + lungo + ",Z999,EE");
+    ASSERT_EQ(t.Numero(), 3u);
+    EXPECT_EQ(t.ComuniNome[1], "D");
+    EXPECT_EQ(Trova(t, std::string(200, 'a')), "Z999");
+}
+
+TEST(TabellaComuni, FieldsAreReadAsWindows1252) {
+    TabellaComuni t;
+    t.Carica("CITT\xc0,A000,XX\r\n");
+    ASSERT_EQ(t.Numero(), 1u);
+    EXPECT_EQ(t.ComuniNome[0], "CITT\xc3\x80");
+    EXPECT_EQ(Trova(t, "citt\xc3\xa0"), "A000");
+}
+
+TEST(Maiuscolo, AsciiAndLatinLetters) {
+    EXPECT_EQ(Maiuscolo("san remo"), "SAN REMO");
+    EXPECT_EQ(Maiuscolo("forl\xc3\xac d'\xc3\xa8"), "FORL\xc3\x8c D'\xc3\x88");
+    EXPECT_EQ(Maiuscolo("\xc3\xb7"), "\xc3\xb7");
+    EXPECT_EQ(Maiuscolo("1,a;\xc3"), "1,A;\xc3");
+}
+
+TEST(TabellaComuni, TheEmbeddedListLoadsWhole) {
+    std::ifstream file(FISCORAMA_ELENCO_COMUNI, std::ios::binary);
+    ASSERT_TRUE(file) << FISCORAMA_ELENCO_COMUNI;
+    std::stringstream dati;
+    dati << file.rdbuf();
+    const std::string testo = dati.str();
+    std::size_t righe = 0;
+    for (std::size_t i = 0; i < testo.size(); ++i) righe += testo[i] == '\n';
+
+    TabellaComuni t;
+    t.Carica(testo + std::string(7, '\0'));
+    EXPECT_EQ(t.Numero(), righe);
+    std::string prov;
+    EXPECT_EQ(Trova(t, "roma", &prov), "H501");
+    EXPECT_EQ(prov, "RM");
+    EXPECT_EQ(Trova(t, "san remo", &prov), "I138");
+    EXPECT_EQ(prov, "IM");
+    EXPECT_EQ(Trova(t, "francia", &prov), "Z110");
+    EXPECT_EQ(prov, "EE");
+    // A name that occurs twice gives its first line.
+    const auto primo =
+        std::find(t.ComuniNome.begin(), t.ComuniNome.end(), "CASTRO") - t.ComuniNome.begin();
+    EXPECT_EQ(Trova(t, "castro"), t.ComuniCodice[static_cast<std::size_t>(primo)]);
+    EXPECT_EQ(std::count(t.ComuniNome.begin(), t.ComuniNome.end(), "CASTRO"), 2);
+}
