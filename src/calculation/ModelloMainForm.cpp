@@ -410,12 +410,3 @@ void ModelloMainForm::CaricaArchivio(const std::vector<std::string>& righe) {
     }
     m_list1 = righe;
 }
-
-void ModelloMainForm::AggiungiRigaArchivio(const std::string& riga) {
-    m_list1.push_back(riga);
-}
-
-void ModelloMainForm::SostituisciRigaArchivio(std::size_t indice, const std::string& riga) {
-    if (indice < m_list1.size()) m_list1.erase(m_list1.begin() + static_cast<long>(indice));
-    m_list1.push_back(riga);
-}

@@ -62,10 +62,8 @@ class ModelloMainForm {
     void Azzera(int annoCorrente);
     // Fills the lists from the lines of the archive; an empty vector when there is none.
     void CaricaArchivio(const std::vector<std::string>& righe);
-    // Appends a line just archived, or replaces the one at `indice` by moving it to the end,
-    // keeping List1 equal to the file.
-    void AggiungiRigaArchivio(const std::string& riga);
-    void SostituisciRigaArchivio(std::size_t indice, const std::string& riga);
+    // The archive lines after a write, so that List1 stays equal to the file.
+    void ImpostaList1(std::vector<std::string> righe) { m_list1 = std::move(righe); }
 
     // --- values the window holds for the calculations ---
     double DetrazioneBase = 200.0;

@@ -520,14 +520,6 @@ TEST_F(ModelloTest, AMunicipalityOutsideTheListLosesTheCode) {
     EXPECT_EQ(m.Testo(C::lblCodCat), "F205");
 }
 
-TEST_F(ModelloTest, ArchiveLinesFollowTheWriter) {
-    m.CaricaArchivio({"A;1;X;2012", "B;2;Y;2012", "C;3;Z;2012"});
-    m.AggiungiRigaArchivio("D;4;W;2012");
-    m.SostituisciRigaArchivio(1, "B;2;Y;2012;nuovo");
-    EXPECT_EQ(m.List1(), (std::vector<std::string>{"A;1;X;2012", "C;3;Z;2012", "D;4;W;2012",
-                                                   "B;2;Y;2012;nuovo"}));
-}
-
 TEST(NumeroIniziale, ReadsTheDigitsAtTheStart) {
     EXPECT_EQ(NumeroIniziale("12"), 12);
     EXPECT_EQ(NumeroIniziale("50,5"), 50);
