@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculation/Messaggio.h"
+#include "calculation/SchedaImu.h"
+
+// The calculation archive imu.dat: Windows-1252 text, one record a line ending CR LF. The list of
+// lines in memory is kept equal to the file: every write either succeeds and updates both, or
+// fails, leaves the file as it was and the list untouched, and says why.
+namespace Calcolo {
+
+class ArchivioImu {
+  public:
+    static constexpr const char* kNomeFile = "imu.dat";
+
+    // The archive in the given folder, loaded at once.
+    explicit ArchivioImu(std::filesystem::path cartella);
+
+    const std::filesystem::path& Percorso() const { return percorso_; }
+
+    // Reads the file again. A missing file is an empty archive; a file that exists but cannot be
+    // read leaves the list empty and refuses every write until a later load succeeds.
+    void Carica();
+
+    // Every line in file order, without its line end.
+    const std::vector<std::string>& Righe() const { return righe_; }
+
+    // The first line whose fields 1 to 4, joined with ";", equal the key.
+    std::optional<std::size_t> Trova(std::string_view chiave) const;
+
+    // Appends the record as a new last line; the file is created when missing and never rewritten.
+    std::optional<Messaggio> Aggiungi(const SchedaImu& scheda);
+
+    // Removes line `indice` and writes the record as the new last line, rewriting the file.
+    std::optional<Messaggio> Sostituisci(std::size_t indice, const SchedaImu& scheda);
+
+    // Writes the file anew with these lines, through a temporary file in the same folder renamed
+    // over the archive, so a failure leaves the old file whole.
+    std::optional<Messaggio> Riscrivi(std::vector<std::string> righe);
+
+  private:
+    std::optional<Messaggio> Scrivibile() const;
+    // Writes a temporary file in the folder and renames it over the archive.
+    std::optional<Messaggio> ScriviAtomico(std::string_view dati) const;
+
+    std::filesystem::path cartella_;
+    std::filesystem::path percorso_;
+    std::vector<std::string> righe_;
+    bool leggibile_ = true;
+};
+
+// The lists of the three combo boxes: each value once, in the order of its first line. Taxpayers
+// are listed afresh; addresses and municipalities keep the values `precedenti` already holds.
+struct ElenchiArchivio {
+    std::vector<std::string> contribuenti;  // field 1, Combo1
+    std::vector<std::string> indirizzi;     // field 2, Combo3
+    std::vector<std::string> comuni;        // field 3, Combo2
+
+    bool operator==(const ElenchiArchivio&) const = default;
+};
+ElenchiArchivio CaricaElenchi(const std::vector<std::string>& righe,
+                              const ElenchiArchivio& precedenti = {});
+
+// Field 34 of the first line whose field 3 is the municipality and whose field 34 is not empty.
+std::string CodiceCatastaleDaArchivio(const std::vector<std::string>& righe,
+                                      std::string_view comune);
+
+}  // namespace Calcolo

@@ -1,0 +1,256 @@
+// State rates, the choice of variant and the input checks of "&Calcola IMU".
+#include "Esempi.h"
+#include "calculation/Letture.h"
+
+#include <clocale>
+
+using namespace esempi;
+
+namespace {
+
+TEST(AliquoteStato, ByYear) {
+    EXPECT_EQ(ImpostaAliquoteStato("2012", {7.6, 0.0}), (AliquoteStato{3.8, 0.0}));
+    EXPECT_EQ(ImpostaAliquoteStato("2013", {3.8, 0.0}), (AliquoteStato{7.6, 2.0}));
+    // The D/10 rate stays as the previous click left it up to 2012.
+    EXPECT_EQ(ImpostaAliquoteStato("2012", {7.6, 2.0}), (AliquoteStato{3.8, 2.0}));
+    EXPECT_EQ(ImpostaAliquoteStato("2016", {7.6, 0.0}), (AliquoteStato{7.6, 2.0}));
+}
+
+TEST(PianificaCalcolo, VariantChosenByTheCheckBoxes) {
+    struct Caso {
+        const char* nome;
+        void (*imposta)(DatiCalcolo&);
+        Variante variante;
+        bool controlli;
+        std::optional<bool> terreniVisibile;
+        std::optional<int> larghezza;
+    } casi[] = {
+        {"standard", [](DatiCalcolo&) {}, Variante::Standard, true, false, 2310},
+        {"fisso", [](DatiCalcolo& d) { d.chkFisso = true; }, Variante::AccontoFisso, true, false,
+         2310},
+        {"tre rate", [](DatiCalcolo& d) { d.chkTre = true; }, Variante::TreRate, true, {}, {}},
+        {"manuale",
+         [](DatiCalcolo& d) { d.chkManuale = true; },
+         Variante::AccontoVersato,
+         true,
+         {},
+         {}},
+        {"terreni",
+         [](DatiCalcolo& d) {
+             d.Option1 = 3;
+             d.chkTerreni = true;
+         },
+         Variante::Terreni, false, true, 1800},
+        {"terreni fisso",
+         [](DatiCalcolo& d) {
+             d.Option1 = 3;
+             d.chkTerreni = true;
+             d.chkFisso = true;
+         },
+         Variante::TerreniAccontoFisso, false, true, 1800},
+        {"terreni non condotti", [](DatiCalcolo& d) { d.Option1 = 3; }, Variante::Standard, true,
+         false, 2310},
+        {"terreni manuale",
+         [](DatiCalcolo& d) {
+             d.Option1 = 3;
+             d.chkTerreni = true;
+             d.chkManuale = true;
+         },
+         Variante::AccontoVersato,
+         true,
+         {},
+         {}},
+    };
+    for (const auto& c : casi) {
+        DatiCalcolo d = Immobile(0, "0", "0", 2013);
+        c.imposta(d);
+        const auto p = PianificaCalcolo(d);
+        EXPECT_EQ(p.variante, c.variante) << c.nome;
+        EXPECT_EQ(p.controlli, c.controlli) << c.nome;
+        EXPECT_EQ(p.cmdTerreniVisibile, c.terreniVisibile) << c.nome;
+        EXPECT_EQ(p.larghezzaLabel8, c.larghezza) << c.nome;
+        EXPECT_EQ(p.aliquote, (AliquoteStato{7.6, 2.0})) << c.nome;
+    }
+}
+
+TEST(PianificaCalcolo, LandFarmedDirectlyWithIncomeZeroRunsWithoutChecks) {
+    DatiCalcolo d = Immobile(3, "0", "7,6", 2012);
+    d.chkTerreni = true;
+    const auto p = PianificaCalcolo(d);
+    EXPECT_FALSE(p.controlli);
+    d.aliquote = p.aliquote;
+    const auto r = CalcolaVariante(p.variante, d);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Label8, "0,00");
+}
+
+TEST(ControllaDati, RefusalsInOrderWithMessageAndFocus) {
+    struct Caso {
+        const char* nome;
+        void (*modifica)(DatiCalcolo&);
+        const char* testo;
+        const char* controllo;
+    } casi[] = {
+        {"anno vuoto", [](DatiCalcolo& d) { d.Text2 = ""; },
+         "Devi immettere il valore della anno di imposta!", "Text2"},
+        {"rendita 0", [](DatiCalcolo& d) { d.Text3 = "0"; },
+         "Devi immettere il valore della rendita catastale!", "Text3"},
+        {"rendita 0,00", [](DatiCalcolo& d) { d.Text3 = "0,00"; },
+         "Devi immettere il valore della rendita catastale!", "Text3"},
+        {"rendita vuota", [](DatiCalcolo& d) { d.Text3 = ""; },
+         "Devi immettere il valore della rendita catastale!", "Text3"},
+        {"aliquota 0", [](DatiCalcolo& d) { d.Text4 = "0"; },
+         "Devi immettere il valore della aliquota IMU!", "Text4"},
+        {"aliquota illeggibile", [](DatiCalcolo& d) { d.Text4 = "10,6,1"; },
+         "Devi immettere il valore della aliquota IMU!", "Text4"},
+        {"proprietari 0", [](DatiCalcolo& d) { d.txtNum = "0"; },
+         "Devi immettere il valore della casella relativa al numero di proprietari che risiedono "
+         "nella prima casa!",
+         "txtNum"},
+        {"proprietari 00", [](DatiCalcolo& d) { d.txtNum = "00"; },
+         "Devi immettere il valore della casella relativa al numero di proprietari che risiedono "
+         "nella prima casa!",
+         "txtNum"},
+        {"proprietari vuoto", [](DatiCalcolo& d) { d.txtNum = ""; },
+         "Devi immettere il valore della casella relativa al numero di proprietari che risiedono "
+         "nella prima casa!",
+         "txtNum"},
+        {"quota illeggibile", [](DatiCalcolo& d) { d.Text9 = "5,,0"; },
+         "Devi immettere il valore della quota di possesso!", "Text9"},
+        {"mesi 13", [](DatiCalcolo& d) { d.Text8 = "13"; },
+         "Devi immettere il valore della casella del numero totale dei mesi!", "Text8"},
+        {"semestre negativo",
+         [](DatiCalcolo& d) {
+             d.Text8 = "3";
+             d.Text1 = "5";
+             d.Text10 = "-2";
+         },
+         "Devi immettere il valore della casella dei mesi nel II semestre!", "Text10"},
+        {"semestre oltre sei",
+         [](DatiCalcolo& d) {
+             d.Text8 = "9";
+             d.Text1 = "2";
+             d.Text10 = "7";
+         },
+         "Devi immettere il valore della casella dei mesi nel II semestre!", "Text10"},
+        {"detrazione illeggibile", [](DatiCalcolo& d) { d.Text7 = "abc"; },
+         "Devi immettere il valore della detrazione per l'abitazione principale!", "Text7"},
+    };
+    for (const auto& c : casi) {
+        DatiCalcolo d = AbitazionePrincipale("1.000,00", "4", 2012);
+        c.modifica(d);
+        const auto esito = ControllaDati(d);
+        ASSERT_EQ(esito.tipo, EsitoControllo::Tipo::Rifiuto) << c.nome;
+        EXPECT_EQ(esito.messaggio.testo, c.testo) << c.nome;
+        EXPECT_EQ(esito.messaggio.controllo, c.controllo) << c.nome;
+        EXPECT_EQ(esito.messaggio.icona, IconaMessaggio::Esclamazione) << c.nome;
+        EXPECT_EQ(esito.messaggio.titolo, "Fiscorama") << c.nome;
+        EXPECT_FALSE(esito.messaggio.domanda) << c.nome;
+    }
+}
+
+TEST(ControllaDati, TheFirstFailingCheckWins) {
+    DatiCalcolo d = AbitazionePrincipale("0", "0", 2012);
+    d.txtNum = "0";
+    EXPECT_EQ(ControllaDati(d).messaggio.controllo, "Text3");
+    d.Text2 = "";
+    EXPECT_EQ(ControllaDati(d).messaggio.controllo, "Text2");
+}
+
+TEST(ControllaDati, MainHomeWithoutDeductionAsks) {
+    for (const char* detrazione : {"0", "0,00", ""}) {
+        DatiCalcolo d = AbitazionePrincipale("1.000,00", "4", 2012);
+        d.Text7 = detrazione;
+        const auto esito = ControllaDati(d);
+        ASSERT_EQ(esito.tipo, EsitoControllo::Tipo::Domanda) << detrazione;
+        EXPECT_EQ(esito.messaggio.testo,
+                  "Non hai immesso la detrazione per l'abitazione principale.\r\nVuoi contnuare "
+                  "comunque?");
+        EXPECT_EQ(esito.messaggio.icona, IconaMessaggio::Domanda);
+        EXPECT_TRUE(esito.messaggio.domanda);
+        // Yes: the calculation runs with no deduction.
+        const auto r = CalcolaIMU(d);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->Label11, "0,00");
+        EXPECT_EQ(r->Label18, "672,00");
+    }
+}
+
+TEST(ControllaDati, ValidInputsPass) {
+    EXPECT_EQ(ControllaDati(AbitazionePrincipale("1.000,00", "4", 2012)).tipo,
+              EsitoControllo::Tipo::Ok);
+    EXPECT_EQ(ControllaDati(Mesi(Immobile(6, "10.400,00", "10,6", 2013), "9", "6", "3")).tipo,
+              EsitoControllo::Tipo::Ok);
+    // Owners are not asked for when the property is not a main home.
+    DatiCalcolo d = Immobile(0, "1,00", "0,1", 2014);
+    d.txtNum = "0";
+    d.Text7 = "";
+    EXPECT_EQ(ControllaDati(d).tipo, EsitoControllo::Tipo::Ok);
+}
+
+TEST(ControllaDati, ThreeInstalmentsWithRateZeroGiveOneMessage) {
+    DatiCalcolo d = AbitazionePrincipale("1.000,00", "0", 2013);
+    d.chkTre = true;
+    ASSERT_EQ(PianificaCalcolo(d).variante, Variante::TreRate);
+    const auto esito = ControllaDati(d);
+    EXPECT_EQ(esito.tipo, EsitoControllo::Tipo::Rifiuto);
+    EXPECT_EQ(esito.messaggio.testo, "Devi immettere il valore della aliquota IMU!");
+    EXPECT_FALSE(CalcolaIMUtreRate(d));
+}
+
+TEST(Letture, AmountTexts) {
+    for (const char* t : {"1.234,56", "0", "0,00", "12,5", " 7,6 ", "1.2.3", "-5", "12,", ",5"})
+        EXPECT_TRUE(ImportoLeggibile(t)) << t;
+    for (const char* t : {"", " ", ",", "abc", "1,2,3", "12a", "1 2", "--1", "1,2.3"})
+        EXPECT_FALSE(ImportoLeggibile(t)) << t;
+    EXPECT_EQ(LeggiImporto("1.234,56"), 1234.56);
+    EXPECT_EQ(LeggiImporto("x"), std::nullopt);
+}
+
+TEST(Letture, LeadingNumberAndWholeNumbers) {
+    EXPECT_EQ(NumeroIniziale("12"), 12);
+    EXPECT_EQ(NumeroIniziale("50,5"), 50);
+    EXPECT_EQ(NumeroIniziale(""), 0);
+    EXPECT_EQ(NumeroIniziale(" 12"), 0);
+    EXPECT_EQ(ScriviIntero(2), "2");
+    EXPECT_EQ(ScriviIntero(-2), "-2");
+    EXPECT_EQ(ScriviIntero(12345), "12345");
+}
+
+TEST(Letture, NumberTextOfTheStoredAmounts) {
+    struct Caso {
+        double valore;
+        const char* atteso;
+    } casi[] = {
+        {638.4, "638,4"},
+        {1260, "1260"},
+        {0, "0"},
+        {-0.0, "0"},
+        {-100, "-100"},
+        {43.1775, "43,1775"},
+        {283.005, "283,005"},
+        {0.1 + 0.2, "0,3"},
+        {1e15, "1000000000000000"},
+        {0.00001, "0,00001"},
+        {1234567.891, "1234567,891"},
+        {571.4000000000001, "571,4"},
+    };
+    for (const auto& c : casi) EXPECT_EQ(TestoNumero(c.valore), c.atteso) << c.valore;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Letture, ResultsIgnoreTheProcessLocale) {
+    for (const char* locale : {"C", "it_IT.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        if (!std::setlocale(LC_ALL, locale)) continue;
+        const auto r = CalcolaIMU(Immobile(0, "1.000,00", "10,6", 2012));
+        EXPECT_EQ(r->Label8, "1.780,80") << locale;
+        EXPECT_EQ(TestoNumero(r->QuotaStatoAnno), "638,4") << locale;
+        EXPECT_EQ(CalcolaScaglioni("1.000,00", "7,6")->Label4[0], "7,6/1000") << locale;
+    }
+    std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace
