@@ -1,10 +1,11 @@
 #include "calculation/ModelloMainForm.h"
 
+#include "calculation/ArchivioImu.h"
+#include "calculation/Letture.h"
 #include "calculation/ValoriCondivisi.h"
 #include "frame/TestoImporti.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -20,17 +21,12 @@ std::string Intero(long long n) {
     return std::to_string(n);
 }
 
-}  // namespace
-
+// The leading number of a text, as a whole number; a long run of digits stays large.
 long long NumeroIniziale(std::string_view testo) {
-    constexpr long long limite = std::numeric_limits<long long>::max() / 10 - 9;
-    long long n = 0;
-    for (const char ch : testo) {
-        if (ch < '0' || ch > '9') break;
-        if (n < limite) n = n * 10 + (ch - '0');
-    }
-    return n;
+    return static_cast<long long>(std::min(Calcolo::NumeroIniziale(testo), 1e15));
 }
+
+}  // namespace
 
 ModelloMainForm::ModelloMainForm() {
     m_abilitato.fill(true);
@@ -266,13 +262,7 @@ void ModelloMainForm::ApplicaTipologia(int k) {
 void ModelloMainForm::ScegliComune(const std::string& comune) {
     ImpostaTesto(C::Combo2, comune);
     ImpostaTesto(C::lblCodCat, "");
-    for (const std::string& riga : m_list1) {
-        if (Modulo1::Campo(riga, ";", 3) != comune) continue;
-        std::string codice = Modulo1::Campo(riga, ";", 34);
-        if (codice.empty()) continue;
-        ImpostaTesto(C::lblCodCat, std::move(codice));
-        break;
-    }
+    ImpostaTesto(C::lblCodCat, Calcolo::CodiceCatastaleDaArchivio(m_list1, comune));
 }
 
 // ------------------------------------------------------------------------ the user's moves
@@ -395,18 +385,13 @@ void ModelloMainForm::Azzera(int annoCorrente) {
 }
 
 void ModelloMainForm::CaricaArchivio(const std::vector<std::string>& righe) {
-    m_elencoNomi.clear();
     ImpostaTesto(C::Combo1, "");
-    m_list1.clear();
-    const auto aggiungi = [](std::vector<std::string>& elenco, std::string valore) {
-        if (std::find(elenco.begin(), elenco.end(), valore) == elenco.end()) {
-            elenco.push_back(std::move(valore));
-        }
-    };
-    for (const std::string& riga : righe) {
-        aggiungi(m_elencoNomi, Modulo1::Campo(riga, ";", 1));
-        aggiungi(m_elencoComuni, Modulo1::Campo(riga, ";", 3));
-        aggiungi(m_elencoIndirizzi, Modulo1::Campo(riga, ";", 2));
-    }
+    Calcolo::ElenchiArchivio precedenti;
+    precedenti.indirizzi = m_elencoIndirizzi;
+    precedenti.comuni = m_elencoComuni;
+    Calcolo::ElenchiArchivio elenchi = Calcolo::CaricaElenchi(righe, precedenti);
+    m_elencoNomi = std::move(elenchi.contribuenti);
+    m_elencoIndirizzi = std::move(elenchi.indirizzi);
+    m_elencoComuni = std::move(elenchi.comuni);
     m_list1 = righe;
 }

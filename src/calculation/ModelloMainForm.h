@@ -101,7 +101,3 @@ class ModelloMainForm {
     std::vector<std::string> m_list1;
     EffettiMainForm* m_effetti = nullptr;
 };
-
-// The whole number formed by the digits at the start of a text; 0 when it starts otherwise.
-// Saturates instead of overflowing.
-long long NumeroIniziale(std::string_view testo);

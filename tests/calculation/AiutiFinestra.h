@@ -1,8 +1,12 @@
 #pragma once
 
+#include "frame/Cartelle.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -11,6 +15,23 @@
 // Small helpers of the window tests: controls found by objectName, typing and moving the focus
 // as the user does.
 namespace AiutiFinestra {
+
+// A program folder and a temporary folder of the test's own, for as long as it lives.
+class CartelleDiProva {
+  public:
+    CartelleDiProva() {
+        QDir(m_radice.path()).mkpath(QStringLiteral("temp"));
+        Modulo1::ImpostaCartelleDiProva(Programma(), m_radice.filePath(QStringLiteral("temp")));
+    }
+    ~CartelleDiProva() { Modulo1::ImpostaCartelleDiProva(QString(), QString()); }
+    CartelleDiProva(const CartelleDiProva&) = delete;
+    CartelleDiProva& operator=(const CartelleDiProva&) = delete;
+
+    QString Programma() const { return m_radice.path(); }
+
+  private:
+    QTemporaryDir m_radice;
+};
 
 template <class T>
 T* Trova(const QWidget& finestra, const QString& nome) {

@@ -1,8 +1,8 @@
 #include "AiutiFinestra.h"
 #include "InterazioneFinta.h"
 #include "calculation/Etichetta.h"
-#include "calculation/ValoriCondivisi.h"
 #include "calculation/MainForm.h"
+#include "calculation/ValoriCondivisi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +44,7 @@ class MainFormTest : public ::testing::Test {
         return Trova<QRadioButton>(*f, QStringLiteral("Option1(%1)").arg(k));
     }
 
+    CartelleDiProva cartelle;
     InterazioneFinta finto;
     std::unique_ptr<MainForm> f;
 };

@@ -1,6 +1,7 @@
-#include "calculation/ValoriCondivisi.h"
+#include "calculation/Letture.h"
 #include "calculation/ModelloMainForm.h"
 #include "calculation/TastiMainForm.h"
+#include "calculation/ValoriCondivisi.h"
 
 #include <gtest/gtest.h>
 
@@ -408,13 +409,13 @@ TEST_F(ModelloTest, HalfYearsStayWithinTheTotal) {
         m.ImpostaTesto(C::Text8, r.totale);
         m.Lascia(C::Text8, Oggi);
         m.ImpostaTesto(r.campo, r.digitato);
-        const long long primo = NumeroIniziale(m.Testo(C::Text1));
-        const long long secondo = NumeroIniziale(m.Testo(C::Text10));
+        const double primo = Calcolo::NumeroIniziale(m.Testo(C::Text1));
+        const double secondo = Calcolo::NumeroIniziale(m.Testo(C::Text10));
         EXPECT_EQ(m.Testo(C::Text1), r.primo);
         EXPECT_EQ(m.Testo(C::Text10), r.secondo);
         EXPECT_LE(primo, 6);
         EXPECT_LE(secondo, 6);
-        EXPECT_EQ(primo + secondo, NumeroIniziale(r.totale));
+        EXPECT_EQ(primo + secondo, Calcolo::NumeroIniziale(r.totale));
     }
 }
 
@@ -518,15 +519,6 @@ TEST_F(ModelloTest, AMunicipalityOutsideTheListLosesTheCode) {
     m.ImpostaTesto(C::Combo2, "MILANO");
     m.ImpostaTesto(C::lblCodCat, "F205");
     EXPECT_EQ(m.Testo(C::lblCodCat), "F205");
-}
-
-TEST(NumeroIniziale, ReadsTheDigitsAtTheStart) {
-    EXPECT_EQ(NumeroIniziale("12"), 12);
-    EXPECT_EQ(NumeroIniziale("50,5"), 50);
-    EXPECT_EQ(NumeroIniziale(""), 0);
-    EXPECT_EQ(NumeroIniziale("-2"), 0);
-    EXPECT_EQ(NumeroIniziale("x12"), 0);
-    EXPECT_GT(NumeroIniziale("99999999999999999999999999"), 1000000000000LL);
 }
 
 struct Tasto {
