@@ -1,20 +1,23 @@
-#include <QApplication>
-#include <QMainWindow>
-
+#include "frame/Avvio.h"
+#include "frame/IstanzaForm.h"
+#include "frame/Principale.h"
 #include "frame/Traduzione.h"
 #include "frame/Versione.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fiscorama"));
     QApplication::setApplicationVersion(QString::fromLatin1(Versione::Completa));
+    // Dialogs hide the main window: only its own end ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     CaricaTraduzioneItaliana(app);
 
-    QMainWindow finestra;
-    finestra.setWindowTitle(QStringLiteral("Fiscorama - Versione %1").arg(QLatin1String(Versione::Breve)));
-    finestra.resize(1024, 700);
-    finestra.show();
-    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
-    return app.exec();
+    if (!Modulo1::Main()) return 0;
+    QObject::connect(&Modulo1::Form<Principale>(), &QObject::destroyed, &app,
+                     [] { QCoreApplication::exit(0); });
+    const int esito = QApplication::exec();
+    Modulo1::ScaricaFinestre();
+    return esito;
 }

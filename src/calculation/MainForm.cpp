@@ -2,6 +2,7 @@
 
 #include "calculation/Etichetta.h"
 #include "calculation/TastiMainForm.h"
+#include "frame/FormAttiva.h"
 #include "frame/Interazione.h"
 
 #include <QCheckBox>
@@ -120,9 +121,7 @@ void TieniPosto(QWidget* w) {
 
 }  // namespace
 
-MainForm::MainForm(QWidget* genitore) : QWidget(genitore) {
-    setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Calcola IMU"));
+MainForm::MainForm() : FinestraCompito(QStringLiteral("MainForm"), QStringLiteral("Calcola IMU")) {
     m_modello.ImpostaEffetti(this);
 
     // Three columns in a scroll area, so that a small main window hides nothing for good.
@@ -166,7 +165,8 @@ MainForm::MainForm(QWidget* genitore) : QWidget(genitore) {
     ImpostaOrdineTab();
     Collega();
 
-    // Loading: the State rate, then "&Nuovo Calcolo".
+    // Loading: the window to print, the State rate, then "&Nuovo Calcolo".
+    Modulo1::FormAttiva = 1;
     m_modello.AliquotaStato = 7.6;
     NuovoCalcolo();
 }
@@ -662,11 +662,11 @@ bool MainForm::eventFilter(QObject* oggetto, QEvent* evento) {
     const auto tipo = evento->type();
     if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease && tipo != QEvent::FocusIn &&
         tipo != QEvent::FocusOut) {
-        return QWidget::eventFilter(oggetto, evento);
+        return FinestraCompito::eventFilter(oggetto, evento);
     }
     const bool opzione = std::find(Option1.begin(), Option1.end(), oggetto) != Option1.end();
     const std::optional<Controllo> c = ControlloDi(oggetto);
-    if (!c && !opzione) return QWidget::eventFilter(oggetto, evento);
+    if (!c && !opzione) return FinestraCompito::eventFilter(oggetto, evento);
     auto* casella = qobject_cast<QLineEdit*>(oggetto);
 
     if (tipo == QEvent::KeyPress) {
@@ -682,7 +682,7 @@ bool MainForm::eventFilter(QObject* oggetto, QEvent* evento) {
         if (casella && c) return TastoPremuto(*c, casella, tasto);
         return false;
     }
-    if (!casella || !c) return QWidget::eventFilter(oggetto, evento);
+    if (!casella || !c) return FinestraCompito::eventFilter(oggetto, evento);
     if (tipo == QEvent::KeyRelease) {
         if (*c == C::Text9 && !static_cast<QKeyEvent*>(evento)->isAutoRepeat()) {
             bool seleziona = false;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "calculation/Etichetta.h"
 #include "calculation/ModelloMainForm.h"
 
-#include <QWidget>
+#include "frame/FinestraCompito.h"
 
 #include <array>
 #include <optional>
 
-class Etichetta;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -19,11 +19,13 @@ class QRadioButton;
 // The calculation window: one property for one tax year. The widgets mirror ModelloMainForm;
 // every change of a control, by the user or by another window, goes through the model, which
 // runs the window's reactions, and the widgets are then brought in line with it.
-class MainForm : public QWidget, private EffettiMainForm {
+// A task window of the main window; reach it with Modulo1::Form<MainForm>().
+class MainForm : public FinestraCompito, private EffettiMainForm {
     Q_OBJECT
   public:
-    // Loading: the State rate, the reset and the archive lists.
-    explicit MainForm(QWidget* genitore = nullptr);
+    // Loading: the window to print becomes this one, then the State rate, the reset and the
+    // archive lists.
+    MainForm();
     ~MainForm() override;
 
     // The reset of the window.

@@ -50,5 +50,3 @@ bool clsPDFWriter::EndPage() {
     Stato_ = Stato::Aperto;
     return ChiudiStream();
 }
-
-void clsPDFWriter::DrawPageObjects() {}

@@ -6,12 +6,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "pdf/FontMetrics.h"
+#include "pdf/ImmagineBmp.h"
 
 class UscitaPdf;
 
@@ -96,6 +98,76 @@ class clsPDFWriter {
     bool SetTextHorizontalScaling(float W);
     bool SetTextRenderingMode(float W);
 
+    // --- Lines and shapes, drawn into the open page or form. Colours: -255 to 0 a gray level (0
+    // black, -255 white), above 0 blue * 65536 + green * 256 + red (bits above 24 ignored); a
+    // value below -255 whose parts come out negative is refused.
+    bool SetColorStroke(std::int32_t rgb);
+    bool SetColorFill(std::int32_t rgb);
+    // Dashes of dash_on drawn and dash_off left out, in user units; both 0 for solid lines.
+    // Negative lengths are refused.
+    bool SetDash(float dash_on, float dash_off);
+    bool SetLineWidth(float W);
+    // 0 butt, 1 round, 2 projecting square; other values write nothing and return false.
+    bool SetLineCap(int W);
+    // 0 miter, 1 round, 2 bevel; other values write nothing and return false.
+    bool SetLineJoin(int W);
+    // 1 or more, not converted; smaller values write nothing and return false.
+    bool SetMiterLimit(float W);
+
+    // Painting Options, in the three low bits: 1 stroke, 2 close, 4 fill; 0 leaves the path open
+    // for further segments.
+    bool MoveTo(float x, float y);
+    bool LineTo(float x, float y, int Options);
+    // Cubic Bezier segment from the current point through (x1, y1) and (X2, Y2) to (X3, Y3).
+    bool Curve(float x1, float y1, float X2, float Y2, float X3, float Y3, int Options);
+    // Lower-left corner (x, y), width and height; corners rounded with radius Ray when above 0.
+    // Ends any open path first.
+    bool Rectangle(float x, float y, float xdim, float ydim, int Options, float Ray = 0);
+    bool DrawCircle(float x, float y, float Ray, int Options);
+    // Elliptic arc about (x, y) as a polyline, one point every Quality degrees from StartAngle
+    // while EndAngle is not passed; radii Ray and Ray * Ratio, turned by Rotate degrees. A pie
+    // slice (always so when filled) runs from and back to the centre. A step of 0, or one that
+    // cannot reach EndAngle from StartAngle, draws nothing and returns false.
+    bool Arc(float x, float y, float Ray, float StartAngle, float EndAngle, float Ratio, bool Pie,
+             float Rotate, int Quality, int Options);
+
+    // --- Form objects: named content written once and drawn on any number of pages.
+
+    // Begins the form Name and opens its stream; what is drawn next goes into it, in page
+    // coordinates. Options select the pages that draw it by themselves when they begin: bit 2
+    // even pages, bit 4 odd pages, bit 8 not page 1, 7 every page. Refused inside a page or form,
+    // and for a name an image or form already has.
+    bool StartObject(std::string_view Name, int Options);
+    bool EndObject();
+    // Draws the form Name, defined before or after this call (before ClosePDFFile). A form that
+    // would end up drawing itself is refused.
+    bool DrawObject(std::string_view Name);
+
+    // --- Images.
+
+    // Image data and palettes registered from now on are written as ASCII85 text.
+    void EncodeASCII85(bool vData);
+    // Registers the uncompressed Windows bitmap FileName (1, 4, 8 or 24 bits per pixel) under
+    // Name, converted to gray when ColorSpace is not 0. False, with nothing written, for a file
+    // that cannot be read or is not such a bitmap.
+    bool LoadImgFromBMPFile(std::string_view Name, const std::string& FileName, int ColorSpace);
+    // Registers an image from its pixel rows and palette as ImmagineBmp describes them; ColorSpace
+    // 0 colour, any other gray. Refused when the sizes do not match width, height and depth.
+    bool LoadImgFromArray(std::string_view Name, std::span<const std::uint8_t> ImgBuf,
+                          std::span<const std::uint8_t> ImgColor, std::int32_t ImgWidth,
+                          std::int32_t ImgHeight, std::uint8_t ImgBPP, int ColorSpace);
+    // Draws the image Name with its top-left corner at (DestX, DestY), ImgWidth wide and
+    // ImgHeight high, extending right and down.
+    bool DrawImg(std::string_view Name, float DestX, float DestY, float ImgWidth, float ImgHeight);
+
+    // ASCII85 text of the bytes, ending with "~>".
+    static std::string ASCII85Encode(std::span<const std::uint8_t> byte);
+    // Reads the bytes of a bitmap file into `immagine`. Every header field is checked against the
+    // size of the file: a compressed, unsupported or truncated file gives false and nothing is
+    // read past its end. Accepts info headers of 40 bytes or more, palettes shorter than
+    // 2^depth (the rest black) and rows stored top row first.
+    static bool ReadBMP(std::span<const std::uint8_t> file, int ColorSpace, ImmagineBmp& immagine);
+
     // --- Font metric tables: the record of one family in style 0 to 3; nothing for other styles.
     static std::optional<FontMetrics> MetricsArial(int style);
     static std::optional<FontMetrics> MetricsTimesNewRoman(int style);
@@ -156,6 +228,14 @@ class clsPDFWriter {
 
     // Form objects that select a new page are drawn here, under the page's own content.
     void DrawPageObjects();
+    // Ends the path as the three low bits of Options say.
+    bool PaintPath(int Options);
+    // Coordinates in user units, converted and written as one record ending with `operatore`.
+    bool ScriviPunti(std::initializer_list<float> coordinate, std::string_view operatore);
+    // A name that no image or form has taken yet.
+    bool NomeXObjectLibero(std::string_view Name) const;
+    // Whether drawing `nome` can lead, through the forms it draws, to the form `forma`.
+    bool PortaA(std::string_view nome, std::string_view forma) const;
 
     // The Windows-1252 bytes of UTF-8 text: the text itself when it is plain ASCII, else its
     // conversion, kept in `spazio`.
@@ -195,6 +275,16 @@ class clsPDFWriter {
     std::string FontsList_;
     std::string ImagesList_;
     std::string FormsList_;
+    // Form objects in registration order: the pages they select, and the forms they draw.
+    struct FormObject {
+        std::string Name;
+        int Options = 0;
+        std::vector<std::string> Disegnate;
+    };
+    std::vector<FormObject> FormObjects_;
+    // Names in the /XObject dictionary, images and forms alike.
+    std::vector<std::string> NomiXObject_;
+    bool EncodeASCII85_ = false;
     // Names of every registered font, and the fonts with widths by their name.
     std::vector<std::string> NomiFont_;
     std::vector<std::pair<std::string, FontMetrics>> LoadedFonts_;

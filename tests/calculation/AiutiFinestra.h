@@ -40,12 +40,14 @@ T* Trova(const QWidget& finestra, const QString& nome) {
     return w;
 }
 
-// Shows the window and makes it the active one, so focus moves work as on a desktop.
-inline void Mostra(QWidget& finestra) {
-    finestra.resize(1280, 720);
-    finestra.show();
-    QApplication::setActiveWindow(&finestra);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&finestra));
+// Makes the window the active one, on a screen large enough to show all of it, so clicks and
+// focus moves work as on a desktop.
+inline void Attiva(QWidget& finestra) {
+    QWidget* w = finestra.window();
+    w->resize(1280, 800);
+    w->show();
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
 }
 
 // Gives the focus to a field as a click would, lets its select-all run, and types.

@@ -3,6 +3,9 @@
 #include "calculation/Etichetta.h"
 #include "calculation/MainForm.h"
 #include "calculation/ValoriCondivisi.h"
+#include "frame/Avvio.h"
+#include "frame/FormAttiva.h"
+#include "frame/IstanzaForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,11 +29,12 @@ class MainFormTest : public ::testing::Test {
         Modulo1::CaricaDaArchivio = false;
         Modulo1::NoAutoCompleta = false;
         finto.oggi = QDate(2026, 5, 10);
-        f = std::make_unique<MainForm>();
-        Mostra(*f);
+        f = &Modulo1::Form<MainForm>();
+        f->Show();
+        Attiva(*f);
     }
     void TearDown() override {
-        f.reset();
+        Modulo1::ScaricaFinestre();
         Modulo1::CaricaDaArchivio = false;
     }
 
@@ -46,7 +50,7 @@ class MainFormTest : public ::testing::Test {
 
     CartelleDiProva cartelle;
     InterazioneFinta finto;
-    std::unique_ptr<MainForm> f;
+    MainForm* f = nullptr;
 };
 
 struct Didascalia {
@@ -144,6 +148,7 @@ TEST_F(MainFormTest, EveryControlHasItsNameAndCaption) {
 }
 
 TEST_F(MainFormTest, LoadingShowsAResetForm) {
+    EXPECT_EQ(Modulo1::FormAttiva, 1);
     EXPECT_EQ(Casella("Text2")->text(), "2026");
     EXPECT_EQ(Casella("Text3")->text(), "0");
     EXPECT_EQ(Casella("Text8")->text(), "12");

@@ -40,6 +40,38 @@ std::vector<std::string> Record(const std::string& byte) {
     return record;
 }
 
+std::string DatiStream(const std::string& byte, long n) {
+    const std::string testa = std::to_string(n) + " 0 obj\r\n";
+    std::size_t inizio = byte.rfind("\r\n" + testa);
+    if (inizio == std::string::npos) return {};
+    inizio += 2 + testa.size();
+    const std::size_t fineDizionario = byte.find("stream\r\n", inizio);
+    if (fineDizionario == std::string::npos) return {};
+    const std::string dizionario = byte.substr(inizio, fineDizionario - inizio);
+    const std::size_t chiave = dizionario.find("/Length ");
+    if (chiave == std::string::npos) return {};
+    long lunghezza = std::stol(dizionario.substr(chiave + 8));
+    if (dizionario.compare(dizionario.find_first_not_of("0123456789", chiave + 8), 4, " 0 R") ==
+        0) {
+        // An indirect length: the number in the object it names.
+        const std::string oggetto = "\r\n" + std::to_string(lunghezza) + " 0 obj\r\n";
+        const std::size_t dove = byte.rfind(oggetto);
+        if (dove == std::string::npos) return {};
+        lunghezza = std::stol(byte.substr(dove + oggetto.size()));
+    }
+    return byte.substr(fineDizionario + 8, static_cast<std::size_t>(lunghezza));
+}
+
+std::vector<std::string> ContenutoPagina(const std::string& byte, int k) {
+    const std::string chiave = "/Type /Page\r/Parent 3 0 R\r/Contents ";
+    std::size_t dove = 0;
+    for (int p = 0; p < k; ++p) {
+        dove = byte.find(chiave, p == 0 ? 0 : dove + 1);
+        if (dove == std::string::npos) return {};
+    }
+    return Record(DatiStream(byte, std::stol(byte.substr(dove + chiave.size()))));
+}
+
 EsitoComando Esegui(const std::string& comando) {
     EsitoComando esito;
     FILE* tubo = popen((comando + " 2>&1").c_str(), "r");

@@ -21,6 +21,12 @@ std::string LeggiFile(const std::filesystem::path& percorso);
 // The records of a file: its bytes cut at every CR LF (the last, empty piece dropped).
 std::vector<std::string> Record(const std::string& byte);
 
+// The bytes of the stream of object n, as its /Length counts them; empty when there is none.
+std::string DatiStream(const std::string& byte, long n);
+
+// The records of the content stream of page k (from 1).
+std::vector<std::string> ContenutoPagina(const std::string& byte, int k = 1);
+
 // Output and exit status of a shell command.
 struct EsitoComando {
     int stato = -1;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// One-time upgrade of the calculation archive "imu.dat" from the older 33-field layout: every
+// line gets one more, empty, field at its end.
+namespace Modulo1 {
+
+// The file's lines, split at CR LF, CR or LF; a line end at the very end adds no empty line.
+std::vector<std::string> RigheArchivio(const std::string& contenuto);
+
+// True when the file can be read and one of its lines has exactly 33 fields (32 ";").
+bool ArchivioDaAggiornare(const std::filesystem::path& archivio);
+
+// Where the old archive goes: "imuold.dat", or when that exists the first free "imuold1.dat",
+// "imuold2.dat" ... of the folder. An older backup is never replaced.
+std::filesystem::path NomeCopiaArchivio(const std::filesystem::path& cartella);
+
+struct EsitoAggiornamento {
+    bool riuscito = false;
+    std::filesystem::path copia;  // the old archive under its new name
+    std::string errore;           // the step that failed, for the message
+};
+
+// Writes the upgraded lines (each followed by ";" and CR LF) to a temporary file of the folder,
+// then renames "imu.dat" to the backup name and the temporary file to "imu.dat". Any failure is
+// undone: the archive stays as it was and no temporary file is left.
+EsitoAggiornamento AggiornaFileArchivio(const std::filesystem::path& cartella);
+
+}  // namespace Modulo1

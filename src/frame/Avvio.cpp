@@ -1,0 +1,169 @@
+#include "frame/Avvio.h"
+
+#include "calculation/MainForm.h"
+#include "frame/AggiornamentoArchivio.h"
+#include "frame/Cartelle.h"
+#include "frame/ErroreApplicazione.h"
+#include "frame/FileTemporanei.h"
+#include "frame/Interazione.h"
+#include "frame/IstanzaForm.h"
+#include "frame/Principale.h"
+#include "frame/Risoluzione.h"
+#include "frame/Splash.h"
+#include "frame/Versione.h"
+#include "frame/modCodFis.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QPointer>
+#include <QScreen>
+#include <QThread>
+
+#include <filesystem>
+#include <memory>
+
+namespace Modulo1 {
+
+namespace {
+
+std::unique_ptr<QLockFile> g_istanza;
+
+std::filesystem::path PercorsoFs(const QString& percorso) {
+#ifdef _WIN32
+    return std::filesystem::path(percorso.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(percorso).toStdString());
+#endif
+}
+
+QString TitoloAggiornamento() {
+    return QStringLiteral("Fiscorama ") + QLatin1String(Versione::Completa);
+}
+
+bool IstanzaUnica() {
+    auto blocco = std::make_unique<QLockFile>(CartellaTemp() + QStringLiteral("fiscorama.lock"));
+    blocco->setStaleLockTime(0);
+    if (!blocco->tryLock(0)) return false;
+    g_istanza = std::move(blocco);
+    return true;
+}
+
+QSize DimensioneSchermo(const OpzioniAvvio& opzioni) {
+    if (opzioni.dimensioneSchermo) return opzioni.dimensioneSchermo();
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    if (!schermo) return {};
+    const qreal rapporto = schermo->devicePixelRatio();
+    return {qRound(schermo->size().width() * rapporto),
+            qRound(schermo->size().height() * rapporto)};
+}
+
+// The program ends during start-up: what it has written to the temporary folder goes too.
+void FineDuranteAvvio() {
+    if (Caricata<Principale>()) {
+        Scarica<Principale>();
+    } else {
+        PuliziaRichiestaChiusura();
+        PuliziaDopoChiusura();
+    }
+}
+
+}  // namespace
+
+bool Main(const OpzioniAvvio& opzioni) {
+    if (!IstanzaUnica()) return false;
+
+    const QSize schermo = DimensioneSchermo(opzioni);
+    if (SchermoRifiutato(schermo.width(), schermo.height())) {
+        MsgBox(QString::fromUtf8(MessaggioRisoluzione.data(),
+                                 static_cast<qsizetype>(MessaggioRisoluzione.size())),
+               Icona::Informazione);
+        RilasciaIstanzaUnica();
+        return false;
+    }
+    if (!AggiornaArchivio()) {
+        RilasciaIstanzaUnica();
+        return false;
+    }
+    modCodFis::EstraiFileComuni();
+    if (!AvvioApplicazione(opzioni)) {
+        RilasciaIstanzaUnica();
+        return false;
+    }
+    return true;
+}
+
+bool AggiornaArchivio() {
+    const QString archivio = UnisciPercorso(PercorsoApp(), QStringLiteral("imu.dat"));
+    if (!EsisteFile(archivio) || !ArchivioDaAggiornare(PercorsoFs(archivio))) return true;
+
+    const QString titolo = TitoloAggiornamento();
+    const QString domanda =
+        titolo + QStringLiteral(
+                     "\r\n\r\nI dati dell'archivio verranno aggiornati alla presente versione.\r"
+                     "Tali dati non saranno nè alterati nè modificati.\r\r"
+                     "Verrà creato un file di backup IMUOLD.DAT nella stessa\r"
+                     "cartella dell'applicazione, contenente i vecchi dati.\r\n\r\n"
+                     "Buon lavoro.");
+    if (MsgBox(domanda, Icona::Domanda, Pulsanti::SiNo, titolo) != Risposta::Si) return false;
+
+    const EsitoAggiornamento esito = AggiornaFileArchivio(PercorsoFs(PercorsoApp()));
+    if (!esito.riuscito) {
+        MsgBox(QStringLiteral("Aggiornamento dati archivio non riuscito (%1).\r\n"
+                              "L'archivio non è stato modificato.")
+                   .arg(QString::fromStdString(esito.errore)),
+               Icona::Esclamazione, Pulsanti::Ok, titolo);
+        return false;
+    }
+    MsgBox(QStringLiteral("Aggiornamento dati archivio completato."), Icona::Informazione,
+           Pulsanti::Ok, titolo);
+    return true;
+}
+
+bool AvvioApplicazione(const OpzioniAvvio& opzioni) {
+    QPointer<Splash> splash;
+    QString descrizione;
+    long numero = 0;
+    try {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        splash = new Splash();
+        splash->show();
+        QCoreApplication::processEvents();
+        splash->InPrimoPiano(true);
+        // The pause blocks on purpose: nothing reacts until the splash has had its time.
+        if (opzioni.pausaSplash > 0)
+            QThread::msleep(static_cast<unsigned long>(opzioni.pausaSplash));
+        if (opzioni.primaDelCalcolo) opzioni.primaDelCalcolo();
+        splash->InPrimoPiano(false);
+        delete splash.data();
+        Form<MainForm>().Azzera();
+        Form<MainForm>().Show();
+        QGuiApplication::restoreOverrideCursor();
+        return true;
+    } catch (const ErroreApplicazione& errore) {
+        descrizione = QString::fromStdString(errore.what());
+        numero = errore.Numero();
+    } catch (const std::exception& errore) {
+        descrizione = QString::fromStdString(errore.what());
+    }
+    if (splash) {
+        splash->InPrimoPiano(false);
+        delete splash.data();
+    }
+    QGuiApplication::restoreOverrideCursor();
+    MsgBox(descrizione + QStringLiteral(" - ") + QString::number(numero), Icona::Esclamazione,
+           Pulsanti::Ok, QStringLiteral("Errore durante il caricamento dell'applicazione"));
+    FineDuranteAvvio();
+    return false;
+}
+
+void RilasciaIstanzaUnica() {
+    g_istanza.reset();
+}
+
+void ScaricaFinestre() {
+    delete IstanzaForm<Principale>().data();
+}
+
+}  // namespace Modulo1

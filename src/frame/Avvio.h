@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSize>
+
+#include <functional>
+
+namespace Modulo1 {
+
+// What start-up may be given in place of the real screen and clock (tests).
+struct OpzioniAvvio {
+    int pausaSplash = 2000;                    // milliseconds the splash stays alone on top
+    std::function<QSize()> dimensioneSchermo;  // empty: the primary screen, in device pixels
+    std::function<void()> primaDelCalcolo;     // runs inside the trapped steps, splash on show
+};
+
+// The start-up: one instance only, no 640x480 screen, the archive upgrade, the municipality
+// list, then the splash and the calculation window. False when the process is to end now;
+// true when the windows are up and the event loop should run.
+bool Main(const OpzioniAvvio& opzioni = {});
+
+// The upgrade of an old "imu.dat"; false when the user declines it or it failed.
+bool AggiornaArchivio();
+
+// Splash and first display of the calculation window; false after the start-up error message.
+bool AvvioApplicazione(const OpzioniAvvio& opzioni = {});
+
+// Lets another start-up run in this process (tests).
+void RilasciaIstanzaUnica();
+
+// Discards the windows still loaded without running their close events.
+void ScaricaFinestre();
+
+}  // namespace Modulo1
