@@ -1,0 +1,92 @@
+#include "frame/CaratteriUtf8.h"
+
+namespace Utf8 {
+
+std::u32string Decodifica(std::string_view testo) {
+    std::u32string out;
+    out.reserve(testo.size());
+    std::size_t i = 0;
+    while (i < testo.size()) {
+        const auto b = static_cast<unsigned char>(testo[i]);
+        int seguito = 0;
+        char32_t c = 0;
+        if (b < 0x80) {
+            c = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            c = b & 0x1F;
+            seguito = 1;
+        } else if ((b & 0xF0) == 0xE0) {
+            c = b & 0x0F;
+            seguito = 2;
+        } else if ((b & 0xF8) == 0xF0) {
+            c = b & 0x07;
+            seguito = 3;
+        } else {
+            out += U'\uFFFD';
+            ++i;
+            continue;
+        }
+        bool valido = i + static_cast<std::size_t>(seguito) < testo.size();
+        for (int k = 1; valido && k <= seguito; ++k) {
+            const auto s = static_cast<unsigned char>(testo[i + static_cast<std::size_t>(k)]);
+            if ((s & 0xC0) != 0x80)
+                valido = false;
+            else
+                c = (c << 6) | (s & 0x3F);
+        }
+        if (!valido) {
+            out += U'\uFFFD';
+            ++i;
+            continue;
+        }
+        out += c;
+        i += static_cast<std::size_t>(seguito) + 1;
+    }
+    return out;
+}
+
+std::string Codifica(std::u32string_view testo) {
+    std::string out;
+    out.reserve(testo.size());
+    for (char32_t c : testo) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+int Lunghezza(std::string_view testo) {
+    return static_cast<int>(Decodifica(testo).size());
+}
+
+char32_t Maiuscola(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    switch (c) {
+        case 0xFF:
+            return 0x178;  // ÿ
+        case 0x161:
+            return 0x160;  // š
+        case 0x153:
+            return 0x152;  // œ
+        case 0x17E:
+            return 0x17D;  // ž
+        default:
+            return c;
+    }
+}
+
+}  // namespace Utf8

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Entry rules count positions in characters, while text in memory is UTF-8: these convert
+// between the two and fold case the way the list boxes of the original platform compared names.
+namespace Utf8 {
+
+// UTF-8 to code points; a malformed byte becomes U+FFFD.
+std::u32string Decodifica(std::string_view testo);
+
+// Code points to UTF-8.
+std::string Codifica(std::u32string_view testo);
+
+// Number of characters of a UTF-8 text.
+int Lunghezza(std::string_view testo);
+
+// Upper case of a letter of the Windows-1252 repertoire (ASCII, Latin-1, and the few letters of
+// 0x80-0x9F); any other character is returned unchanged.
+char32_t Maiuscola(char32_t c);
+
+}  // namespace Utf8

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Modulo1 {
+
+// A cadastral code typed by hand: the first four characters of the answer (blanks around it
+// ignored) in capitals, accepted only as a letter and three digits. An empty answer gives an
+// empty code; anything else not of that form gives nothing.
+std::optional<std::string> CodiceCatastaleManuale(std::string_view risposta);
+
+}  // namespace Modulo1

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "frame/CaratteriUtf8.h"
+#include "frame/StatoCampo.h"
+
+#include <algorithm>
+#include <string>
+
+// The entry rules work on code points; this holds a box decoded, with caret and selection kept
+// inside the text.
+namespace Modulo1 {
+
+struct LavoroCampo {
+    std::u32string t;
+    int c = 0;
+    int sel = 0;
+
+    explicit LavoroCampo(const StatoCampo& s) : t(Utf8::Decodifica(s.testo)) {
+        c = std::clamp(s.cursore, 0, Lunghezza());
+        sel = std::clamp(s.selezione, 0, Lunghezza() - c);
+    }
+
+    int Lunghezza() const { return static_cast<int>(t.size()); }
+
+    // The character at a position counted from 1, or 0 outside the text.
+    char32_t In(int posizione) const {
+        return posizione >= 1 && posizione <= Lunghezza()
+                   ? t[static_cast<std::size_t>(posizione - 1)]
+                   : char32_t{0};
+    }
+
+    void Scrivi(StatoCampo& s) const {
+        s.testo = Utf8::Codifica(t);
+        s.cursore = c;
+        s.selezione = sel;
+    }
+};
+
+inline bool Cifra(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+}  // namespace Modulo1

@@ -1,0 +1,75 @@
+#include "frame/RegoleCombo.h"
+
+#include "frame/CaratteriUtf8.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Modulo1 {
+
+namespace {
+
+std::u32string Maiuscolo(std::string_view testo) {
+    std::u32string t = Utf8::Decodifica(testo);
+    for (char32_t& c : t) c = Utf8::Maiuscola(c);
+    return t;
+}
+
+// Changing the text notifies the change again, as the window would; an unchanged text does not.
+void CambiaTesto(StatoCombo& combo, std::string testo) {
+    if (testo == combo.testo) return;
+    combo.testo = std::move(testo);
+    combo.cursore = 0;
+    combo.selezione = 0;
+    AutoCompletaCombo(combo);
+}
+
+}  // namespace
+
+bool InCombo(std::string_view valore, const std::vector<std::string>& voci) {
+    return std::find(voci.begin(), voci.end(), valore) != voci.end();
+}
+
+int TrovaInizio(const std::vector<std::string>& voci, std::string_view prefisso) {
+    if (prefisso.empty()) return -1;
+    const std::u32string cercato = Maiuscolo(prefisso);
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        const std::u32string voce = Maiuscolo(voci[i]);
+        if (voce.compare(0, cercato.size(), cercato) == 0) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void AutoCompletaCombo(StatoCombo& combo) {
+    int a = combo.cursore;
+    if (LunghezzaDigitata != 0) {
+        combo.cursore = LunghezzaDigitata;
+        combo.selezione = 0;
+        a = LunghezzaDigitata;
+    }
+    const std::u32string testo = Utf8::Decodifica(combo.testo);
+    a = std::clamp(a, 0, static_cast<int>(testo.size()));
+    const std::string digitato = Utf8::Codifica(testo.substr(0, static_cast<std::size_t>(a)));
+
+    const int trovato = TrovaInizio(combo.voci, digitato);
+    if (trovato >= 0) {
+        combo.indice = trovato;
+        combo.testo = combo.voci[static_cast<std::size_t>(trovato)];
+    } else {
+        LunghezzaDigitata = a;
+        combo.indice = -1;
+        CambiaTesto(combo, digitato);
+    }
+    combo.cursore = std::min(a, Utf8::Lunghezza(combo.testo));
+    combo.selezione = Utf8::Lunghezza(combo.testo) - combo.cursore;
+    LunghezzaDigitata = 0;
+}
+
+void OrdinaCombo(std::vector<std::string>& voci, int primo) {
+    const auto n = voci.size();
+    for (std::size_t i = static_cast<std::size_t>(std::max(primo, 0)); i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (voci[i] < voci[j]) std::swap(voci[i], voci[j]);
+}
+
+}  // namespace Modulo1

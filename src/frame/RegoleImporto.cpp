@@ -1,0 +1,214 @@
+#include "frame/RegoleImporto.h"
+
+#include "frame/LavoroCampo.h"
+#include "frame/TestoImporti.h"
+
+namespace Modulo1 {
+
+namespace {
+
+constexpr auto npos = std::u32string::npos;
+
+std::u32string Raggruppa(std::u32string_view testo) {
+    return Utf8::Decodifica(FormattaMigliaia(Utf8::Codifica(testo)));
+}
+
+int CifreDa(const std::u32string& t, std::size_t da) {
+    int n = 0;
+    for (std::size_t i = da; i < t.size(); ++i) n += Cifra(t[i]) ? 1 : 0;
+    return n;
+}
+
+// The caret that leaves `cifre` digits to its right.
+int CursoreConCifreADestra(const std::u32string& t, int cifre) {
+    int pos = static_cast<int>(t.size());
+    for (int n = 0; pos > 0 && n < cifre;) {
+        --pos;
+        if (Cifra(t[static_cast<std::size_t>(pos)])) ++n;
+    }
+    return pos;
+}
+
+// Removing the comma joins the decimals to the whole part, which is regrouped; the caret keeps
+// the digits that followed it.
+void TogliVirgola(LavoroCampo& w, std::size_t virgola, int cifreADestra) {
+    w.t = Raggruppa(w.t.substr(0, virgola) + w.t.substr(virgola + 1));
+    w.c = CursoreConCifreADestra(w.t, cifreADestra);
+}
+
+// What the box itself does with a character passed on: insert it at the caret, replacing the
+// selection, within the maximum length.
+void Inserisci(LavoroCampo& w, char32_t carattere, int lunghezzaMassima) {
+    if (lunghezzaMassima > 0 && w.Lunghezza() - w.sel + 1 > lunghezzaMassima) return;
+    w.t.replace(static_cast<std::size_t>(w.c), static_cast<std::size_t>(w.sel), 1, carattere);
+    ++w.c;
+    w.sel = 0;
+}
+
+void SaltaPunto(LavoroCampo& w) {
+    if (w.c < w.Lunghezza() && w.t[static_cast<std::size_t>(w.c)] == U'.') ++w.c;
+}
+
+void Canc(LavoroCampo& w) {
+    const int L = w.Lunghezza();
+    if (w.sel == L) {
+        w.t = U"0";
+        w.c = 0;
+        w.sel = 0;
+        return;
+    }
+    const int p = w.c < L ? w.c + 1 : L;
+    const auto virgola = w.t.find(U',');
+    if (virgola == npos || static_cast<std::size_t>(p - 1) < virgola) {
+        // Only the whole part is regrouped, so decimals survive.
+        std::u32string intera = w.t.substr(0, virgola);
+        const std::u32string coda = virgola == npos ? std::u32string() : w.t.substr(virgola);
+        intera[static_cast<std::size_t>(p - 1)] = U' ';
+        w.t = Raggruppa(intera) + coda;
+        const int c = w.Lunghezza() - (L - p);
+        w.c = c < 0 ? p - 1 : c;
+    } else if (static_cast<std::size_t>(p - 1) == virgola) {
+        TogliVirgola(w, virgola, CifreDa(w.t, static_cast<std::size_t>(p)));
+    } else {
+        w.t.erase(static_cast<std::size_t>(p - 1), 1);
+        w.c = std::min(w.c, w.Lunghezza());
+    }
+    w.sel = 0;
+    SaltaPunto(w);
+}
+
+EsitoTasto Backspace(LavoroCampo& w) {
+    if (w.c == 0) return {true, true};
+    const int L = w.Lunghezza();
+    const bool inFondo = w.c == L;
+    int scritta = w.c;
+    if (!inFondo && scritta > 1 && w.In(scritta) == U'.') --scritta;
+    const auto virgola = w.t.find(U',');
+    const auto indice = static_cast<std::size_t>(scritta - 1);
+    if (virgola != npos && indice >= virgola) {
+        // In the decimals the box edits normally: one character goes.
+        if (indice == virgola) {
+            TogliVirgola(w, virgola, CifreDa(w.t, static_cast<std::size_t>(w.c)));
+            SaltaPunto(w);
+        } else {
+            w.t.erase(indice, 1);
+            w.c = scritta - 1;
+        }
+    } else {
+        std::u32string intera = w.t.substr(0, virgola);
+        const std::u32string coda = virgola == npos ? std::u32string() : w.t.substr(virgola);
+        intera[indice] = inFondo ? U' ' : U'0';
+        w.t = Raggruppa(intera) + coda;
+        w.c = std::min(scritta - 1, w.Lunghezza());
+    }
+    w.sel = 0;
+    return {true, false};
+}
+
+void ScriviCifra(LavoroCampo& w, char32_t cifra, int lunghezzaMassima) {
+    const int L = w.Lunghezza();
+    int a = w.c + 1;
+    // A caret put by the mouse just before a "." writes past it, never over it.
+    if (a <= L && w.In(a) == U'.') ++a;
+    if (a > L) {
+        if (lunghezzaMassima > 0 && w.c + 1 > lunghezzaMassima) return;
+        w.t = Raggruppa(w.t + cifra);
+        w.c = w.Lunghezza();
+    } else {
+        w.t[static_cast<std::size_t>(a - 1)] = cifra;
+        w.c = a;
+        SaltaPunto(w);
+    }
+    w.sel = 0;
+    if (cifra == U'0' && !w.t.empty() && w.t.front() == U'0') {
+        const std::u32string senzaZeri = Raggruppa(w.t);
+        if (senzaZeri != w.t) {
+            w.t = senzaZeri;
+            w.c = 0;
+        }
+    }
+}
+
+}  // namespace
+
+EsitoTasto ImportoKeyDown(StatoCampo& campo, Tasto tasto) {
+    LavoroCampo w(campo);
+    switch (tasto) {
+        case Tasto::Su:
+        case Tasto::Giu:
+            return {true, false};
+        case Tasto::Sinistra:
+            if (w.c > 0 && w.In(w.c) == U'.') {
+                --w.c;
+                w.sel = 0;
+            }
+            if (w.sel > 0)
+                w.sel = 0;
+            else if (w.c > 0)
+                --w.c;
+            break;
+        case Tasto::Destra:
+            if (w.In(w.c + 2) == U'.') {
+                ++w.c;
+                w.sel = 0;
+            }
+            if (w.sel > 0) {
+                w.c += w.sel;
+                w.sel = 0;
+            } else if (w.c < w.Lunghezza()) {
+                ++w.c;
+            }
+            break;
+        case Tasto::Canc:
+            Canc(w);
+            break;
+        case Tasto::Altro:
+            return {false, false};
+    }
+    w.Scrivi(campo);
+    return {true, false};
+}
+
+EsitoTasto ImportoKeyPress(StatoCampo& campo, char32_t carattere, int lunghezzaMassima,
+                           bool decimali) {
+    LavoroCampo w(campo);
+    EsitoTasto esito{true, false};
+    const bool haVirgola = w.t.find(U',') != npos;
+    if (carattere == CarattereBackspace) {
+        esito = Backspace(w);
+    } else if (Cifra(carattere)) {
+        if (decimali && haVirgola)
+            Inserisci(w, carattere, lunghezzaMassima);
+        else
+            ScriviCifra(w, carattere, lunghezzaMassima);
+    } else if (carattere == U',' || carattere == U'.') {
+        if (!decimali || haVirgola) return {true, true};
+        Inserisci(w, U',', lunghezzaMassima);
+    } else {
+        return {true, true};
+    }
+    w.Scrivi(campo);
+    return esito;
+}
+
+EsitoTasto IncollaImporto(StatoCampo& campo, std::string_view testo, int lunghezzaMassima,
+                          bool decimali) {
+    std::u32string incollato = Utf8::Decodifica(testo);
+    const auto vuoto = [](char32_t c) {
+        return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n';
+    };
+    while (!incollato.empty() && vuoto(incollato.back())) incollato.pop_back();
+    while (!incollato.empty() && vuoto(incollato.front())) incollato.erase(0, 1);
+
+    StatoCampo prova = campo;
+    // Pasting over the whole text replaces it.
+    if (prova.selezione > 0 && prova.selezione >= Utf8::Lunghezza(prova.testo)) prova = {};
+    for (char32_t c : incollato) {
+        if (c == U'.') continue;
+        if (ImportoKeyPress(prova, c, lunghezzaMassima, decimali).beep) return {true, true};
+    }
+    campo = prova;
+    return {true, false};
+}
+
+}  // namespace Modulo1

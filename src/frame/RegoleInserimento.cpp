@@ -1,0 +1,418 @@
+#include "frame/RegoleInserimento.h"
+
+#include "frame/Interazione.h"
+#include "frame/RegoleCombo.h"
+#include "frame/RegoleData.h"
+#include "frame/RegoleImporto.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHash>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace Modulo1 {
+
+namespace {
+
+enum class Genere { Importo, Data, Testo };
+
+struct Impostazioni {
+    Genere genere = Genere::Testo;
+    int lunghezzaMassima = 0;
+    bool decimali = false;
+    unsigned comportamento = ComportamentoStandard;
+    RegoleTesto testo;
+    bool autoCompleta = false;
+};
+
+// Positions of the rules count characters; QString counts UTF-16 units.
+int InCaratteri(const QString& t, int unita) {
+    int n = 0;
+    for (int i = 0; i < unita && i < t.size(); ++i)
+        if (!t.at(i).isLowSurrogate()) ++n;
+    return n;
+}
+
+int InUnita(const QString& t, int caratteri) {
+    int i = 0;
+    for (int n = 0; n < caratteri && i < t.size(); ++n) i += t.at(i).isHighSurrogate() ? 2 : 1;
+    return std::min(i, static_cast<int>(t.size()));
+}
+
+StatoCampo Leggi(const QLineEdit* box) {
+    const QString t = box->text();
+    StatoCampo s;
+    s.testo = t.toStdString();
+    if (box->hasSelectedText()) {
+        const int inizio = box->selectionStart();
+        s.cursore = InCaratteri(t, inizio);
+        s.selezione =
+            InCaratteri(t, inizio + static_cast<int>(box->selectedText().size())) - s.cursore;
+    } else {
+        s.cursore = InCaratteri(t, box->cursorPosition());
+    }
+    return s;
+}
+
+// Writes through the box's own editing, so textEdited reports a change made by the user.
+void Scrivi(QLineEdit* box, const QString& testo) {
+    if (testo == box->text()) return;
+    box->selectAll();
+    box->insert(testo);
+}
+
+void PosizionaCursore(QLineEdit* box, int cursore, int selezione) {
+    const QString t = box->text();
+    const int c = InUnita(t, cursore);
+    if (selezione > 0)
+        box->setSelection(c, InUnita(t, cursore + selezione) - c);
+    else
+        box->setCursorPosition(c);
+}
+
+void Applica(QLineEdit* box, const StatoCampo& s) {
+    Scrivi(box, QString::fromStdString(s.testo));
+    PosizionaCursore(box, s.cursore, s.selezione);
+}
+
+Tasto TastoDelleRegole(const QKeyEvent* k) {
+    const auto mod = k->modifiers() & ~Qt::KeypadModifier;
+    if (k->key() == Qt::Key_Delete) return Tasto::Canc;
+    if (mod != Qt::NoModifier) return Tasto::Altro;
+    switch (k->key()) {
+        case Qt::Key_Up:
+            return Tasto::Su;
+        case Qt::Key_Down:
+            return Tasto::Giu;
+        case Qt::Key_Left:
+            return Tasto::Sinistra;
+        case Qt::Key_Right:
+            return Tasto::Destra;
+        default:
+            return Tasto::Altro;
+    }
+}
+
+void SpostaFuoco(QWidget* w, bool avanti) {
+    QKeyEvent tab(QEvent::KeyPress, avanti ? Qt::Key_Tab : Qt::Key_Backtab,
+                  avanti ? Qt::NoModifier : Qt::ShiftModifier);
+    QCoreApplication::sendEvent(w, &tab);
+}
+
+class FiltroInserimento : public QObject {
+  public:
+    using QObject::QObject;
+
+    // `widget` is the box or the combo; a combo's line edit is filtered as well, for the mouse.
+    void Aggiungi(QWidget* widget, QLineEdit* box, const Impostazioni& imp) {
+        const bool nuovo = !impostazioni_.contains(widget);
+        impostazioni_[widget] = imp;
+        caselle_[widget] = box;
+        widget->installEventFilter(this);
+        if (box != widget) {
+            box->installEventFilter(this);
+            proprietari_[box] = widget;
+        }
+        box->setAcceptDrops(false);
+        // Amounts and dates take keys alone; names may need a compose key.
+        if (imp.genere != Genere::Testo) {
+            widget->setAttribute(Qt::WA_InputMethodEnabled, false);
+            box->setAttribute(Qt::WA_InputMethodEnabled, false);
+        }
+        if (!nuovo) return;
+        connect(widget, &QObject::destroyed, this, [this, widget, box] {
+            impostazioni_.remove(widget);
+            caselle_.remove(widget);
+            proprietari_.remove(box);
+        });
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            connect(box, &QLineEdit::textEdited, this, [this, combo] {
+                const auto it = impostazioni_.constFind(combo);
+                if (it != impostazioni_.constEnd() && it->autoCompleta) AutoCompletaCombo(combo);
+            });
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (const auto p = proprietari_.constFind(oggetto); p != proprietari_.constEnd())
+            return FiltraMouse(caselle_.value(p.value()), evento);
+        const auto it = impostazioni_.constFind(oggetto);
+        if (it == impostazioni_.constEnd()) return false;
+        auto* widget = static_cast<QWidget*>(oggetto);
+        QLineEdit* box = caselle_.value(widget);
+        if (!box) return false;
+        const Impostazioni imp = it.value();
+        switch (evento->type()) {
+            case QEvent::KeyPress:
+                return Tasto(widget, box, imp, static_cast<QKeyEvent*>(evento));
+            case QEvent::FocusIn: {
+                const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
+                if ((imp.comportamento & SelezionaEntrando) && motivo != Qt::PopupFocusReason &&
+                    motivo != Qt::ActiveWindowFocusReason) {
+                    // After the mouse press that gave the focus has placed the caret.
+                    QTimer::singleShot(0, box, [box] {
+                        if (box->hasFocus() || (box->focusProxy() && box->focusProxy()->hasFocus()))
+                            box->selectAll();
+                    });
+                }
+                return false;
+            }
+            case QEvent::ContextMenu:
+                MenuContestuale(box, imp, static_cast<QContextMenuEvent*>(evento));
+                return true;
+            case QEvent::InputMethod: {
+                if (imp.genere != Genere::Testo) return true;
+                // A composed character goes through the rules like a typed one.
+                const auto* im = static_cast<QInputMethodEvent*>(evento);
+                if (!im->preeditString().isEmpty() || im->commitString().isEmpty() ||
+                    box->isReadOnly())
+                    return false;
+                InserisciTesto(box, imp.testo, im->commitString());
+                return true;
+            }
+            default:
+                return widget == box ? FiltraMouse(box, evento) : false;
+        }
+    }
+
+  private:
+    // The X11 middle-button paste and drops would bypass the rules.
+    static bool FiltraMouse(QLineEdit*, QEvent* evento) {
+        if (evento->type() == QEvent::MouseButtonRelease ||
+            evento->type() == QEvent::MouseButtonPress)
+            return static_cast<QMouseEvent*>(evento)->button() == Qt::MiddleButton;
+        return evento->type() == QEvent::Drop || evento->type() == QEvent::DragEnter;
+    }
+
+    bool Tasto(QWidget* widget, QLineEdit* box, const Impostazioni& imp, QKeyEvent* k) {
+        const int tasto = k->key();
+        if ((tasto == Qt::Key_Return || tasto == Qt::Key_Enter) &&
+            (imp.comportamento & InvioAvanti)) {
+            SpostaFuoco(widget, true);
+            return true;
+        }
+        if (tasto == Qt::Key_Escape && (imp.comportamento & EscIndietro)) {
+            SpostaFuoco(widget, false);
+            return true;
+        }
+        if (tasto == Qt::Key_Tab || tasto == Qt::Key_Backtab || tasto == Qt::Key_Return ||
+            tasto == Qt::Key_Enter || tasto == Qt::Key_Escape || box->isReadOnly())
+            return false;
+        if (k->matches(QKeySequence::Paste)) {
+            Incolla(box, imp);
+            return true;
+        }
+        if (imp.genere == Genere::Testo) {
+            if (k->matches(QKeySequence::Copy)) {
+                Copia(box);
+                return true;
+            }
+            if (k->matches(QKeySequence::Cut)) {
+                Copia(box);
+                box->del();
+                return true;
+            }
+            return TastoTesto(box, imp, k);
+        }
+
+        StatoCampo s = Leggi(box);
+        EsitoTasto esito;
+        const Modulo1::Tasto giu = TastoDelleRegole(k);
+        if (giu != Modulo1::Tasto::Altro) {
+            esito = imp.genere == Genere::Importo ? ImportoKeyDown(s, giu) : DataKeyDown(s, giu);
+        } else if (tasto == Qt::Key_Backspace) {
+            esito = Premi(s, imp, CarattereBackspace);
+        } else if (!k->text().isEmpty() && !(k->modifiers() & Qt::AltModifier)) {
+            esito.consumato = true;
+            for (const char32_t c : k->text().toUcs4()) esito.beep |= Premi(s, imp, c).beep;
+        }
+        if (!esito.consumato) return false;
+        Applica(box, s);
+        if (esito.beep) interazione().Beep();
+        return true;
+    }
+
+    static EsitoTasto Premi(StatoCampo& s, const Impostazioni& imp, char32_t c) {
+        return imp.genere == Genere::Importo
+                   ? ImportoKeyPress(s, c, imp.lunghezzaMassima, imp.decimali)
+                   : DataKeyPress(s, c);
+    }
+
+    // Only what the rules refuse is taken; everything else is the box's own editing.
+    static bool TastoTesto(QLineEdit* box, const Impostazioni& imp, QKeyEvent* k) {
+        const QString testo = k->text();
+        if (testo.isEmpty() ||
+            (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        if (testo.size() == 1 && testo.at(0).category() == QChar::Other_Control) return false;
+        InserisciTesto(box, imp.testo, testo);
+        return true;
+    }
+
+    static void InserisciTesto(QLineEdit* box, const RegoleTesto& regole, const QString& testo) {
+        QString pulito;
+        for (const QChar c : testo) {
+            if (c.category() == QChar::Other_Control || regole.rifiutati.contains(c)) continue;
+            pulito += regole.maiuscolo ? c.toUpper() : c;
+        }
+        if (regole.lunghezzaMassima > 0) {
+            const int spazio = regole.lunghezzaMassima - static_cast<int>(box->text().size()) +
+                               static_cast<int>(box->selectedText().size());
+            pulito.truncate(std::max(spazio, 0));
+        }
+        if (!pulito.isEmpty()) box->insert(pulito);
+    }
+
+    static void Incolla(QLineEdit* box, const Impostazioni& imp) {
+        const QString appunti = interazione().LeggiAppunti();
+        if (imp.genere == Genere::Testo) {
+            InserisciTesto(box, imp.testo, appunti);
+            return;
+        }
+        StatoCampo s = Leggi(box);
+        const EsitoTasto esito =
+            imp.genere == Genere::Importo
+                ? IncollaImporto(s, appunti.toStdString(), imp.lunghezzaMassima, imp.decimali)
+                : IncollaData(s, appunti.toStdString());
+        Applica(box, s);
+        if (esito.beep) interazione().Beep();
+    }
+
+    static void Copia(QLineEdit* box) {
+        if (box->hasSelectedText()) interazione().ImpostaAppunti(box->selectedText());
+    }
+
+    // The box's own menu would paste and cut around the rules: this one offers what they allow.
+    static void MenuContestuale(QLineEdit* box, const Impostazioni& imp, QContextMenuEvent* e) {
+        auto* menu = new QMenu(box);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const bool scrivibile = !box->isReadOnly();
+        auto voce = [&](const char* nome, const char* testo, bool attiva, auto azione) {
+            QAction* a = menu->addAction(QCoreApplication::translate("QLineEdit", testo));
+            a->setObjectName(QLatin1String(nome));
+            a->setEnabled(attiva);
+            connect(a, &QAction::triggered, box, azione);
+        };
+        if (imp.genere == Genere::Testo)
+            voce("edit-cut", "Cu&t", scrivibile && box->hasSelectedText(), [box] {
+                Copia(box);
+                box->del();
+            });
+        voce("edit-copy", "&Copy", box->hasSelectedText(), [box] { Copia(box); });
+        voce("edit-paste", "&Paste", scrivibile, [box, imp] { Incolla(box, imp); });
+        if (imp.genere == Genere::Testo)
+            voce("edit-delete", "Delete", scrivibile && box->hasSelectedText(),
+                 [box] { box->del(); });
+        menu->addSeparator();
+        voce("select-all", "Select All", !box->text().isEmpty(), [box] { box->selectAll(); });
+        menu->popup(e->globalPos());
+    }
+
+    QHash<const QObject*, Impostazioni> impostazioni_;
+    QHash<const QObject*, QLineEdit*> caselle_;
+    QHash<const QObject*, QObject*> proprietari_;
+};
+
+FiltroInserimento& Filtro() {
+    static QPointer<FiltroInserimento> filtro;
+    if (!filtro) filtro = new FiltroInserimento(QCoreApplication::instance());
+    return *filtro;
+}
+
+void PreparaCombo(QComboBox* combo) {
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+}
+
+}  // namespace
+
+void CampoImporto(QLineEdit* box, int lunghezzaMassima, bool decimali, unsigned comportamento) {
+    Impostazioni imp;
+    imp.genere = Genere::Importo;
+    imp.lunghezzaMassima = lunghezzaMassima;
+    imp.decimali = decimali;
+    imp.comportamento = comportamento;
+    Filtro().Aggiungi(box, box, imp);
+}
+
+void CampoData(QLineEdit* box, unsigned comportamento) {
+    Impostazioni imp;
+    imp.genere = Genere::Data;
+    imp.comportamento = comportamento;
+    if (box->text().isEmpty())
+        box->setText(QString::fromLatin1(MascheraData.data(), MascheraData.size()));
+    Filtro().Aggiungi(box, box, imp);
+}
+
+void CampoTesto(QLineEdit* box, const RegoleTesto& regole, unsigned comportamento) {
+    Impostazioni imp;
+    imp.testo = regole;
+    imp.comportamento = comportamento;
+    Filtro().Aggiungi(box, box, imp);
+}
+
+void CampoTesto(QComboBox* combo, const RegoleTesto& regole, unsigned comportamento) {
+    PreparaCombo(combo);
+    Impostazioni imp;
+    imp.testo = regole;
+    imp.comportamento = comportamento;
+    Filtro().Aggiungi(combo, combo->lineEdit(), imp);
+}
+
+void ComboAutoCompleta(QComboBox* combo, const RegoleTesto& regole, unsigned comportamento) {
+    PreparaCombo(combo);
+    Impostazioni imp;
+    imp.testo = regole;
+    imp.comportamento = comportamento;
+    imp.autoCompleta = true;
+    Filtro().Aggiungi(combo, combo->lineEdit(), imp);
+}
+
+bool InCombo(const QString& valore, const QComboBox* combo) {
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i) == valore) return true;
+    return false;
+}
+
+void OrdinaCombo(QComboBox* combo, int primo) {
+    std::vector<std::string> voci;
+    for (int i = 0; i < combo->count(); ++i) voci.push_back(combo->itemText(i).toStdString());
+    Modulo1::OrdinaCombo(voci, primo);
+    for (int i = 0; i < combo->count(); ++i)
+        combo->setItemText(i, QString::fromStdString(voci[static_cast<std::size_t>(i)]));
+}
+
+void AutoCompletaCombo(QComboBox* combo) {
+    QLineEdit* box = combo->lineEdit();
+    if (!box) return;
+    StatoCombo s;
+    for (int i = 0; i < combo->count(); ++i) s.voci.push_back(combo->itemText(i).toStdString());
+    s.indice = combo->currentIndex();
+    const StatoCampo campo = Leggi(box);
+    s.testo = campo.testo;
+    s.cursore = campo.cursore;
+    Modulo1::AutoCompletaCombo(s);
+
+    if (combo->currentIndex() != s.indice) combo->setCurrentIndex(s.indice);
+    const QString testo = QString::fromStdString(s.testo);
+    if (box->text() != testo) box->setText(testo);
+    // The caret stays after the typed part, the completion selected to its right.
+    const int a = InUnita(testo, s.cursore);
+    const int fine = InUnita(testo, s.cursore + s.selezione);
+    if (fine > a)
+        box->setSelection(fine, a - fine);
+    else
+        box->setCursorPosition(a);
+}
+
+}  // namespace Modulo1

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+
+// Binds entry boxes to the shared entry rules through one event filter, so every window edits
+// amounts, dates and names the same way. Typing limits live in the rules, never in
+// QLineEdit::setMaxLength, which would also cut what the program writes. Paste (keys, context
+// menu, middle button) goes through the same rules; dropping text on a bound box is refused.
+namespace Modulo1 {
+
+// The behaviours every entry field shares, combined as flags.
+enum Comportamento : unsigned {
+    NessunComportamento = 0,
+    SelezionaEntrando = 1u << 0,  // entering the field selects its whole text
+    InvioAvanti = 1u << 1,        // Enter moves to the next field
+    EscIndietro = 1u << 2,        // Escape moves to the previous field
+    ComportamentoStandard = SelezionaEntrando | InvioAvanti | EscIndietro,
+};
+
+// Rules of a plain text field or of the text of a combo box.
+struct RegoleTesto {
+    int lunghezzaMassima = 0;  // 0: no limit
+    QString rifiutati;         // characters dropped without a beep, typed or pasted
+    bool maiuscolo = false;    // letters go in as capitals
+};
+
+// An amount box: live grouping in threes, one decimal comma when `decimali`.
+void CampoImporto(QLineEdit* box, int lunghezzaMassima, bool decimali,
+                  unsigned comportamento = ComportamentoStandard);
+
+// A date box on the mask "  /  /    "; an empty box gets the mask.
+void CampoData(QLineEdit* box, unsigned comportamento = ComportamentoStandard);
+
+// A text field with the shared behaviours and the given rules.
+void CampoTesto(QLineEdit* box, const RegoleTesto& regole = {},
+                unsigned comportamento = ComportamentoStandard);
+
+// An editable combo box without completion: Qt's own completion and insertion on Enter are
+// switched off, the text follows the rules.
+void CampoTesto(QComboBox* combo, const RegoleTesto& regole = {},
+                unsigned comportamento = ComportamentoStandard);
+
+// An editable combo box whose typed text is completed from its list (`AutoCompletaCombo`) on
+// every edit by the user; text the program writes is never completed. Choosing an entry sets
+// the combo's current index, so currentIndexChanged follows the completion.
+void ComboAutoCompleta(QComboBox* combo, const RegoleTesto& regole = {},
+                       unsigned comportamento = ComportamentoStandard);
+
+// An entry of the combo's list equals the value exactly.
+bool InCombo(const QString& valore, const QComboBox* combo);
+
+// Sorts the combo's entries from position `primo` on, greatest first.
+void OrdinaCombo(QComboBox* combo, int primo);
+
+// Completes the combo's text now, from its caret, as a user edit would.
+void AutoCompletaCombo(QComboBox* combo);
+
+}  // namespace Modulo1

@@ -1,0 +1,166 @@
+#include "frame/frmCodComune.h"
+
+#include "frame/CodiceCatastale.h"
+#include "frame/FinestraPrincipale.h"
+#include "frame/Interazione.h"
+#include "frame/RegoleInserimento.h"
+#include "frame/modCodFis.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+QPointer<frmCodComune> g_istanza;
+std::function<void(const QString&)> g_ricevitore;
+
+QLabel* Casella(QWidget* genitore, const char* nome) {
+    auto* l = new QLabel(genitore);
+    l->setObjectName(QLatin1String(nome));
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignCenter);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    l->setPalette(p);
+    l->setMinimumWidth(90);
+    return l;
+}
+
+}  // namespace
+
+frmCodComune::frmCodComune()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmCodComune"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Ricerca Codice Catastale Comune"));
+
+    Label1[0] = new QLabel(QStringLiteral("Comune da ricercare:"), this);
+    Label1[0]->setObjectName(QStringLiteral("Label1(0)"));
+    txtComune = new QLineEdit(this);
+    txtComune->setObjectName(QStringLiteral("txtComune"));
+    lblProv = Casella(this, "lblProv");
+    Command1 = new QPushButton(QStringLiteral("Cerca codice catastale"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    lblCatasto = Casella(this, "lblCatasto");
+    QFont grassetto = lblCatasto->font();
+    grassetto.setBold(true);
+    grassetto.setPointSizeF(9.75);
+    lblCatasto->setFont(grassetto);
+    Command2 = new QPushButton(QStringLiteral("Inserisci codice catastale manualmente"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command3 = new QPushButton(QStringLiteral("Chiudi"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+
+    auto* griglia = new QGridLayout(this);
+    griglia->addWidget(Label1[0], 0, 0);
+    griglia->addWidget(txtComune, 0, 1);
+    griglia->addWidget(lblProv, 0, 2);
+    griglia->addWidget(Command1, 1, 0, 1, 2);
+    griglia->addWidget(lblCatasto, 1, 2);
+    griglia->addWidget(Command2, 2, 0, 1, 2);
+    griglia->addWidget(Command3, 3, 0, 1, 3, Qt::AlignRight);
+    griglia->setSizeConstraint(QLayout::SetFixedSize);
+    txtComune->setMinimumWidth(220);
+
+    // Enter searches; "," "." ";" are dropped without a beep.
+    Modulo1::CampoTesto(txtComune, {0, QStringLiteral(",.;"), false},
+                        Modulo1::SelezionaEntrando | Modulo1::EscIndietro);
+    connect(txtComune, &QLineEdit::textChanged, this, [this](const QString& testo) {
+        const QString maiuscolo = testo.toUpper();
+        if (maiuscolo != testo) txtComune->setText(maiuscolo);
+        txtComune->setCursorPosition(static_cast<int>(txtComune->text().size()));
+    });
+    connect(txtComune, &QLineEdit::returnPressed, this, &frmCodComune::Cerca);
+    connect(Command1, &QPushButton::clicked, this, &frmCodComune::Cerca);
+    connect(Command2, &QPushButton::clicked, this, &frmCodComune::InserisciManuale);
+    connect(Command3, &QPushButton::clicked, this, &frmCodComune::Chiudi);
+
+    modCodFis::CaricaComuni();
+}
+
+frmCodComune* frmCodComune::Carica() {
+    if (!g_istanza) {
+        g_istanza = new frmCodComune;
+        g_istanza->adjustSize();
+        if (const QScreen* schermo = g_istanza->screen())
+            g_istanza->move(schermo->availableGeometry().center() - g_istanza->rect().center());
+    }
+    return g_istanza;
+}
+
+frmCodComune* frmCodComune::Istanza() {
+    return g_istanza;
+}
+
+void frmCodComune::Cerca() {
+    modCodFis::ErroreComune = false;
+    QString nome = txtComune->text();
+    lblCatasto->setText(modCodFis::CodiceComune(nome));
+    lblProv->setText(modCodFis::ProvinciaComune);
+    if (modCodFis::ProvinciaComune == QLatin1String("EE")) {
+        MsgBox(QStringLiteral("Gli stati stranieri non sono accettati."), Icona::Esclamazione);
+        lblCatasto->clear();
+        lblProv->clear();
+        txtComune->setFocus();
+    }
+}
+
+void frmCodComune::InserisciManuale() {
+    const auto risposta =
+        interazione().InputBox(QStringLiteral("Immetti il codice catastale del Comune:"),
+                               QStringLiteral("Codice catastale"));
+    if (!risposta) {
+        lblCatasto->clear();
+        return;
+    }
+    // Only a letter and three digits: the code goes into the archive and into F24 file names.
+    const auto codice = Modulo1::CodiceCatastaleManuale(risposta->toStdString());
+    if (!codice) {
+        lblCatasto->clear();
+        MsgBox(QStringLiteral("Il codice catastale è formato da una lettera e tre cifre."),
+               Icona::Esclamazione);
+        return;
+    }
+    lblCatasto->setText(QString::fromStdString(*codice));
+}
+
+void frmCodComune::Chiudi() {
+    close();
+}
+
+void frmCodComune::closeEvent(QCloseEvent* evento) {
+    // "Chiudi" and the window manager alike.
+    if (Modulo1::CodComuneDaMain) {
+        if (g_ricevitore) g_ricevitore(lblCatasto->text());
+        Modulo1::CodComuneDaMain = false;
+    }
+    // Unloaded now, even though the object goes later: the next opening loads afresh.
+    if (g_istanza == this) g_istanza = nullptr;
+    modCodFis::SvuotaComuni();
+    evento->accept();
+    Modulo1::MostraPrincipale();
+}
+
+namespace Modulo1 {
+
+void ImpostaRicevitoreCodComune(std::function<void(const QString&)> ricevitore) {
+    g_ricevitore = std::move(ricevitore);
+}
+
+frmCodComune* ApriCodComuneDaMain(const QString& comune) {
+    CodComuneDaMain = true;
+    frmCodComune* finestra = frmCodComune::Carica();
+    finestra->txtComune->setText(comune);
+    NascondiPrincipale();
+    finestra->show();
+    return finestra;
+}
+
+}  // namespace Modulo1

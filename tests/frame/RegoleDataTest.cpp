@@ -1,0 +1,112 @@
+#include "frame/RegoleData.h"
+
+#include "NotazioneCampo.h"
+
+#include <gtest/gtest.h>
+
+using namespace Modulo1;
+
+namespace {
+
+struct Caso {
+    const char* prima;
+    const char* tasti;  // characters typed; <BS> <DEL> <L> <R> <U> <D> keys
+    const char* dopo;
+    int beep = 0;
+};
+
+void Verifica(const Caso& c) {
+    StatoCampo s = Campo(c.prima);
+    int beep = 0;
+    const std::string tasti = c.tasti;
+    for (std::size_t i = 0; i < tasti.size(); ++i) {
+        EsitoTasto e;
+        if (tasti[i] == '<') {
+            const auto fine = tasti.find('>', i);
+            const std::string nome = tasti.substr(i + 1, fine - i - 1);
+            i = fine;
+            if (nome == "BS")
+                e = DataKeyPress(s, CarattereBackspace);
+            else
+                e = DataKeyDown(s, nome == "DEL" ? Tasto::Canc
+                                   : nome == "L" ? Tasto::Sinistra
+                                   : nome == "R" ? Tasto::Destra
+                                   : nome == "U" ? Tasto::Su
+                                                 : Tasto::Giu);
+        } else {
+            e = DataKeyPress(s, static_cast<unsigned char>(tasti[i]));
+        }
+        beep += e.beep ? 1 : 0;
+    }
+    EXPECT_EQ(Notazione(s), c.dopo) << c.prima << " + " << c.tasti;
+    EXPECT_EQ(beep, c.beep) << c.prima << " + " << c.tasti;
+}
+
+}  // namespace
+
+TEST(DataKeyPress, TypingFillsTheMask) {
+    const Caso casi[] = {
+        {"|  /  /    ", "12052013", "12/05/2013|"},
+        {"|  /  /    ", "1", "1| /  /    "},
+        {"|  /  /    ", "12", "12/|  /    "},
+        {"|  /  /    ", "1205", "12/05/|    "},
+        {"[12/05/2013]", "3", "3| /  /    "},
+        {"12/05/2013|", "4", "12/05/2014|"},
+        {"12/0[5/20]13", "7", "12/07/|    "},
+        // A box the program left empty takes the mask as it is typed into.
+        {"|", "1", "1| /  /    "},
+        {"|  /  /    ", "a", "|  /  /    ", 1},
+        {"12/|  /    ", "/", "12/|  /    ", 1},
+    };
+    for (const auto& c : casi) Verifica(c);
+}
+
+TEST(DataKeyPress, BackspaceWritesZero) {
+    const Caso casi[] = {
+        {"12/|05/2013", "<BS>", "1|0/05/2013"},  {"12/05/2013|", "<BS>", "12/05/201|0"},
+        {"1|2/05/2013", "<BS>", "|02/05/2013"},  {"|12/05/2013", "<BS>", "|12/05/2013"},
+        {"[12/05/2013]", "<BS>", "|  /  /    "},
+    };
+    for (const auto& c : casi) Verifica(c);
+}
+
+TEST(DataKeyDown, ArrowsJumpTheSlashAndStopAtTheFirstBlank) {
+    const Caso casi[] = {
+        {"|12/05/2013", "<R>", "1|2/05/2013"},       {"1|2/05/2013", "<R>", "12/|05/2013"},
+        {"12/|05/2013", "<L>", "1|2/05/2013"},       {"1|2/05/2013", "<L>", "|12/05/2013"},
+        {"12/05/201|3", "<R>", "12/05/2013|"},       {"12/|  /    ", "<R>", "12/|  /    "},
+        {"12/0|5/    ", "<R><R><R>", "12/05/|    "}, {"12/05/2013|", "<L>", "12/05/201|3"},
+        {"12/0|5/2013", "<U><D>", "12/0|5/2013"},
+    };
+    for (const auto& c : casi) Verifica(c);
+}
+
+TEST(DataKeyDown, DeleteWritesZeroOrRestoresTheMask) {
+    const Caso casi[] = {
+        {"1|2/05/2013", "<DEL>", "1|0/05/2013"},
+        {"1[2/0]5/2013", "<DEL>", "1| /  /    "},
+        {"[12/05/2013]", "<DEL>", "|  /  /    "},
+        {"12/05/2013|", "<DEL>", "12/05/2013|"},
+    };
+    for (const auto& c : casi) Verifica(c);
+}
+
+// A caret put by the mouse just before a "/" writes past it: the separator stays.
+TEST(DataKeyPress, DigitBeforeTheSlashSkipsIt) {
+    const Caso casi[] = {
+        {"12|/05/2013", "9", "12/9|5/2013"},
+        {"12/05|/2013", "1", "12/05/1|013"},
+        {"12|/15/2013", "<DEL>", "12|/05/2013"},
+    };
+    for (const auto& c : casi) Verifica(c);
+}
+
+TEST(IncollaData, PasteGoesThroughTheTypingRules) {
+    StatoCampo s = Campo("[  /  /    ]");
+    EXPECT_EQ(IncollaData(s, "12/05/2013\n"), (EsitoTasto{true, false}));
+    EXPECT_EQ(Notazione(s), "12/05/2013|");
+
+    StatoCampo t = Campo("|  /  /    ");
+    EXPECT_EQ(IncollaData(t, "12-05-2013"), (EsitoTasto{true, true}));
+    EXPECT_EQ(Notazione(t), "|  /  /    ");
+}

@@ -1,0 +1,194 @@
+#include "frame/RegoleImporto.h"
+
+#include "NotazioneCampo.h"
+
+#include <gtest/gtest.h>
+
+using namespace Modulo1;
+
+namespace {
+
+// Keys: characters are typed; <BS> <DEL> <L> <R> <U> <D> are the keys of those names.
+// Returns the number of beeps.
+int Premi(StatoCampo& s, const std::string& tasti, int massimo, bool decimali) {
+    int beep = 0;
+    for (std::size_t i = 0; i < tasti.size(); ++i) {
+        EsitoTasto e;
+        if (tasti[i] == '<') {
+            const auto fine = tasti.find('>', i);
+            const std::string nome = tasti.substr(i + 1, fine - i - 1);
+            i = fine;
+            if (nome == "BS")
+                e = ImportoKeyPress(s, CarattereBackspace, massimo, decimali);
+            else if (nome == "CTRLV")
+                e = ImportoKeyPress(s, 0x16, massimo, decimali);
+            else
+                e = ImportoKeyDown(s, nome == "DEL" ? Tasto::Canc
+                                      : nome == "L" ? Tasto::Sinistra
+                                      : nome == "R" ? Tasto::Destra
+                                      : nome == "U" ? Tasto::Su
+                                                    : Tasto::Giu);
+        } else {
+            e = ImportoKeyPress(s, static_cast<unsigned char>(tasti[i]), massimo, decimali);
+        }
+        EXPECT_TRUE(e.consumato) << tasti;
+        beep += e.beep ? 1 : 0;
+    }
+    return beep;
+}
+
+struct Caso {
+    const char* prima;
+    const char* tasti;
+    const char* dopo;
+    int beep = 0;
+    bool decimali = false;
+    int massimo = 15;
+};
+
+void Verifica(const Caso& c) {
+    StatoCampo s = Campo(c.prima);
+    const int beep = Premi(s, c.tasti, c.massimo, c.decimali);
+    EXPECT_EQ(Notazione(s), c.dopo) << c.prima << " + " << c.tasti;
+    EXPECT_EQ(beep, c.beep) << c.prima << " + " << c.tasti;
+}
+
+}  // namespace
+
+TEST(ImportoKeyPress, DigitsRegroupAsTyped) {
+    const Caso casi[] = {
+        {"|", "1", "1|"},
+        {"|", "12", "12|"},
+        {"|", "123", "123|"},
+        {"|", "1234", "1.234|"},
+        {"|", "1234567", "1.234.567|"},
+        // Overwrite inside the text; the caret jumps the "." that follows.
+        {"1|2.345", "9", "19.|345"},
+        {"[1.234]", "5", "5.|234"},
+        {"[1.234]", "5678", "5.678|"},
+        // A leading zero typed is dropped at once.
+        {"|1.234", "0", "|234"},
+        {"|0", "0", "0|"},
+        {"[0]", "5", "5|"},
+        // The sixteenth character of a box of 15 is dropped without a beep.
+        {"12.345.678.901|", "2", "123.456.789.012|"},
+        {"123.456.789.012|", "3", "123.456.789.012|"},
+        {"99|", "9", "999|", 0, false, 4},
+        {"999|", "9", "9.999|", 0, false, 4},
+        {"9.999|", "9", "9.999|", 0, false, 4},
+    };
+    for (const auto& c : casi) Verifica(c);
+}
+
+TEST(ImportoKeyPress, BackspaceWritesZeroAndRegroups) {
+    const Caso casi[] = {
+        {"1.23|4", "<BS>", "1.2|04"},      {"1.2|34", "<BS>", "1.|034"},
+        {"1.|234", "<BS>", "|234"},        {"1.234|", "<BS>", "123|"},
+        {"12.345|", "<BS><BS>", "123|"},   {"|1.234", "<BS>", "|1.234", 1},
+        {"[1.234]", "<BS>", "[1.234]", 1}, {"5|", "<BS>", "|0"},
+    };
+    for (const auto& c : casi) Verifica(c);
+}
+
+TEST(ImportoKeyDown, ArrowsJumpTheGroupingAndDeleteRegroups) {
+    const Caso casi[] = {
+        {"|1.234", "<R>", "1.|234"},
+        {"1.|234", "<L>", "|1.234"},
+        {"1.2|34", "<L>", "1.|234"},
+        {"1.2|34", "<R>", "1.23|4"},
+        {"12|3.456", "<R>", "123.|456"},
+        {"1.234|", "<R>", "1.234|"},
+        {"|1.234", "<L>", "|1.234"},
+        {"1.[23]4", "<L>", "|1.234"},
+        {"1.2|34", "<U><D>", "1.2|34"},
+        {"1.|234", "<DEL>", "1|34"},
+        {"1.234|", "<DEL>", "123|"},
+        {"12.3|45", "<DEL>", "1.23|5"},
+        {"[1.234]", "<DEL>", "|0"},
+        {"|", "<DEL>", "|0"},
+        // Delete acts on the character after the caret, whatever is selected.
+        {"1.[23]4", "<DEL>", "1|34"},
+    };
+    for (const auto& c : casi) Verifica(c);
+}
+
+TEST(ImportoKeyPress, DecimalComma) {
+    const Caso casi[] = {
+        {"1.234|", ".", "1.234,|", 0, true},
+        {"1.234|", ",", "1.234,|", 0, true},
+        {"1.234|", ".,", "1.234,|", 1, true},
+        {"1.234|", "..", "1.234,|", 1, true},
+        {"1.234|", ".", "1.234|", 1, false},
+        {"1.234|", ",", "1.234|", 1, false},
+        // Decimals are inserted as the box normally does.
+        {"1.234,|", "56", "1.234,56|", 0, true},
+        {"1.234,5|", "6", "1.234,5|", 0, true, 7},
+        {"1.234|", ",", "1.234|", 0, true, 5},
+        // Anything else beeps, the clipboard shortcut too.
+        {"12|", "a", "12|", 1},
+        {"12|", " -+", "12|", 3},
+        {"12|", "<CTRLV>", "12|", 1},
+    };
+    for (const auto& c : casi) Verifica(c);
+}
+
+// Backspace and Delete in the whole part of an amount with decimals regroup that part alone:
+// re-formatting the whole text as a whole number would fold the decimals into it.
+TEST(ImportoKeyPress, BackspaceAndDeleteKeepTheDecimals) {
+    const Caso casi[] = {
+        {"1.234,67|", "<BS>", "1.234,6|", 0, true},
+        {"1.234,5|6", "<BS>", "1.234,|6", 0, true},
+        {"1.23|4,56", "<BS>", "1.2|04,56", 0, true},
+        {"1.|234,56", "<BS>", "|234,56", 0, true},
+        {"1.23|4,56", "<DEL>", "123|,56", 0, true},
+        {"1.234,|56", "<DEL>", "1.234,|6", 0, true},
+        {"1.234,56|", "<DEL>", "1.234,5|", 0, true},
+        {"|5,25", "<DEL>", "0|,25", 0, true},
+        // Removing the comma joins the decimals to the whole part.
+        {"1.234,|56", "<BS>", "123.4|56", 0, true},
+        {"1.234|,56", "<DEL>", "123.4|56", 0, true},
+        {"1.234,|", "<BS>", "1.234|", 0, true},
+    };
+    for (const auto& c : casi) Verifica(c);
+}
+
+// A caret put by the mouse just before a "." writes the digit after it, never over it.
+TEST(ImportoKeyPress, DigitBeforeTheGroupingSkipsIt) {
+    const Caso casi[] = {
+        {"1|.234", "9", "1.9|34"},
+        {"12|.345.678", "9", "12.9|45.678"},
+        {"123|.456", "99", "123.99|6"},
+    };
+    for (const auto& c : casi) Verifica(c);
+}
+
+TEST(IncollaImporto, PasteGoesThroughTheTypingRules) {
+    struct CasoIncolla {
+        const char* prima;
+        const char* incollato;
+        const char* dopo;
+        bool beep;
+        bool decimali;
+    } casi[] = {
+        {"|", "1234", "1.234|", false, false},
+        {"|", " 1.234,56\n", "1.234,56|", false, true},
+        {"[9.999]", "1234", "1.234|", false, false},
+        {"12|", "12a", "12|", true, false},
+        {"12|", "1,5", "12|", true, false},
+        {"|", "-5", "|", true, true},
+        {"|", "", "|", false, false},
+    };
+    for (const auto& c : casi) {
+        StatoCampo s = Campo(c.prima);
+        const EsitoTasto e = IncollaImporto(s, c.incollato, 15, c.decimali);
+        EXPECT_EQ(Notazione(s), c.dopo) << c.prima << " + " << c.incollato;
+        EXPECT_EQ(e.beep, c.beep) << c.incollato;
+        EXPECT_TRUE(e.consumato);
+    }
+}
+
+TEST(ImportoKeyDown, OtherKeysAreLeftToTheBox) {
+    StatoCampo s = Campo("1.2|34");
+    EXPECT_EQ(ImportoKeyDown(s, Tasto::Altro), (EsitoTasto{false, false}));
+    EXPECT_EQ(Notazione(s), "1.2|34");
+}

@@ -1,0 +1,256 @@
+#include "frame/RegoleInserimento.h"
+
+#include "InterazioneFinta.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Modulo1;
+
+namespace {
+
+void Batti(QWidget* w, const QString& testo) {
+    QTest::keyClicks(w, testo);
+}
+
+}  // namespace
+
+TEST(CampoImporto, TypingRegroupsAsTheRulesSay) {
+    InterazioneFinta finta;
+    QLineEdit box;
+    CampoImporto(&box, 15, false);
+    const char* attesi[] = {"1", "12", "123", "1.234", "12.345", "123.456", "1.234.567"};
+    const QString cifre = QStringLiteral("1234567");
+    for (int i = 0; i < cifre.size(); ++i) {
+        QTest::keyClick(&box, cifre.at(i).toLatin1());
+        EXPECT_EQ(box.text(), QString::fromLatin1(attesi[i]));
+        EXPECT_EQ(box.cursorPosition(), box.text().size());
+    }
+    EXPECT_EQ(finta.beep, 0);
+}
+
+TEST(CampoImporto, KeysAroundTheGrouping) {
+    InterazioneFinta finta;
+    QLineEdit box;
+    CampoImporto(&box, 15, false);
+    struct Caso {
+        const char* testo;
+        int cursore;
+        Qt::Key tasto;
+        const char* atteso;
+        int cursoreAtteso;
+    } casi[] = {
+        {"1.234", 4, Qt::Key_Backspace, "1.204", 3}, {"1.234", 2, Qt::Key_Backspace, "234", 0},
+        {"1.234", 5, Qt::Key_Backspace, "123", 3},   {"1.234", 2, Qt::Key_Delete, "134", 1},
+        {"1.234", 0, Qt::Key_Right, "1.234", 2},     {"1.234", 2, Qt::Key_Left, "1.234", 0},
+        {"12.345", 1, Qt::Key_9, "19.345", 3},
+    };
+    for (const auto& c : casi) {
+        box.setText(QString::fromLatin1(c.testo));
+        box.setCursorPosition(c.cursore);
+        QTest::keyClick(&box, c.tasto);
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.atteso)) << c.testo;
+        EXPECT_EQ(box.cursorPosition(), c.cursoreAtteso) << c.testo;
+    }
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Delete);
+    EXPECT_EQ(box.text(), QStringLiteral("0"));
+}
+
+TEST(CampoImporto, DecimalsLimitsAndBeeps) {
+    InterazioneFinta finta;
+    QLineEdit decimali;
+    CampoImporto(&decimali, 15, true);
+    Batti(&decimali, QStringLiteral("1234.56"));
+    EXPECT_EQ(decimali.text(), QStringLiteral("1.234,56"));
+    Batti(&decimali, QStringLiteral(",."));
+    EXPECT_EQ(finta.beep, 2);
+    // Backspace keeps the decimals instead of folding them into the whole number.
+    decimali.setText(QStringLiteral("1.234,67"));
+    decimali.setCursorPosition(8);
+    QTest::keyClick(&decimali, Qt::Key_Backspace);
+    EXPECT_EQ(decimali.text(), QStringLiteral("1.234,6"));
+
+    QLineEdit interi;
+    CampoImporto(&interi, 15, false);
+    Batti(&interi, QStringLiteral("1234567890123456"));
+    EXPECT_EQ(interi.text(), QStringLiteral("123.456.789.012"));
+    Batti(&interi, QStringLiteral("a."));
+    EXPECT_EQ(finta.beep, 4);
+    // The limit binds typing only: the program may write a longer text.
+    interi.setText(QStringLiteral("1.234.567.890.123.456"));
+    EXPECT_EQ(interi.text(), QStringLiteral("1.234.567.890.123.456"));
+}
+
+TEST(CampoImporto, TypingReportsAnEditAndPasteFollowsTheRules) {
+    InterazioneFinta finta;
+    QLineEdit box;
+    CampoImporto(&box, 15, true);
+    QSignalSpy modifiche(&box, &QLineEdit::textEdited);
+    Batti(&box, QStringLiteral("12"));
+    EXPECT_EQ(modifiche.count(), 2);
+
+    box.selectAll();
+    finta.appunti = QStringLiteral(" 1.234,56\n");
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("1.234,56"));
+
+    finta.appunti = QStringLiteral("12abc");
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("1.234,56"));
+    EXPECT_EQ(finta.beep, 1);
+
+    // The context menu pastes through the same rules and offers no cut around them.
+    finta.appunti = QStringLiteral("99");
+    box.clear();
+    QContextMenuEvent menuEvento(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                 box.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&box, &menuEvento);
+    auto* menu = box.findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("edit-cut")), nullptr);
+    auto* incolla = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+    ASSERT_NE(incolla, nullptr);
+    incolla->trigger();
+    menu->close();
+    EXPECT_EQ(box.text(), QStringLiteral("99"));
+}
+
+TEST(CampoData, TypingFillsTheMaskAndJumpsTheSlashes) {
+    InterazioneFinta finta;
+    QLineEdit box;
+    CampoData(&box);
+    EXPECT_EQ(box.text(), QStringLiteral("  /  /    "));
+    box.setCursorPosition(0);
+    Batti(&box, QStringLiteral("12052013"));
+    EXPECT_EQ(box.text(), QStringLiteral("12/05/2013"));
+    EXPECT_EQ(box.cursorPosition(), 10);
+
+    box.setCursorPosition(3);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), QStringLiteral("10/05/2013"));
+    EXPECT_EQ(box.cursorPosition(), 1);
+
+    box.setText(QStringLiteral("12/  /    "));
+    box.setCursorPosition(3);
+    QTest::keyClick(&box, Qt::Key_Right);
+    EXPECT_EQ(box.cursorPosition(), 3);
+
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), QStringLiteral("  /  /    "));
+    QTest::keyClick(&box, Qt::Key_Slash);
+    EXPECT_EQ(finta.beep, 1);
+}
+
+TEST(ComboAutoCompleta, TypingCompletesFromTheList) {
+    InterazioneFinta finta;
+    QComboBox combo;
+    combo.addItems({QStringLiteral("BIANCHI LUCA"), QStringLiteral("BIANCHI MARIO")});
+    ComboAutoCompleta(&combo);
+    combo.setCurrentIndex(-1);
+    QSignalSpy scelte(&combo, &QComboBox::currentIndexChanged);
+
+    Batti(&combo, QStringLiteral("bi"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("BIANCHI LUCA"));
+    EXPECT_EQ(combo.lineEdit()->selectedText(), QStringLiteral("ANCHI LUCA"));
+    EXPECT_EQ(combo.currentIndex(), 0);
+    EXPECT_GE(scelte.count(), 1);
+
+    // Deleting the completion brings it back: the typed part still matches.
+    QTest::keyClick(&combo, Qt::Key_Backspace);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("BIANCHI LUCA"));
+
+    Batti(&combo, QStringLiteral("anchi m"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("BIANCHI MARIO"));
+    EXPECT_EQ(combo.currentIndex(), 1);
+
+    Batti(&combo, QStringLiteral("x"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("BIANCHI Mx"));
+    EXPECT_EQ(combo.currentIndex(), -1);
+
+    // What the program writes is never completed.
+    combo.setEditText(QStringLiteral("BI"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("BI"));
+}
+
+TEST(CampoTesto, RefusedCharactersCapitalsAndLength) {
+    InterazioneFinta finta;
+    QLineEdit box;
+    CampoTesto(&box, {6, QStringLiteral(",.;"), true});
+    Batti(&box, QStringLiteral("ro,m.a;xyz"));
+    EXPECT_EQ(box.text(), QStringLiteral("ROMAXY"));
+    EXPECT_EQ(finta.beep, 0);
+
+    // A character composed through the input method follows the same rules.
+    box.clear();
+    QInputMethodEvent composto;
+    composto.setCommitString(QStringLiteral("è;"));
+    QApplication::sendEvent(&box, &composto);
+    EXPECT_EQ(box.text(), QStringLiteral("È"));
+
+    box.clear();
+    finta.appunti = QStringLiteral("san;remo\n");
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("SANREM"));
+}
+
+TEST(Comportamento, SelectOnEntryEnterForwardEscapeBack) {
+    InterazioneFinta finta;
+    QWidget finestra;
+    auto* layout = new QVBoxLayout(&finestra);
+    auto* primo = new QLineEdit(QStringLiteral("1.234"));
+    auto* secondo = new QLineEdit(QStringLiteral("5"));
+    auto* combo = new QComboBox;
+    combo->addItem(QStringLiteral("ROMA"));
+    layout->addWidget(primo);
+    layout->addWidget(secondo);
+    layout->addWidget(combo);
+    CampoImporto(primo, 15, false);
+    CampoImporto(secondo, 15, false);
+    ComboAutoCompleta(combo);
+    finestra.show();
+    QApplication::setActiveWindow(&finestra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+
+    primo->setFocus();
+    QTest::keyClick(primo, Qt::Key_Return);
+    EXPECT_TRUE(secondo->hasFocus());
+    QApplication::processEvents();
+    EXPECT_EQ(secondo->selectedText(), QStringLiteral("5"));
+    // Typing over the selected text overwrites from its first digit.
+    QTest::keyClick(secondo, Qt::Key_7);
+    EXPECT_EQ(secondo->text(), QStringLiteral("7"));
+
+    QTest::keyClick(secondo, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(combo->hasFocus());
+    QApplication::processEvents();
+    EXPECT_EQ(combo->lineEdit()->selectedText(), QStringLiteral("ROMA"));
+    QTest::keyClick(combo, Qt::Key_Escape);
+    EXPECT_TRUE(secondo->hasFocus());
+    QTest::keyClick(secondo, Qt::Key_Escape);
+    EXPECT_TRUE(primo->hasFocus());
+    QApplication::processEvents();
+    EXPECT_EQ(primo->selectedText(), QStringLiteral("1.234"));
+}
+
+TEST(OrdinaCombo, SortsTheComboNewestFirst) {
+    QComboBox combo;
+    combo.addItems({QStringLiteral("2013"), QStringLiteral("2015"), QStringLiteral("2014")});
+    OrdinaCombo(&combo, 0);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("2015"));
+    EXPECT_EQ(combo.itemText(2), QStringLiteral("2013"));
+    EXPECT_TRUE(InCombo(QStringLiteral("2014"), &combo));
+    EXPECT_FALSE(InCombo(QStringLiteral("201"), &combo));
+}

@@ -1,0 +1,156 @@
+#include "CartelleDiProva.h"
+#include "frame/FinestraPrincipale.h"
+#include "frame/frmCodComune.h"
+#include "frame/modCodFis.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString kNonTrovato = QStringLiteral("Comune non trovato o non correttamente digitato.");
+
+}  // namespace
+
+class RicercaCodice : public CartelleDiProva {
+  protected:
+    void SetUp() override {
+        CartelleDiProva::SetUp();
+        ASSERT_TRUE(modCodFis::EstraiFileComuni());
+        Modulo1::ImpostaFinestraPrincipale(&principale);
+        principale.show();
+        ricevuti.clear();
+        Modulo1::ImpostaRicevitoreCodComune([this](const QString& c) { ricevuti << c; });
+    }
+    void TearDown() override {
+        if (frmCodComune::Istanza()) frmCodComune::Istanza()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Modulo1::ImpostaRicevitoreCodComune({});
+        Modulo1::CodComuneDaMain = false;
+        Modulo1::ImpostaFinestraPrincipale(nullptr);
+        CartelleDiProva::TearDown();
+    }
+
+    frmCodComune* Apri() {
+        Modulo1::NascondiPrincipale();
+        frmCodComune* f = frmCodComune::Carica();
+        f->show();
+        return f;
+    }
+
+    static void Cerca(frmCodComune* f, const QString& nome) {
+        f->txtComune->clear();
+        QTest::keyClicks(f->txtComune, nome);
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+    }
+
+    QWidget principale;
+    QStringList ricevuti;
+};
+
+TEST_F(RicercaCodice, RomaShowsItsCodeAndProvince) {
+    frmCodComune* f = Apri();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Ricerca Codice Catastale Comune"));
+    QTest::keyClicks(f->txtComune, QStringLiteral("ro,m.a;"));
+    EXPECT_EQ(f->txtComune->text(), QStringLiteral("ROMA"));
+    EXPECT_EQ(finta.beep, 0);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(f->lblCatasto->text(), QStringLiteral("H501"));
+    EXPECT_EQ(f->lblProv->text(), QStringLiteral("RM"));
+    EXPECT_TRUE(finta.messaggi.empty());
+
+    // Enter searches as the button does.
+    f->txtComune->clear();
+    QTest::keyClicks(f->txtComune, QStringLiteral("san remo"));
+    QTest::keyClick(f->txtComune, Qt::Key_Return);
+    EXPECT_EQ(f->lblCatasto->text(), QStringLiteral("I138"));
+    EXPECT_EQ(f->lblProv->text(), QStringLiteral("IM"));
+    // The box keeps what the user typed.
+    EXPECT_EQ(f->txtComune->text(), QStringLiteral("SAN REMO"));
+}
+
+TEST_F(RicercaCodice, ForeignStatesAndUnknownNamesLeaveBothLabelsEmpty) {
+    frmCodComune* f = Apri();
+    Cerca(f, QStringLiteral("roma"));
+    Cerca(f, QStringLiteral("francia"));
+    ASSERT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(finta.messaggi[0].testo, QStringLiteral("Gli stati stranieri non sono accettati."));
+    EXPECT_EQ(finta.messaggi[0].icona, Icona::Esclamazione);
+    EXPECT_EQ(f->lblCatasto->text(), QString());
+    EXPECT_EQ(f->lblProv->text(), QString());
+
+    Cerca(f, QStringLiteral("roma"));
+    Cerca(f, QStringLiteral("san  remo"));
+    ASSERT_EQ(finta.messaggi.size(), 2u);
+    EXPECT_EQ(finta.messaggi[1].testo, kNonTrovato);
+    EXPECT_EQ(f->lblCatasto->text(), QString());
+    EXPECT_EQ(f->lblProv->text(), QString());
+
+    Cerca(f, QString());
+    EXPECT_EQ(finta.UltimoMessaggio(), kNonTrovato);
+}
+
+// A code typed by hand reaches the archive and the F24 file names: only a letter and three digits.
+TEST_F(RicercaCodice, ManualCodeIsALetterAndThreeDigits) {
+    frmCodComune* f = Apri();
+    Cerca(f, QStringLiteral("roma"));
+    struct Caso {
+        QString risposta;
+        QString codice;
+        bool messaggio;
+    } casi[] = {
+        {QStringLiteral("h501"), QStringLiteral("H501"), false},
+        {QStringLiteral("f205xyz"), QStringLiteral("F205"), false},
+        {QStringLiteral(""), QString(), false},
+        {QString(), QString(), false},
+        {QStringLiteral("a;/1"), QString(), true},
+        {QStringLiteral("1234"), QString(), true},
+    };
+    for (const auto& c : casi) {
+        f->lblCatasto->setText(QStringLiteral("X999"));
+        const auto messaggi = finta.messaggi.size();
+        finta.input.push_back(c.risposta);
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+        EXPECT_EQ(finta.richiesteInput.back(),
+                  QStringLiteral("Immetti il codice catastale del Comune:"));
+        EXPECT_EQ(f->lblCatasto->text(), c.codice) << c.risposta.toStdString();
+        EXPECT_EQ(finta.messaggi.size() - messaggi, c.messaggio ? 1u : 0u)
+            << c.risposta.toStdString();
+        // The province of the last search stays.
+        EXPECT_EQ(f->lblProv->text(), QStringLiteral("RM"));
+    }
+}
+
+TEST_F(RicercaCodice, OpenedFromTheToolsWindowHandsNothingOver) {
+    frmCodComune* f = Apri();
+    EXPECT_FALSE(principale.isVisible());
+    EXPECT_GT(modCodFis::Comuni.Numero(), 8000u);
+    Cerca(f, QStringLiteral("roma"));
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    EXPECT_TRUE(ricevuti.isEmpty());
+    EXPECT_TRUE(principale.isVisible());
+    EXPECT_EQ(frmCodComune::Istanza(), nullptr);
+    EXPECT_EQ(modCodFis::Comuni.Numero(), 0u);
+}
+
+TEST_F(RicercaCodice, OpenedFromTheCalculationHandsTheCodeOverEvenWhenEmpty) {
+    frmCodComune* f = Modulo1::ApriCodComuneDaMain(QStringLiteral("Roma"));
+    EXPECT_TRUE(Modulo1::CodComuneDaMain);
+    EXPECT_FALSE(principale.isVisible());
+    EXPECT_EQ(f->txtComune->text(), QStringLiteral("ROMA"));
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    EXPECT_EQ(ricevuti, QStringList{QStringLiteral("H501")});
+    EXPECT_FALSE(Modulo1::CodComuneDaMain);
+    EXPECT_TRUE(principale.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Modulo1::ApriCodComuneDaMain(QStringLiteral("Atlantide"));
+    // Closed by the window manager: the same as "Chiudi".
+    frmCodComune::Istanza()->close();
+    EXPECT_EQ(ricevuti, (QStringList{QStringLiteral("H501"), QString()}));
+    EXPECT_TRUE(principale.isVisible());
+}
