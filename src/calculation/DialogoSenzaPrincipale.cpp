@@ -23,6 +23,7 @@ void DialogoSenzaPrincipale::Chiudi() {
     if (m_chiusura) return;
     m_chiusura = true;
     Modulo1::MostraPrincipale();
+    if (QWidget* principale = Modulo1::FinestraPrincipale()) principale->activateWindow();
     close();
 }
 

@@ -2,9 +2,15 @@
 
 #include "calculation/Etichetta.h"
 #include "calculation/TastiMainForm.h"
+#include "calculation/ValoriCondivisi.h"
+#include "calculation/frmFigli.h"
+#include "calculation/frmPertinenze.h"
 #include "frame/FormAttiva.h"
 #include "frame/Interazione.h"
+#include "frame/RegoleInserimento.h"
+#include "frame/frmCodComune.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -16,12 +22,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <QWindow>
 
 namespace {
 
@@ -123,6 +132,10 @@ void TieniPosto(QWidget* w) {
 
 MainForm::MainForm() : FinestraCompito(QStringLiteral("MainForm"), QStringLiteral("Calcola IMU")) {
     m_modello.ImpostaEffetti(this);
+    // A compact type, as the form was drawn with, so the whole window fits the main window.
+    QFont carattere(QStringLiteral("Liberation Sans"));
+    carattere.setPointSizeF(8.5);
+    setFont(carattere);
 
     // Three columns in a scroll area, so that a small main window hides nothing for good.
     auto* area = new QScrollArea(this);
@@ -131,11 +144,15 @@ MainForm::MainForm() : FinestraCompito(QStringLiteral("MainForm"), QStringLitera
     area->setFrameShape(QFrame::NoFrame);
     auto* contenuto = new QWidget(area);
     contenuto->setObjectName(QStringLiteral("contenutoMainForm"));
+    // A form of its own colour over the main window's workspace.
+    contenuto->setAutoFillBackground(true);
+    contenuto->setPalette(QApplication::palette());
     area->setWidget(contenuto);
     auto* esterno = new QVBoxLayout(this);
     esterno->setContentsMargins(0, 0, 0, 0);
     esterno->addWidget(area);
     m_contenuto = contenuto;
+    m_area = area;
 
     CostruisciDatiAnagrafici();
     CostruisciImpostazioni();
@@ -163,6 +180,7 @@ MainForm::MainForm() : FinestraCompito(QStringLiteral("MainForm"), QStringLitera
     List1->hide();
 
     ImpostaOrdineTab();
+    LegaRegole();
     Collega();
 
     // Loading: the window to print, the State rate, then "&Nuovo Calcolo".
@@ -171,7 +189,39 @@ MainForm::MainForm() : FinestraCompito(QStringLiteral("MainForm"), QStringLitera
     NuovoCalcolo();
 }
 
-MainForm::~MainForm() = default;
+MainForm::~MainForm() {
+    Modulo1::ImpostaRicevitoreCodComune({});
+}
+
+// While the main window is coming on screen for the first time, the window makes it large
+// enough to show all of it, within the screen and keeping it centred; a main window already on
+// screen keeps the size the user gave it, and the scroll area covers what is missing.
+void MainForm::showEvent(QShowEvent* evento) {
+    FinestraCompito::showEvent(evento);
+    if (m_dimensionata) return;
+    m_dimensionata = true;
+    QWidget* principale = window();
+    if (principale == this) return;
+    if (const QWindow* w = principale->windowHandle(); w && w->isVisible()) return;
+    const QSize manca = m_contenuto->minimumSizeHint() - m_area->viewport()->size();
+    if (manca.width() <= 0 && manca.height() <= 0) return;
+    const QScreen* schermo = principale->screen();
+    if (!schermo) return;
+    const QRect disponibile = schermo->availableGeometry();
+    const QRect cornice = principale->frameGeometry();
+    const QSize bordo = cornice.size() - principale->size();
+    // Larger only: never below what the main window already has.
+    const QSize voluta = (principale->size() + manca.expandedTo(QSize(0, 0)))
+                             .boundedTo(disponibile.size() - bordo)
+                             .expandedTo(principale->size());
+    if (voluta == principale->size()) return;
+    QRect nuova(cornice.topLeft(), voluta + bordo);
+    nuova.moveCenter(cornice.center());
+    nuova.moveLeft(std::max(nuova.left(), disponibile.left()));
+    nuova.moveTop(std::max(nuova.top(), disponibile.top()));
+    principale->resize(voluta);
+    principale->move(nuova.topLeft());
+}
 
 void MainForm::Registra(Controllo c, QWidget* w) {
     m_widget[Indice(c)] = w;
@@ -516,12 +566,6 @@ void MainForm::ImpostaOrdineTab() {
 
 // --------------------------------------------------------------------- widgets and model
 
-template <typename F>
-void MainForm::Inoltra(F&& cambio) {
-    cambio();
-    Sincronizza();
-}
-
 void MainForm::Collega() {
     for (std::size_t i = 0; i < NumeroControlli; ++i) {
         const auto c = static_cast<Controllo>(i);
@@ -531,13 +575,14 @@ void MainForm::Collega() {
                 if (m_modello.Testo(c) == S(t)) return;
                 Inoltra([&] { m_modello.ImpostaTesto(c, S(t)); });
             });
+            // After the shared rules, so that this filter sees the keys first.
             casella->installEventFilter(this);
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             connect(combo, &QComboBox::editTextChanged, this, [this, c](const QString& t) {
                 if (m_modello.Testo(c) == S(t)) return;
                 Inoltra([&] { m_modello.ImpostaTesto(c, S(t)); });
             });
-            combo->lineEdit()->installEventFilter(this);
+            combo->installEventFilter(this);
         } else if (auto* e = qobject_cast<Etichetta*>(w)) {
             connect(e, &Etichetta::testoCambiato, this, [this, c](const QString& t) {
                 if (m_modello.Testo(c) == S(t)) return;
@@ -570,6 +615,18 @@ void MainForm::Collega() {
             [this] { Text2->setCursorPosition(static_cast<int>(Text2->text().size())); });
 
     connect(Command2, &QPushButton::clicked, this, &MainForm::NuovoCalcolo);
+    connect(Command1, &QPushButton::clicked, this, &MainForm::Calcola);
+    connect(Command3, &QPushButton::clicked, this, &MainForm::Archivia);
+    connect(cmdFigli, &QPushButton::clicked, this, &MainForm::ApriFigli);
+    connect(cmdPertinenze, &QPushButton::clicked, this, &MainForm::ApriPertinenze);
+    connect(cmdTerreni, &QPushButton::clicked, this, &MainForm::MostraTerreni);
+    // "Cod.Cat": the code search hands its code back to this window when it closes.
+    connect(cmdCodCat, &QPushButton::clicked, this,
+            [this] { Modulo1::ApriCodComuneDaMain(Combo2->currentText()); });
+    Modulo1::ImpostaRicevitoreCodComune(
+        [finestra = QPointer<MainForm>(this)](const QString& codice) {
+            if (finestra) finestra->lblCodCat->setText(codice);
+        });
 }
 
 void MainForm::Sincronizza() {
@@ -649,9 +706,6 @@ std::optional<Controllo> MainForm::ControlloDi(QObject* oggetto) const {
         QWidget* w = m_widget[i];
         if (!w) continue;
         if (w == oggetto) return static_cast<Controllo>(i);
-        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit() == oggetto) {
-            return static_cast<Controllo>(i);
-        }
     }
     return std::nullopt;
 }
@@ -660,29 +714,27 @@ std::optional<Controllo> MainForm::ControlloDi(QObject* oggetto) const {
 
 bool MainForm::eventFilter(QObject* oggetto, QEvent* evento) {
     const auto tipo = evento->type();
-    if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease && tipo != QEvent::FocusIn &&
-        tipo != QEvent::FocusOut) {
+    if (tipo != QEvent::KeyPress && tipo != QEvent::KeyRelease && tipo != QEvent::FocusOut) {
         return FinestraCompito::eventFilter(oggetto, evento);
     }
+    // The main-home box and the kinds: Enter and Escape are their only rule.
     const bool opzione = std::find(Option1.begin(), Option1.end(), oggetto) != Option1.end();
-    const std::optional<Controllo> c = ControlloDi(oggetto);
-    if (!c && !opzione) return FinestraCompito::eventFilter(oggetto, evento);
-    auto* casella = qobject_cast<QLineEdit*>(oggetto);
-
-    if (tipo == QEvent::KeyPress) {
-        auto* tasto = static_cast<QKeyEvent*>(evento);
-        if (tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter) {
-            focusNextPrevChild(true);
+    if (opzione || oggetto == Check1) {
+        if (tipo != QEvent::KeyPress) return false;
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Escape) {
+            focusNextPrevChild(tasto != Qt::Key_Escape);
             return true;
         }
-        if (tasto->key() == Qt::Key_Escape) {
-            focusNextPrevChild(false);
-            return true;
-        }
-        if (casella && c) return TastoPremuto(*c, casella, tasto);
         return false;
     }
-    if (!casella || !c) return FinestraCompito::eventFilter(oggetto, evento);
+    const std::optional<Controllo> c = ControlloDi(oggetto);
+    if (!c) return FinestraCompito::eventFilter(oggetto, evento);
+    QLineEdit* casella = qobject_cast<QLineEdit*>(oggetto);
+    if (auto* combo = qobject_cast<QComboBox*>(oggetto)) casella = combo->lineEdit();
+    if (!casella) return false;
+
+    if (tipo == QEvent::KeyPress) return TastoPremuto(*c, casella, static_cast<QKeyEvent*>(evento));
     if (tipo == QEvent::KeyRelease) {
         if (*c == C::Text9 && !static_cast<QKeyEvent*>(evento)->isAutoRepeat()) {
             bool seleziona = false;
@@ -691,53 +743,77 @@ bool MainForm::eventFilter(QObject* oggetto, QEvent* evento) {
         }
         return false;
     }
-    if (tipo == QEvent::FocusIn) {
-        // Combo2 and Combo3 keep the caret where the user puts it.
-        if (*c != C::Combo2 && *c != C::Combo3) {
-            QTimer::singleShot(0, casella, [casella] { casella->selectAll(); });
-        }
-        return false;
-    }
     // Leaving a field is the user's move to another control; another window coming up is not.
     const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
-    if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-        const int anno = interazione().Oggi().year();
-        Inoltra([&] { m_modello.Lascia(*c, anno); });
+    if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return false;
+    const int anno = interazione().Oggi().year();
+    const std::string prima = m_modello.Testo(*c);
+    Inoltra([&] { m_modello.Lascia(*c, anno); });
+    // The name the table holds goes through the completion, as a change of text does.
+    if (*c == C::Combo2 && m_modello.Testo(*c) != prima && !Modulo1::NoAutoCompleta) {
+        Modulo1::AutoCompletaCombo(Combo2);
     }
     return false;
 }
 
+// In front of the shared entry rules: the keys each field refuses, and "." as ",".
 bool MainForm::TastoPremuto(Controllo c, QLineEdit* casella, QKeyEvent* tasto) {
     const QString testo = tasto->text();
-    if (testo.isEmpty()) return false;
+    if (testo.isEmpty() || tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter ||
+        tasto->key() == Qt::Key_Escape || tasto->key() == Qt::Key_Tab ||
+        tasto->key() == Qt::Key_Backtab) {
+        return false;
+    }
+    if (tasto->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
     const char32_t carattere = testo.toUcs4().value(0);
-    const bool stampabile = carattere >= 32;
-    const int massimo = LunghezzaMassima(c);
-    const bool piena =
-        massimo > 0 && casella->text().size() - casella->selectedText().size() >= massimo;
     switch (FiltraTasto(c, carattere)) {
         case AzioneTasto::Rifiuta:
             return true;
-        case AzioneTasto::Virgola:
-            if (!piena) casella->insert(QStringLiteral(","));
-            return true;
-        case AzioneTasto::Accetta:
-            return stampabile && piena;
-        case AzioneTasto::Importo:
-        case AzioneTasto::ImportoIntero: {
-            const bool decimali = FiltraTasto(c, carattere) == AzioneTasto::Importo;
-            if (!stampabile) return false;
-            if (carattere >= U'0' && carattere <= U'9') return piena;
-            if ((carattere == U',' || carattere == U'.') && decimali &&
-                !casella->text().contains(QLatin1Char(','))) {
-                if (!piena) casella->insert(QStringLiteral(","));
-                return true;
+        case AzioneTasto::Virgola: {
+            const int massimo = LunghezzaMassima(c);
+            if (massimo == 0 || casella->text().size() - casella->selectedText().size() < massimo) {
+                casella->insert(QStringLiteral(","));
             }
-            interazione().Beep();
             return true;
         }
+        case AzioneTasto::Accetta:
+        case AzioneTasto::Importo:
+        case AzioneTasto::ImportoIntero:
+            return false;
     }
     return false;
+}
+
+// The shared entry rules of every field: amount boxes, digit boxes, the combo boxes with their
+// completion; Enter, Escape and the select-all on entry come with them.
+void MainForm::LegaRegole() {
+    using Modulo1::RegoleTesto;
+    const auto testo = [](QLineEdit* casella, Controllo c) {
+        RegoleTesto regole;
+        regole.lunghezzaMassima = LunghezzaMassima(c);
+        Modulo1::CampoTesto(casella, regole);
+    };
+    testo(Text2, C::Text2);
+    testo(Text4, C::Text4);
+    testo(Text5, C::Text5);
+    testo(Text6, C::Text6);
+    testo(Text8, C::Text8);
+    testo(Text9, C::Text9);
+    testo(txtNum, C::txtNum);
+    testo(txtFigli, C::txtFigli);
+    Modulo1::CampoImporto(Text3, LunghezzaMassima(C::Text3), true);
+    Modulo1::CampoImporto(Text7, LunghezzaMassima(C::Text7), true);
+    Modulo1::CampoImporto(Text1, LunghezzaMassima(C::Text1), false);
+    Modulo1::CampoImporto(Text10, LunghezzaMassima(C::Text10), false);
+    RegoleTesto anagrafica;
+    anagrafica.rifiutati = QStringLiteral(",;");
+    Modulo1::ComboAutoCompleta(Combo1, anagrafica);
+    // Only the taxpayer's box selects its text on entry.
+    const unsigned navigazione = Modulo1::InvioAvanti | Modulo1::EscIndietro;
+    Modulo1::ComboAutoCompleta(Combo3, anagrafica, navigazione);
+    Modulo1::ComboAutoCompleta(Combo2, anagrafica, navigazione);
 }
 
 // ------------------------------------------------------------------------------ effects
@@ -765,9 +841,13 @@ void MainForm::NuovoCalcolo() {
     CaricaArchivio();
 }
 
-void MainForm::CaricaArchivio() {
-    const std::vector<std::string> righe;
-    Inoltra([&] { m_modello.CaricaArchivio(righe); });
-    List1->clear();
-    for (const std::string& riga : m_modello.List1()) List1->addItem(Q(riga));
+void MainForm::ApriFigli() {
+    // The dialog sets itself up from the number of children, then takes the focus to row 0.
+    auto* dialogo = new frmFigli(*this);
+    dialogo->Apri();
+    dialogo->txtMesi[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void MainForm::ApriPertinenze() {
+    (new frmPertinenze(*this))->Apri();
 }

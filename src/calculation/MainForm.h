@@ -1,11 +1,15 @@
 #pragma once
 
+#include "calculation/ArchivioImu.h"
+#include "calculation/DatiCalcolo.h"
 #include "calculation/Etichetta.h"
+#include "calculation/Messaggio.h"
 #include "calculation/ModelloMainForm.h"
 
 #include "frame/FinestraCompito.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -15,6 +19,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 // The calculation window: one property for one tax year. The widgets mirror ModelloMainForm;
 // every change of a control, by the user or by another window, goes through the model, which
@@ -33,6 +38,15 @@ class MainForm : public FinestraCompito, private EffettiMainForm {
 
     ModelloMainForm& Modello() { return m_modello; }
     const ModelloMainForm& Modello() const { return m_modello; }
+
+    // The window's inputs as the calculations read them.
+    Calcolo::DatiCalcolo Dati() const;
+
+    // The balance after the advance actually paid, with the amounts its dialog handed over:
+    // the land variant for land farmed directly, the other one otherwise.
+    void CalcolaAccontoVersato();
+    void Fiscoramamanuale();
+    void CalcolaIMUterreniManuale();
 
     // Dati anagrafici
     QComboBox* Combo1 = nullptr;
@@ -97,6 +111,7 @@ class MainForm : public FinestraCompito, private EffettiMainForm {
 
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
   private:
     void CostruisciDatiAnagrafici();
@@ -106,12 +121,16 @@ class MainForm : public FinestraCompito, private EffettiMainForm {
     void CostruisciGestione();
     void CostruisciRisultati();
     void ImpostaOrdineTab();
+    void LegaRegole();
     void Collega();
     void Registra(Controllo c, QWidget* w);
 
     // Forwards a change to the model, then brings the widgets in line.
     template <typename F>
-    void Inoltra(F&& cambio);
+    void Inoltra(F&& cambio) {
+        cambio();
+        Sincronizza();
+    }
     void Sincronizza();
     void SincronizzaUnaVolta();
     void SincronizzaElenco(Controllo c, QComboBox* combo);
@@ -125,10 +144,33 @@ class MainForm : public FinestraCompito, private EffettiMainForm {
 
     // Buttons.
     void NuovoCalcolo();
+    void Calcola();
+    void Archivia();
+    void ApriFigli();
+    void ApriPertinenze();
+    void MostraTerreni();
+
+    // Calculation.
+    bool ControllaDati(const Calcolo::DatiCalcolo& dati);
+    void CalcolaIMUtreRate(const Calcolo::DatiCalcolo& dati);
+    static Calcolo::AccontoVersato AccontoVersato();
+    void ScriviRisultato(const Calcolo::RisultatoCalcolo& risultato);
+    Calcolo::RisultatoCalcolo RisultatoMostrato() const;
+    // Shows a message of the logic and moves the focus as it says; true for OK or Yes.
+    bool MostraMessaggio(const Calcolo::Messaggio& messaggio);
+    void MostraEccedenza(const std::optional<Calcolo::AvvisoEccedenza>& eccedenza);
+
+    // Archive.
     void CaricaArchivio();
+    void SincronizzaList1();
+    bool ControllaAnagrafica();
+    bool ArchiviaDati();
 
     QWidget* m_contenuto = nullptr;
+    QScrollArea* m_area = nullptr;
+    bool m_dimensionata = false;
     ModelloMainForm m_modello;
+    std::unique_ptr<Calcolo::ArchivioImu> m_archivio;
     std::array<QWidget*, NumeroControlli> m_widget{};
     bool m_sincronizzando = false;
     bool m_daRisincronizzare = false;
