@@ -144,9 +144,17 @@ MainForm::MainForm() : FinestraCompito(QStringLiteral("MainForm"), QStringLitera
     area->setFrameShape(QFrame::NoFrame);
     auto* contenuto = new QWidget(area);
     contenuto->setObjectName(QStringLiteral("contenutoMainForm"));
-    // A form of its own colour over the main window's workspace.
+    // A form of its own colours over the main window's workspace.
+    QPalette colori = contenuto->palette();
+    const QPalette normale = QApplication::palette();
+    for (int ruolo = 0; ruolo < QPalette::NColorRoles; ++ruolo) {
+        const auto r = static_cast<QPalette::ColorRole>(ruolo);
+        for (const auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            colori.setColor(gruppo, r, normale.color(gruppo, r));
+        }
+    }
+    contenuto->setPalette(colori);
     contenuto->setAutoFillBackground(true);
-    contenuto->setPalette(QApplication::palette());
     area->setWidget(contenuto);
     auto* esterno = new QVBoxLayout(this);
     esterno->setContentsMargins(0, 0, 0, 0);
@@ -571,16 +579,20 @@ void MainForm::Collega() {
         const auto c = static_cast<Controllo>(i);
         QWidget* w = m_widget[i];
         if (auto* casella = qobject_cast<QLineEdit*>(w)) {
-            connect(casella, &QLineEdit::textChanged, this, [this, c](const QString& t) {
-                if (m_modello.Testo(c) == S(t)) return;
-                Inoltra([&] { m_modello.ImpostaTesto(c, S(t)); });
+            // The box's text as it stands: a change made inside another change's signals
+            // (the completion, a reaction) leaves the outer signal with a stale text.
+            connect(casella, &QLineEdit::textChanged, this, [this, c, casella] {
+                const std::string t = S(casella->text());
+                if (m_modello.Testo(c) == t) return;
+                Inoltra([&] { m_modello.ImpostaTesto(c, t); });
             });
             // After the shared rules, so that this filter sees the keys first.
             casella->installEventFilter(this);
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            connect(combo, &QComboBox::editTextChanged, this, [this, c](const QString& t) {
-                if (m_modello.Testo(c) == S(t)) return;
-                Inoltra([&] { m_modello.ImpostaTesto(c, S(t)); });
+            connect(combo, &QComboBox::editTextChanged, this, [this, c, combo] {
+                const std::string t = S(combo->currentText());
+                if (m_modello.Testo(c) == t) return;
+                Inoltra([&] { m_modello.ImpostaTesto(c, t); });
             });
             combo->installEventFilter(this);
         } else if (auto* e = qobject_cast<Etichetta*>(w)) {

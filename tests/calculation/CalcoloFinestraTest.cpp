@@ -557,3 +557,26 @@ TEST_F(ArchivioTest, AnArchiveThatCannotBeWrittenIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArchivioTest, TheTaxpayerComesBackFromTheListAsItIsTyped) {
+    CalcolaEsempio();
+    Archivia({Risposta::Si, Risposta::Si});
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    ASSERT_EQ(f->Combo1->count(), 1);
+    Digita(f->Combo1, QStringLiteral("co"));
+    EXPECT_EQ(f->Combo1->currentText(), "CONTRIBUENTE PROVA");
+    EXPECT_EQ(f->Combo1->lineEdit()->selectedText(), "NTRIBUENTE PROVA");
+    // The municipality chosen by the completion brings its code.
+    Digita(f->Combo2, QStringLiteral("mil"));
+    EXPECT_EQ(f->Combo2->currentText(), "MILANO");
+    EXPECT_EQ(f->lblCodCat->text(), "F205");
+    // Typed on, past the list: the code goes.
+    QTest::keyClick(f->Combo2, Qt::Key_End);
+    QTest::keyClicks(f->Combo2, QStringLiteral(" 2"));
+    EXPECT_EQ(f->Combo2->currentText(), "MILANO 2");
+    EXPECT_EQ(f->lblCodCat->text(), "");
+}
+
+}  // namespace
