@@ -8,6 +8,7 @@
 #include "frame/Avvio.h"
 #include "frame/IstanzaForm.h"
 #include "frame/Principale.h"
+#include "frame/frmCodComune.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -577,6 +578,72 @@ TEST_F(ArchivioTest, TheTaxpayerComesBackFromTheListAsItIsTyped) {
     QTest::keyClicks(f->Combo2, QStringLiteral(" 2"));
     EXPECT_EQ(f->Combo2->currentText(), "MILANO 2");
     EXPECT_EQ(f->lblCodCat->text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CalcoloTest, TheCodeSearchHandsItsCodeBack) {
+    Digita(f->Combo2, QStringLiteral("milano"));
+    QTest::mouseClick(f->cmdCodCat, Qt::LeftButton);
+    frmCodComune* ricerca = frmCodComune::Istanza();
+    ASSERT_NE(ricerca, nullptr);
+    EXPECT_TRUE(principale->isHidden());
+    EXPECT_EQ(ricerca->txtComune->text(), "MILANO");
+    ricerca->Cerca();
+    ricerca->Chiudi();
+    EXPECT_FALSE(principale->isHidden());
+    EXPECT_EQ(f->lblCodCat->text(), "F205");
+    EXPECT_EQ(f->Modello().Testo(Controllo::lblCodCat), "F205");
+}
+
+TEST_F(CalcoloTest, TheLandDialogOpensItsPage) {
+    Compila(QStringLiteral("2012"), QStringLiteral("448"), QStringLiteral("8"));
+    Clicca(f->Option1[3]);
+    Clicca(f->chkTerreni);
+    Calcola();
+    QTimer::singleShot(0, [] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        d->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    QTest::mouseClick(f->cmdTerreni, Qt::LeftButton);
+    ASSERT_EQ(finto.documentiAperti.size(), 1);
+    EXPECT_TRUE(finto.documentiAperti[0].endsWith(QStringLiteral("Terreni.htm")));
+}
+
+// Unreadable texts stop the land calculation and its dialog with a message, never the program.
+TEST_F(CalcoloTest, UnreadableLandInputsAreRefused) {
+    Clicca(f->Option1[3]);
+    Clicca(f->chkTerreni);
+    f->Text3->setText(QStringLiteral("abc"));
+    Calcola();
+    ASSERT_EQ(finto.messaggi.size(), 1u);
+    EXPECT_EQ(finto.messaggi[0].testo, "Devi immettere il valore della rendita catastale!");
+    EXPECT_EQ(f->Label8->text(), "");
+    f->Text3->setText(QStringLiteral("1.000,00"));
+    Calcola();
+    f->Text3->setText(QStringLiteral("abc"));
+    QTest::mouseClick(f->cmdTerreni, Qt::LeftButton);
+    EXPECT_EQ(finto.messaggi.size(), 2u);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(CalcoloTest, PrintingThreeInstalmentsAsksFirst) {
+    Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("4"));
+    Clicca(f->Check1);
+    Clicca(f->chkTre);
+    Calcola();
+    auto* d = Dialogo<QWidget>("frmTreRate");
+    ASSERT_NE(d, nullptr);
+    finto.risposte.push_back(Risposta::Si);
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    ASSERT_EQ(finto.messaggi.size(), 2u);
+    EXPECT_EQ(finto.messaggi[1].testo,
+              "La stampa del calcolo in tre rate non \u00e8 ancora disponibile.");
+    EXPECT_FALSE(principale->isVisible());
 }
 
 }  // namespace
