@@ -121,7 +121,3 @@ void frmTreRate::Stampa() {
     StampaTreRatePdf();
 }
 
-void frmTreRate::StampaTreRatePdf() {
-    MsgBox(QStringLiteral("La stampa del calcolo in tre rate non \u00e8 ancora disponibile."),
-           Icona::Informazione);
-}

@@ -1,6 +1,14 @@
+#include "calculation/MainForm.h"
+#include "frame/IstanzaForm.h"
 #include "frame/Principale.h"
-#include "reports/StampaNonDisponibile.h"
+#include "reports/CalcoloPdf.h"
+#include "reports/LetturaMainForm.h"
+#include "reports/StampaGui.h"
 
 void Principale::StampaImpostaPdf() {
-    StampaNonDisponibile("del calcolo IMU");
+    const Stampe::DatiStampaCalcolo dati = Stampe::LeggiMainForm(Modulo1::Form<MainForm>());
+    const Stampe::DatiOggi oggi = Stampe::OggiPerStampa();
+    Stampe::ScriviEApri(QStringLiteral("fiscorama.pdf"), [&](const std::filesystem::path& file) {
+        return Stampe::ScriviCalcolo(file, dati, oggi);
+    });
 }

@@ -640,9 +640,9 @@ TEST_F(CalcoloTest, PrintingThreeInstalmentsAsksFirst) {
     ASSERT_NE(d, nullptr);
     finto.risposte.push_back(Risposta::Si);
     QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
-    ASSERT_EQ(finto.messaggi.size(), 2u);
-    EXPECT_EQ(finto.messaggi[1].testo,
-              "La stampa del calcolo in tre rate non \u00e8 ancora disponibile.");
+    ASSERT_EQ(finto.messaggi.size(), 1u);
+    ASSERT_EQ(finto.documentiAperti.size(), 1);
+    EXPECT_TRUE(finto.documentiAperti[0].endsWith(QStringLiteral("fiscoramarate.pdf")));
     EXPECT_FALSE(principale->isVisible());
 }
 

@@ -291,9 +291,9 @@ TEST_F(CorniceProva, ControlloDelCalcolo) {
     finta.messaggi.clear();
     finta.risposte = {Risposta::Si};
     Clic(5);
-    ASSERT_EQ(finta.messaggi.size(), 2u);
+    ASSERT_EQ(finta.messaggi.size(), 1u);
     EXPECT_EQ(finta.messaggi[0].testo, "Vuoi stampare il calcolo IMU eseguito?");
-    EXPECT_EQ(finta.messaggi[1].testo, "La stampa del calcolo IMU non è ancora disponibile.");
+    EXPECT_EQ(finta.documentiAperti, QStringList{Temp("fiscorama.pdf")});
 }
 
 // ---- exit ------------------------------------------------------------------------------------
