@@ -241,6 +241,7 @@ Verifica::Verifica()
         g->addWidget(Label4, 2, 1);
         g->addWidget(Didascalia(QStringLiteral("Tipo di pagamento:"), Frame1), 3, 0);
         g->addWidget(chkUnico, 3, 1);
+        g->setVerticalSpacing(3);
     }
 
     auto* sinistra = new QVBoxLayout;
@@ -338,8 +339,9 @@ Verifica::Verifica()
             g->addWidget(c[2], 4 + r, 4);
             g->addWidget(c[3], 4 + r, 5);
         }
-        g->addWidget(Frame6, 10, 0, 1, 6, Qt::AlignRight);
+        g->addWidget(Frame6, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
         g->setColumnMinimumWidth(3, 16);
+        g->setVerticalSpacing(2);
     }
 
     // Frame3: single payment, in the same place.
@@ -387,6 +389,7 @@ Verifica::Verifica()
         }
         g->setColumnStretch(3, 1);
         g->setRowStretch(10, 1);
+        g->setVerticalSpacing(2);
     }
     Frame3->hide();
 
@@ -457,12 +460,17 @@ Verifica::Verifica()
     OpComuni[0]->setChecked(true);
 
     auto* principale = new QVBoxLayout(this);
+    principale->setContentsMargins(8, 4, 8, 4);
+    principale->setSpacing(4);
     principale->addWidget(titolo);
     principale->addLayout(alto, 1);
     principale->addWidget(Frame2);
     principale->addWidget(Frame3);
     principale->addWidget(Frame4);
     principale->addWidget(Frame5);
+
+    // The two panels stand in the same place: the window keeps its layout when they swap.
+    Frame3->setMinimumHeight(Frame2->sizeHint().height());
 
     for (const auto& v : Totali::VociEtichette())
         etichette_.push_back(findChild<QLabel*>(QLatin1String(v.nome)));

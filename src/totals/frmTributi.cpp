@@ -72,7 +72,7 @@ frmTributi::frmTributi(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(List1);
     layout->addWidget(Command2, 0, Qt::AlignHCenter);
-    List1->setMinimumWidth(List1->sizeHintForColumn(0) + 2 * List1->frameWidth() + 4);
+    List1->setMinimumWidth(List1->sizeHintForColumn(0) + 2 * List1->frameWidth() + 12);
     List1->setMinimumHeight(List1->sizeHintForRow(0) * List1->count() + 2 * List1->frameWidth());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
