@@ -249,6 +249,24 @@ TEST_F(FinestraVerifica, CompilaModelloDiUnComune) {
     EXPECT_FALSE(Modulo1::F24PiuComuni);
 }
 
+TEST_F(FinestraVerifica, NoveRigheSoloSulModelloSemplificato) {
+    Archivio({Immobile("ROMA", "H501", "0", "1", "150", "0"),
+              Immobile("ROMA", "H501", "7", "0", "50", "50"),
+              Immobile("ROMA", "H501", "1", "0", "30", "20"),
+              Immobile("ROMA", "H501", "3", "0", "30", "20"),
+              Immobile("ROMA", "H501", "4", "0", "30", "20")});
+    Verifica& v = Apri();
+    Scegli(v.Combo1, "ROSSI MARIO");
+    v.cmdF24->click();
+    ASSERT_FALSE(finta.messaggi.empty());
+    EXPECT_EQ(finta.messaggi[0].testo,
+              "Il programma può compilare al massimo due modelli F24.\r\nEssendo previste più di 8 "
+              "righe non è possibile compilare l'F24 normale ma solo quello semplificato.");
+    EXPECT_EQ(Modulo1::NumeroRigheF24, 9);
+    ASSERT_EQ(Modulo1::RigheF24.size(), 10u);
+    EXPECT_EQ(Modulo1::RigheF24.back(), "2;");
+}
+
 TEST_F(FinestraVerifica, CompilaModelloDiPiuComuni) {
     Scheda altroAnno = Immobile("NAPOLI", "F839", "1", "0", "30", "20", "2014");
     Archivio({Immobile("ROMA", "H501", "0", "1", "150", "0"),
