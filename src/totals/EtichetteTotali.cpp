@@ -1,13 +1,9 @@
 #include "totals/EtichetteTotali.h"
 
-#include <cstring>
-
 namespace Totali {
 
-#define VOCE(n)                 \
-    VoceEtichetta {             \
-#n, &EtichetteTotali::n \
-    }
+// clang-format off
+#define VOCE(n) VoceEtichetta{#n, &EtichetteTotali::n}
 
 const std::vector<VoceEtichetta>& VociEtichette() {
     static const std::vector<VoceEtichetta> voci = {
@@ -29,9 +25,6 @@ const std::vector<VoceEtichetta>& VociEtichette() {
 }
 
 #undef VOCE
-
-bool NascostaConZero(const char* nome) {
-    return std::strncmp(nome, "lbl", 3) == 0;
-}
+// clang-format on
 
 }  // namespace Totali

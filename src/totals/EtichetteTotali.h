@@ -38,7 +38,4 @@ struct VoceEtichetta {
 // applies the enabling rule, then the rest.
 const std::vector<VoceEtichetta>& VociEtichette();
 
-// The seventeen hidden labels, whose caption is "0" when the window loads.
-bool NascostaConZero(const char* nome);
-
 }  // namespace Totali
