@@ -325,6 +325,33 @@ TEST_F(FinestraVerifica, CompilaModelloDiPiuComuni) {
     EXPECT_EQ(v.Memorizzazione().NumeroComuni(), 0);
 }
 
+TEST_F(FinestraVerifica, DueComuniMemorizzatiEPoiUnTotaleSottoIDodiciEuro) {
+    Archivio({Immobile("ROMA", "H501", "1", "0", "150", "100"),
+              Immobile("ROMA", "H501", "1", "0", "150", "100"),
+              Immobile("MILANO", "F205", "1", "0", "30", "20"),
+              Immobile("NAPOLI", "F839", "1", "0", "3", "2")});
+    Verifica& v = Apri();
+    Scegli(v.Combo1, "ROSSI MARIO");
+    v.chkMulti->click();
+    v.cmdMemo->click();  // MILANO
+    Scegli(v.Combo2, "ROMA");
+    // Two records of one property and year show its address twice.
+    EXPECT_EQ(Voci(v.List1), (QStringList{"VIA ROMA 1", "VIA ROMA 1"}));
+    v.cmdMemo->click();
+    ASSERT_EQ(v.lblNumCom->text(), "2");
+    ASSERT_TRUE(v.cmdF24Comuni->isEnabled());
+
+    Scegli(v.Combo2, "NAPOLI");
+    EXPECT_EQ(v.Label4->text(), "10,00");
+    EXPECT_FALSE(v.cmdF24Comuni->isEnabled());
+    EXPECT_FALSE(v.cmdMemo->isEnabled());
+    EXPECT_TRUE(v.chkMulti->isEnabled());
+    v.chkMulti->click();
+    v.chkMulti->click();
+    EXPECT_TRUE(v.cmdF24Comuni->isEnabled());
+    EXPECT_EQ(v.lblNumCom->text(), "2");
+}
+
 TEST_F(FinestraVerifica, RiaprireLaFinestraAzzeraLaMemorizzazione) {
     Archivio({Immobile("ROMA", "H501", "1", "0", "150", "100"),
               Immobile("MILANO", "F205", "1", "0", "30", "20")});
