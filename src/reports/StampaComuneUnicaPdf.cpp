@@ -1,6 +1,14 @@
+#include "frame/IstanzaForm.h"
 #include "frame/Principale.h"
-#include "reports/StampaNonDisponibile.h"
+#include "reports/ComunePdf.h"
+#include "reports/LetturaVerifica.h"
+#include "reports/StampaGui.h"
+#include "totals/Verifica.h"
 
 void Principale::StampaComuneUnicaPdf() {
-    StampaNonDisponibile("dei totali in unica soluzione");
+    const Stampe::DatiStampaComune dati = Stampe::LeggiVerifica(Modulo1::Form<Verifica>());
+    const Stampe::DatiOggi oggi = Stampe::OggiPerStampa();
+    Stampe::ScriviEApri(QStringLiteral("comuneimu.pdf"), [&](const std::filesystem::path& file) {
+        return Stampe::ScriviComuneUnica(file, dati, oggi);
+    });
 }

@@ -197,14 +197,14 @@ TEST_F(CorniceProva, DomandaEStampaPerOgniFinestra) {
     const Caso casi[] = {
         {2, [] { Form<Verifica>().List1->addItem("VIA ROMA 1"); },
          "Vuoi stampare il calcolo IMU per il contribuente ed il comune selezionato?",
-         "La stampa dei totali per acconto e saldo non è ancora disponibile."},
+         nullptr},
         {2,
          [] {
              Form<Verifica>().List1->addItem("VIA ROMA 1");
              Form<Verifica>().chkUnico->setChecked(true);
          },
          "Vuoi stampare il calcolo IMU per il contribuente ed il comune selezionato?",
-         "La stampa dei totali in unica soluzione non è ancora disponibile."},
+         nullptr},
         // Records in the archive, whatever the filters show.
         {3, [] { Form<Archivio>().List2->addItem("ROSSI;..."); },
          "Vuoi stampare l'archivio degli immobili selezionati?",

@@ -5,14 +5,17 @@
 #include <QLineEdit>
 
 #include "../frame/CorniceProva.h"
+#include "../totals/Schede.h"
 #include "ProvaStampa.h"
 #include "calculation/MainForm.h"
 #include "calculation/frmTreRate.h"
 #include "latepayment/Ravvedimento.h"
+#include "totals/Verifica.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -34,7 +37,7 @@ class StampeFinestre : public CorniceProva {
     }
 
     // Types into a box of the calculation window as the user does.
-    static void Scrivi(QLineEdit* casella, const QString& testo) {
+    static void Digita(QLineEdit* casella, const QString& testo) {
         casella->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
         casella->selectAll();
@@ -51,9 +54,9 @@ class StampeFinestre : public CorniceProva {
         f.Combo1->setEditText(QStringLiteral("Nicolò Società"));
         f.Combo3->setEditText(QStringLiteral("Via Garibaldi 3"));
         f.Combo2->setEditText(QStringLiteral("Forlì"));
-        Scrivi(f.Text2, QStringLiteral("2026"));
-        Scrivi(f.Text3, QStringLiteral("1000"));
-        Scrivi(f.Text4, QStringLiteral("4"));
+        Digita(f.Text2, QStringLiteral("2026"));
+        Digita(f.Text3, QStringLiteral("1000"));
+        Digita(f.Text4, QStringLiteral("4"));
         QTest::mouseClick(f.Check1, Qt::LeftButton, {}, QPoint(8, f.Check1->height() / 2));
         QApplication::processEvents();
         return f;
@@ -130,4 +133,58 @@ TEST_F(StampeFinestre, ThreeInstalmentsFromTheirWindow) {
                                     "Terza rata (Dicembre):", rate->Label9->text().toStdString()}));
     // The window stays open.
     EXPECT_TRUE(rate->isVisible());
+}
+
+TEST_F(StampeFinestre, TotalsByInstalmentsAndAsOnePayment) {
+    finta.oggi = QDate(2026, 5, 10);
+    std::string archivio;
+    for (const char* indirizzo : {"VIA ROMA 1", "VIA ROMA 2"}) {
+        Scheda s;
+        s.indirizzo = indirizzo;
+        s.tipo = "1";
+        s.totale = "300,00";
+        s.rata1 = s.rata2 = "150,00";
+        s.comune1 = s.comune2 = "100";
+        s.stato1 = s.stato2 = "50";
+        archivio += s.Riga() + "\r\n";
+    }
+    Scrivi(Prog(QStringLiteral("imu.dat")), QByteArray::fromStdString(archivio));
+    Avvia();
+    Clic(2);
+    Verifica& v = Modulo1::Form<Verifica>();
+    const auto scegli = [](QComboBox* combo, const QString& testo) {
+        const int i = combo->findText(testo);
+        ASSERT_GE(i, 0) << testo.toStdString();
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    };
+    scegli(v.Combo1, QStringLiteral("ROSSI MARIO"));
+    scegli(v.Combo3, QStringLiteral("2013"));
+    ASSERT_EQ(v.List1->count(), 2);
+    ASSERT_NE(v.Label16->text(), QStringLiteral("--"));
+
+    auto file = Stampa();
+    EXPECT_EQ(file, Temp(QStringLiteral("comuneimu.pdf")).toStdString());
+    auto s = Scritte(file);
+    EXPECT_TRUE(C_e(s, "Fiscorama complessivo per comune anno 2013"));
+    EXPECT_TRUE(C_e(s, "Rata a saldo (Dicembre):"));
+    EXPECT_NEAR(Trova(s, "3918").y, 13.5, 0.01);
+    EXPECT_NEAR(Trova(s, "VIA ROMA 2").y, Trova(s, "VIA ROMA 1").y - 0.5, 0.01);
+    EXPECT_TRUE(
+        InOrdine(Impaginato(file),
+                 {"ROSSI MARIO", "ROMA", "Acconto", "H501", v.lblNaltri->text().toStdString(),
+                  "3918", v.Label16->text().toStdString(), "3919", v.Label38->text().toStdString(),
+                  "Saldo", "3918", v.Label21->text().toStdString(), "Elenco immobili", "VIA ROMA 1",
+                  "VIA ROMA 2", "pag. 1", "di 1"}));
+
+    QTest::mouseClick(v.chkUnico, Qt::LeftButton, {}, QPoint(4, v.chkUnico->height() / 2));
+    ASSERT_TRUE(v.chkUnico->isChecked());
+    file = Stampa();
+    s = Scritte(file);
+    EXPECT_TRUE(C_e(s, "Soluzione Unica"));
+    EXPECT_FALSE(C_e(s, "Rata a saldo (Dicembre):"));
+    EXPECT_TRUE(
+        InOrdine(Impaginato(file),
+                 {"Soluzione unica (Giugno):", v.Label30->text().toStdString(), "3918",
+                  v.Label24->text().toStdString(), "3919", v.Label32->text().toStdString()}));
 }
