@@ -83,15 +83,15 @@ class ProvaF24 : public CartelleDiProva {
 
     // The names of both templates together.
     static QStringList NomiModello() {
-        QStringList n = {"delega", "agenzia", "prov", "cognome", "nome", "sesso", "comune",
-                         "prona1", "prona2", "comunedom", "prodom1", "prodom2", "indirizzo",
-                         "g1", "g2", "m1", "m2", "detrazione"};
+        QStringList n = {"delega",    "agenzia", "prov",   "cognome",   "nome",    "sesso",
+                         "comune",    "prona1",  "prona2", "comunedom", "prodom1", "prodom2",
+                         "indirizzo", "g1",      "g2",     "m1",        "m2",      "detrazione"};
         for (int i = 1; i <= 16; ++i) n << QStringLiteral("cf%1").arg(i);
         for (int i = 1; i <= 4; ++i) n << QStringLiteral("a%1").arg(i);
         for (int i = 1; i <= 25; ++i) n << QStringLiteral("iban%1").arg(i);
         for (int k = 1; k <= 10; ++k) {
-            for (const char* p : {"acc", "sal", "immobili", "cotri", "anno", "imu", "rata",
-                                  "detrazione"})
+            for (const char* p :
+                 {"acc", "sal", "immobili", "cotri", "anno", "imu", "rata", "detrazione"})
                 n << QLatin1String(p) + QString::number(k);
             for (int j = 1; j <= 4; ++j) n << QStringLiteral("coca%1%2").arg(k).arg(j);
             n << QStringLiteral("el") + QString::number(k) + QLatin1Char('1')

@@ -69,8 +69,8 @@ TEST_F(FinestraF24, FiveRowsMakeTwoSheetsOpenedSecondFirst) {
                              "creati\r\n2 modelli F24 separati e contraddistinti dal numero 1 e "
                              "2 finale."));
     EXPECT_EQ(finta.messaggi[0].icona, Icona::Informazione);
-    EXPECT_EQ(finta.documentiAperti, (QStringList{Dati() + "/" + kBase + "_2.fdf",
-                                                   Dati() + "/" + kBase + "_1.fdf"}));
+    EXPECT_EQ(finta.documentiAperti,
+              (QStringList{Dati() + "/" + kBase + "_2.fdf", Dati() + "/" + kBase + "_1.fdf"}));
     EXPECT_TRUE(Leggi(Dati() + "/" + kBase + "_2.fdf").contains("<</T(cotri1)/V(3919)>>"));
 }
 
@@ -80,7 +80,8 @@ TEST_F(FinestraF24, SimplifiedFormAndMissingFieldNotice) {
     f->modF24[1]->setChecked(true);
     Compila(f, finta);
     ASSERT_EQ(finta.messaggi.size(), 1u);
-    EXPECT_EQ(finta.messaggi[0].testo, QStringLiteral("Scrittura FDF: Nome campo inesistente el11"));
+    EXPECT_EQ(finta.messaggi[0].testo,
+              QStringLiteral("Scrittura FDF: Nome campo inesistente el11"));
     EXPECT_EQ(finta.messaggi[0].icona, Icona::Nessuna);
     EXPECT_EQ(finta.documentiAperti, QStringList{Dati() + "/" + kBase + "_s.fdf"});
     const QByteArray dati = Leggi(Dati() + "/" + kBase + "_s.fdf");
