@@ -166,3 +166,22 @@ TEST_F(FinestraF24, CloseEmptiesTheRowsAndShowsTheMainWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProvaF24, ClosingFromTheWindowManagerIsTheWindowsOwnClose) {
+    Modulo1::NascondiPrincipale();
+    frmF24* f = frmF24::Apri(false);
+    f->close();
+    EXPECT_EQ(frmF24::Istanza(), nullptr);
+    EXPECT_TRUE(Modulo1::RigheF24.empty());
+    EXPECT_TRUE(PrincipaleVisibile());
+
+    Modulo1::NascondiPrincipale();
+    frmModelliF24::Carica()->show();
+    frmModelliF24::Istanza()->close();
+    EXPECT_EQ(frmModelliF24::Istanza(), nullptr);
+    EXPECT_TRUE(PrincipaleVisibile());
+}
+
+}  // namespace
