@@ -9,7 +9,7 @@
 
 namespace fs = std::filesystem;
 
-namespace Catasto {
+namespace Catastale {
 
 namespace {
 
@@ -152,4 +152,4 @@ std::optional<Calcolo::Messaggio> ArchivioCatastale::Riscrivi(
     return std::nullopt;
 }
 
-}  // namespace Catasto
+}  // namespace Catastale

@@ -11,7 +11,7 @@
 // The cadastral archive imucat.dat: Windows-1252 text, one SchedaCatastale a line ending CR LF.
 // Every write leaves either the new file or the old one whole, never a part: rewrites go through
 // a temporary file renamed over the archive, and a failure says why.
-namespace Catasto {
+namespace Catastale {
 
 class ArchivioCatastale {
   public:
@@ -47,4 +47,4 @@ std::optional<std::string> LeggiFile(const std::filesystem::path& percorso);
 // Writes the bytes under a temporary name in the same folder and renames them over the file.
 bool ScriviFileAtomico(const std::filesystem::path& percorso, std::string_view dati);
 
-}  // namespace Catasto
+}  // namespace Catastale

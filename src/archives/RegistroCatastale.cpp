@@ -5,7 +5,7 @@
 
 #include <unordered_set>
 
-namespace Catasto {
+namespace Catastale {
 
 namespace {
 
@@ -180,4 +180,4 @@ std::string CodiceSelezionato(int r) {
     return {};
 }
 
-}  // namespace Catasto
+}  // namespace Catastale

@@ -6,7 +6,7 @@
 
 // The cadastral register browser over the lines of imucat.dat, and what it hands to the
 // calculation window.
-namespace Catasto {
+namespace Catastale {
 
 // Each field 1 once (exact comparison), in the sorted list's order: the owner box.
 std::vector<std::string> Proprietari(const std::vector<std::string>& righe);
@@ -58,4 +58,4 @@ const std::vector<std::string>& RigheCategorie();
 // The code of a row of that table, "" for a separator row or a row outside it.
 std::string CodiceSelezionato(int riga);
 
-}  // namespace Catasto
+}  // namespace Catastale

@@ -48,7 +48,7 @@ std::string SchedaCatastale::Chiave() const {
     return Nome + ';' + Comune + ';' + Ubicazione;
 }
 
-namespace Catasto {
+namespace Catastale {
 
 std::string ChiaveRiga(std::string_view riga) {
     return Modulo1::Campo(riga, ";", 1) + ';' + Modulo1::Campo(riga, ";", 2) + ';' +
@@ -129,4 +129,4 @@ std::optional<Calcolo::Messaggio> ControllaScheda(const SchedaCatastale& s) {
     return std::nullopt;
 }
 
-}  // namespace Catasto
+}  // namespace Catastale

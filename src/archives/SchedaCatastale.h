@@ -43,7 +43,7 @@ struct SchedaCatastale {
     bool operator==(const SchedaCatastale&) const = default;
 };
 
-namespace Catasto {
+namespace Catastale {
 
 // The key of a stored line: its fields 1 to 3 joined with ";".
 std::string ChiaveRiga(std::string_view riga);
@@ -65,4 +65,4 @@ std::optional<Calcolo::Messaggio> ControllaDati(const SchedaCatastale& scheda);
 // hold, in some field; nothing when it can.
 std::optional<Calcolo::Messaggio> ControllaScheda(const SchedaCatastale& scheda);
 
-}  // namespace Catasto
+}  // namespace Catastale

@@ -8,7 +8,7 @@
 #include <fstream>
 
 namespace fs = std::filesystem;
-using namespace Catasto;
+using namespace Catastale;
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Catasto;
+using namespace Catastale;
 
 namespace {
 
