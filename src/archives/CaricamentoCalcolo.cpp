@@ -100,6 +100,7 @@ std::vector<Scrittura> PianoCaricamento(std::string_view riga) {
     };
 
     globale(Scrittura::Tipo::NoAutoCompleta, {}, true);
+    globale(Scrittura::Tipo::CaricaDaArchivio, {}, true);
     testo("Combo1", campo(1));
     testo("Combo3", campo(2));
     testo("Combo2", campo(3));
@@ -122,6 +123,9 @@ std::vector<Scrittura> PianoCaricamento(std::string_view riga) {
     }
     if (const long principale = Intero(campo(15)); principale == 0 || principale == 1)
         spunta("Check1", principale == 1);
+    // The flag is for this load only: a later tick of the main-home box by the user must give
+    // the usual defaults, not keep the zeros of a record that was no main home.
+    globale(Scrittura::Tipo::CaricaDaArchivio, {}, false);
     testo("Label8", campo(16));
     testo("Label10", campo(17));
     testo("Label11", campo(18));

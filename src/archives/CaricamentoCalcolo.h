@@ -11,12 +11,13 @@ namespace Archivi {
 
 struct Scrittura {
     enum class Tipo {
-        Testo,           // the text of `controllo`
-        Spunta,          // the check box `controllo` ticked or not
-        Tipologia,       // the kind of property `numero` (0 to 8) chosen
-        NoAutoCompleta,  // the shared flag set to `spunta`
-        RataAcconto,     // the shared June amount
-        RataSaldo,       // the shared December amount
+        Testo,             // the text of `controllo`
+        Spunta,            // the check box `controllo` ticked or not
+        Tipologia,         // the kind of property `numero` (0 to 8) chosen
+        NoAutoCompleta,    // the shared flag set to `spunta`
+        CaricaDaArchivio,  // the shared flag set to `spunta`
+        RataAcconto,       // the shared June amount
+        RataSaldo,         // the shared December amount
     };
     Tipo tipo = Tipo::Testo;
     std::string controllo;

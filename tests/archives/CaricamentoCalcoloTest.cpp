@@ -68,13 +68,22 @@ TEST(CaricamentoCalcolo, ValuesAsStoredDecimalCommaAndRoundedRemainders) {
     EXPECT_EQ(t.at("lblCodCat"), "H501");
 
     // The order the window's reactions rely on: the names with completion off, then the rest.
-    ASSERT_GE(piano.size(), 5u);
+    ASSERT_GE(piano.size(), 6u);
     EXPECT_EQ(piano[0].tipo, Scrittura::Tipo::NoAutoCompleta);
     EXPECT_TRUE(piano[0].spunta);
-    EXPECT_EQ(piano[1].controllo, "Combo1");
-    EXPECT_EQ(piano[2].controllo, "Combo3");
-    EXPECT_EQ(piano[3].controllo, "Combo2");
-    EXPECT_FALSE(piano[4].spunta);
+    EXPECT_EQ(piano[1].tipo, Scrittura::Tipo::CaricaDaArchivio);
+    EXPECT_TRUE(piano[1].spunta);
+    EXPECT_EQ(piano[2].controllo, "Combo1");
+    EXPECT_EQ(piano[3].controllo, "Combo3");
+    EXPECT_EQ(piano[4].controllo, "Combo2");
+    EXPECT_EQ(piano[5].tipo, Scrittura::Tipo::NoAutoCompleta);
+    EXPECT_FALSE(piano[5].spunta);
+    // The main-home flag is cleared right after the main-home box is written.
+    const auto check1 = std::find_if(piano.begin(), piano.end(),
+                                     [](const Scrittura& s) { return s.controllo == "Check1"; });
+    ASSERT_NE(check1, piano.end());
+    EXPECT_EQ(std::next(check1)->tipo, Scrittura::Tipo::CaricaDaArchivio);
+    EXPECT_FALSE(std::next(check1)->spunta);
     EXPECT_EQ(Spunte(piano).at("Check1"), true);
     EXPECT_EQ(Spunte(piano).count("chkUnica"), 0u);
     EXPECT_EQ(Spunte(piano).count("chkFisso"), 0u);
