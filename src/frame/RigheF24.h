@@ -9,6 +9,8 @@ namespace Modulo1 {
 
 inline std::vector<std::string> RigheF24;
 inline int NumeroRigheF24 = 0;
+// 0 advance ("acconto"), 1 balance ("saldo"), 2 single payment ("unico").
+inline int TipoPagamentoF24 = 0;
 inline bool F24PiuComuni = false;
 
 // Empties the collection.

@@ -5,7 +5,8 @@
 class QListWidget;
 class QPushButton;
 
-// The table of the IMU tax codes for the F24 form, shown modal.
+// The table of the IMU tax codes for the F24 form ("Codici tributi IMU per il modello F24"),
+// shown modal; built afresh at each opening.
 class frmTributi : public QDialog {
   public:
     explicit frmTributi(QWidget* parent = nullptr);
@@ -13,6 +14,12 @@ class frmTributi : public QDialog {
     // Shows the table and returns when "Chiudi" closes it.
     static void MostraModale(QWidget* parent = nullptr);
 
-    QListWidget* lstTributi;
-    QPushButton* cmdChiudi;
+    QListWidget* List1;     // code, tab, description; the code as item data
+    QPushButton* Command2;  // "Chiudi"
+
+  protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
+  private:
+    void CaricaCodiciTributo();
 };

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -63,7 +64,8 @@ TEST_F(CorniceProva, UnaSolaFinestraDiCompitoAllaVolta) {
 
 TEST_F(CorniceProva, FiscoramaRicaricaLaFinestraDiCalcolo) {
     Avvia();
-    const MainForm* prima = &Form<MainForm>();
+    // Tracks the object, not its address, which a new window may reuse.
+    const QPointer<MainForm> prima = &Form<MainForm>();
     Form<MainForm>().Combo1->setEditText("ROSSI");
     Clic(8);  // the guide leaves the calculation in front, "Stampa" off
     EXPECT_EQ(InPrimoPiano(), "MainForm");
@@ -73,7 +75,7 @@ TEST_F(CorniceProva, FiscoramaRicaricaLaFinestraDiCalcolo) {
     Clic(1);
     EXPECT_TRUE(StampaAbilitata());
     EXPECT_EQ(Form<MainForm>().Combo1->currentText(), "");
-    EXPECT_NE(&Form<MainForm>(), prima);
+    EXPECT_TRUE(prima.isNull());
 }
 
 TEST_F(CorniceProva, GuidaApreLaPagina) {

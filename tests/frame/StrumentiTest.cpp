@@ -210,8 +210,8 @@ TEST_F(FinestraStrumenti, TheOtherToolsHideAndShowTheMainWindow) {
         auto* tributi = dynamic_cast<frmTributi*>(QApplication::activeModalWidget());
         ASSERT_NE(tributi, nullptr);
         titolo = tributi->windowTitle();
-        righe = tributi->lstTributi->count();
-        tributi->cmdChiudi->click();
+        righe = tributi->List1->count();
+        tributi->Command2->click();
     });
     S().cmdCodiciTributi->click();
     EXPECT_EQ(titolo, QStringLiteral("Codici tributi IMU per il modello F24"));

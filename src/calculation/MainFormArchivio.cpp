@@ -1,0 +1,69 @@
+// The calculation window's side of the archive imu.dat: its lists, and "&Archivia dati".
+#include "calculation/MainForm.h"
+#include "calculation/ValoriCondivisi.h"
+#include "frame/Cartelle.h"
+#include "frame/Interazione.h"
+
+#include <QListWidget>
+
+void MainForm::CaricaArchivio() {
+    m_archivio = std::make_unique<Calcolo::ArchivioImu>(
+        std::filesystem::path(Modulo1::PercorsoApp().toStdString()));
+    const std::vector<std::string> righe = m_archivio->Righe();
+    Inoltra([&] { m_modello.CaricaArchivio(righe); });
+    SincronizzaList1();
+}
+
+void MainForm::SincronizzaList1() {
+    List1->clear();
+    for (const std::string& riga : m_modello.List1()) List1->addItem(QString::fromStdString(riga));
+}
+
+void MainForm::Archivia() {
+    if (!MostraMessaggio(Calcolo::DomandaArchiviazione())) return;
+    if (!ControllaAnagrafica()) return;
+    if (!ArchiviaDati()) return;
+    MostraMessaggio(Calcolo::ConfermaArchiviazione());
+}
+
+bool MainForm::ControllaAnagrafica() {
+    const Calcolo::ControlloAnagrafica esito =
+        Calcolo::ControllaAnagrafica(Dati(), interazione().Oggi().year());
+    if (esito.domandaAnno && !MostraMessaggio(*esito.domandaAnno)) return false;
+    if (esito.rifiuto) {
+        MostraMessaggio(*esito.rifiuto);
+        return false;
+    }
+    return true;
+}
+
+bool MainForm::ArchiviaDati() {
+    // The shared texts keep the "0.00" they are stored with.
+    if (Modulo1::RataAcconto.empty()) Modulo1::RataAcconto = "0.00";
+    if (Modulo1::RataSaldo.empty()) Modulo1::RataSaldo = "0.00";
+    const SchedaImu scheda = Calcolo::ComponiScheda(Dati(), RisultatoMostrato());
+    if (const auto rifiuto = Calcolo::ControllaScheda(scheda)) {
+        MostraMessaggio(*rifiuto);
+        return false;
+    }
+    if (!m_archivio) {
+        m_archivio = std::make_unique<Calcolo::ArchivioImu>(
+            std::filesystem::path(Modulo1::PercorsoApp().toStdString()));
+    }
+    std::optional<Calcolo::Messaggio> errore;
+    if (const auto indice = m_archivio->Trova(scheda.Chiave())) {
+        if (!MostraMessaggio(Calcolo::DomandaSovrascrittura())) return false;
+        errore = m_archivio->Sostituisci(*indice, scheda);
+    } else {
+        errore = m_archivio->Aggiungi(scheda);
+    }
+    // The list follows the file: written or not, it holds what the file holds.
+    const std::vector<std::string> righe = m_archivio->Righe();
+    Inoltra([&] { m_modello.ImpostaList1(righe); });
+    SincronizzaList1();
+    if (errore) {
+        MostraMessaggio(*errore);
+        return false;
+    }
+    return true;
+}

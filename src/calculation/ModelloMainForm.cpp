@@ -1,0 +1,397 @@
+#include "calculation/ModelloMainForm.h"
+
+#include "calculation/ArchivioImu.h"
+#include "calculation/Letture.h"
+#include "calculation/ValoriCondivisi.h"
+#include "frame/TestoImporti.h"
+
+#include <algorithm>
+
+namespace {
+
+using C = Controllo;
+
+constexpr std::array<C, 4> Pagamenti = {C::chkUnica, C::chkFisso, C::chkTre, C::chkManuale};
+
+bool Pagamento(C c) {
+    return std::find(Pagamenti.begin(), Pagamenti.end(), c) != Pagamenti.end();
+}
+
+std::string Intero(long long n) {
+    return std::to_string(n);
+}
+
+// The leading number of a text, as a whole number; a long run of digits stays large.
+long long NumeroIniziale(std::string_view testo) {
+    return static_cast<long long>(std::min(Calcolo::NumeroIniziale(testo), 1e15));
+}
+
+}  // namespace
+
+ModelloMainForm::ModelloMainForm() {
+    m_abilitato.fill(true);
+    m_visibile.fill(true);
+    // The window as designed, before the first reset.
+    for (const C c : {C::Text7, C::txtNum, C::txtFigli, C::cmdFigli, C::Command3})
+        Abilita(c, false);
+    for (const C c : {C::cmdPertinenze, C::chkTerreni, C::chkTre, C::cmdTerreni, C::lblF24Stato,
+                      C::lblCodCom, C::lblCodSta}) {
+        Mostra(c, false);
+    }
+    m_testo[Indice(C::Label2)] = "Reddito catastale in euro:";
+    m_moltiplicatore = {"(x160)", "(x  80)", "(x  55)", "(x135)", "(x    1)",
+                        "(x140)", "(x  60)", "(x  60)", "(x  80)"};
+}
+
+const std::vector<std::string>& ModelloMainForm::Elenco(Controllo combo) const {
+    switch (combo) {
+        case C::Combo1:
+            return m_elencoNomi;
+        case C::Combo3:
+            return m_elencoIndirizzi;
+        default:
+            return m_elencoComuni;
+    }
+}
+
+void ModelloMainForm::Fuoco(Controllo c) {
+    if (m_effetti) m_effetti->SpostaFuoco(c);
+}
+
+// ----------------------------------------------------------------------------------- texts
+
+void ModelloMainForm::ImpostaTesto(Controllo c, std::string testo) {
+    if (m_testo[Indice(c)] == testo) return;
+    m_testo[Indice(c)] = std::move(testo);
+    ReazioneTesto(c);
+}
+
+void ModelloMainForm::ReazioneTesto(Controllo c) {
+    const std::string& t = Testo(c);
+    switch (c) {
+        case C::Text2:
+            m_moltiplicatore[6] = NumeroIniziale(t) <= 2012 ? "(x  60)" : "(x  65)";
+            break;
+        case C::Text8:
+            if (t == "12") {
+                ImpostaTesto(C::Text1, "6");
+                ImpostaTesto(C::Text10, "6");
+                Abilita(C::Text1, false);
+                Abilita(C::Text10, false);
+            } else {
+                Abilita(C::Text1, true);
+                Abilita(C::Text10, true);
+                RiequilibraSemestri();
+            }
+            break;
+        case C::Text1:
+            CorreggiSemestre(C::Text1, C::Text10);
+            break;
+        case C::Text10:
+            CorreggiSemestre(C::Text10, C::Text1);
+            break;
+        case C::txtFigli:
+            Abilita(C::cmdFigli, NumeroIniziale(t) != 0);
+            break;
+        case C::Combo2: {
+            // A municipality that is not an item of the list cannot keep the code of another.
+            const auto& elenco = m_elencoComuni;
+            if (std::find(elenco.begin(), elenco.end(), t) == elenco.end()) {
+                ImpostaTesto(C::lblCodCat, "");
+            }
+            break;
+        }
+        case C::Label8:
+            Abilita(C::Command3, !t.empty() && !Spuntato(C::chkTre));
+            break;
+        default:
+            break;
+    }
+}
+
+namespace {
+
+struct Semestri {
+    long long totale;
+    long long minimo;  // of either half-year
+    long long massimo;
+};
+
+Semestri Limiti(long long totale) {
+    totale = std::clamp(totale, 0LL, 12LL);
+    return {totale, std::max(0LL, totale - 6), std::min(6LL, totale)};
+}
+
+}  // namespace
+
+// The half-years follow the total: each within 0..6, together the total.
+void ModelloMainForm::RiequilibraSemestri() {
+    const Semestri s = Limiti(NumeroIniziale(Testo(C::Text8)));
+    const long long primo = NumeroIniziale(Testo(C::Text1));
+    const long long secondo = NumeroIniziale(Testo(C::Text10));
+    if (primo >= s.minimo && primo <= s.massimo && primo + secondo == s.totale) return;
+    const long long nuovo = s.totale <= 5 ? s.totale : 6;
+    ImpostaTesto(C::Text1, Intero(nuovo));
+    ImpostaTesto(C::Text10, Intero(s.totale - nuovo));
+}
+
+void ModelloMainForm::CorreggiSemestre(Controllo cambiato, Controllo altro) {
+    const Semestri s = Limiti(NumeroIniziale(Testo(C::Text8)));
+    const long long letto = NumeroIniziale(Testo(cambiato));
+    const long long mesi = std::clamp(letto, s.minimo, s.massimo);
+    if (mesi != letto) ImpostaTesto(cambiato, Intero(mesi));
+    ImpostaTesto(altro, Intero(s.totale - mesi));
+}
+
+// ------------------------------------------------------------------------------ check marks
+
+void ModelloMainForm::ImpostaSpunta(Controllo c, bool spuntato) {
+    if (m_spuntato[Indice(c)] == spuntato) return;
+    m_spuntato[Indice(c)] = spuntato;
+    ReazioneSpunta(c);
+}
+
+bool ModelloMainForm::AbilitabileFisso() const {
+    if (m_tipologia == 7 || m_tipologia == 8) return false;
+    return std::none_of(Pagamenti.begin(), Pagamenti.end(),
+                        [this](C p) { return p != C::chkFisso && Spuntato(p); });
+}
+
+void ModelloMainForm::ReazioneSpunta(Controllo c) {
+    const bool si = Spuntato(c);
+    if (c == C::Check1) {
+        if (!si) {
+            Mostra(C::chkTre, false);
+            ImpostaSpunta(C::chkTre, false);
+            ImpostaTesto(C::Text7, "0");
+            Abilita(C::Text7, false);
+            ImpostaTesto(C::txtNum, "0");
+            Abilita(C::txtNum, false);
+            ImpostaTesto(C::txtFigli, "0");
+            Abilita(C::txtFigli, false);
+            Mostra(C::cmdPertinenze, false);
+        } else if (Modulo1::CaricaDaArchivio) {
+            Mostra(C::chkTre, true);
+            Abilita(C::Text7, true);
+            Abilita(C::txtNum, true);
+            Abilita(C::txtFigli, true);
+            Fuoco(C::txtNum);
+            Mostra(C::cmdPertinenze, true);
+            Modulo1::CaricaDaArchivio = false;
+        } else {
+            Mostra(C::chkTre, true);
+            Abilita(C::Text7, true);
+            ImpostaTesto(C::Text7, Intero(static_cast<long long>(DetrazioneBase)));
+            Abilita(C::txtNum, true);
+            ImpostaTesto(C::txtNum, "1");
+            Abilita(C::txtFigli, true);
+            ImpostaTesto(C::txtFigli, "0");
+            Mostra(C::cmdPertinenze, true);
+            Fuoco(C::txtNum);
+        }
+        return;
+    }
+    if (c == C::chkInagibile || c == C::chkConcordato) {
+        if (si) ImpostaSpunta(c == C::chkInagibile ? C::chkConcordato : C::chkInagibile, false);
+        return;
+    }
+    if (c == C::chkTerreni) {
+        m_moltiplicatore[3] = si ? "(x  75)" : "(x135)";
+        return;
+    }
+    if (!Pagamento(c)) return;
+    if (si) {
+        if (c == C::chkUnica && NumeroIniziale(Testo(C::Text2)) == 2012 && m_effetti &&
+            !m_effetti->ConfermaUnica2012()) {
+            ImpostaSpunta(C::chkUnica, false);
+            return;
+        }
+        for (const C altro : Pagamenti) {
+            if (altro != c) ImpostaSpunta(altro, false);
+        }
+        for (const C altro : Pagamenti) {
+            if (altro != c) Abilita(altro, false);
+        }
+    } else {
+        for (const C altro : Pagamenti) {
+            if (altro != c) Abilita(altro, true);
+        }
+        // The fixed advance is never offered for D/10 and D/5.
+        Abilita(C::chkFisso, AbilitabileFisso());
+    }
+}
+
+// ---------------------------------------------------------------------------------- kinds
+
+void ModelloMainForm::ScegliTipologia(int tipologia) {
+    if (tipologia < 0 || tipologia >= NumeroTipologie || tipologia == m_tipologia) return;
+    m_tipologia = tipologia;
+    ApplicaTipologia(tipologia);
+}
+
+void ModelloMainForm::ApplicaTipologia(int k) {
+    if (k == 3) {
+        Mostra(C::chkTerreni, true);
+        Abilita(C::chkTerreni, true);
+    } else {
+        ImpostaSpunta(C::chkTerreni, false);
+        Mostra(C::chkTerreni, false);
+    }
+    if (k == 0) {
+        Abilita(C::Check1, true);
+    } else {
+        ImpostaSpunta(C::Check1, false);
+        Abilita(C::Check1, false);
+    }
+    ImpostaTesto(C::Text5, k == 3 || k == 4 ? "0" : "5");
+    ImpostaTesto(C::Text6, k == 3 ? "25" : "0");
+    ImpostaTesto(C::Label2, k == 3   ? "Reddito dominicale euro:"
+                            : k == 4 ? "Valore venale in euro:"
+                                     : "Reddito catastale in euro:");
+    const bool riduzioni = k != 3 && k != 4;
+    for (const C r : {C::chkInagibile, C::chkConcordato}) {
+        if (!riduzioni) ImpostaSpunta(r, false);
+        Abilita(r, riduzioni);
+    }
+    if (k == 7 || k == 8) ImpostaSpunta(C::chkFisso, false);
+    Abilita(C::chkFisso, AbilitabileFisso());
+}
+
+// ------------------------------------------------------------------------ combo boxes
+
+void ModelloMainForm::ScegliComune(const std::string& comune) {
+    ImpostaTesto(C::Combo2, comune);
+    ImpostaTesto(C::lblCodCat, "");
+    ImpostaTesto(C::lblCodCat, Calcolo::CodiceCatastaleDaArchivio(m_list1, comune));
+}
+
+// ------------------------------------------------------------------------ the user's moves
+
+void ModelloMainForm::Lascia(Controllo c, int annoCorrente) {
+    const std::string t = Testo(c);
+    switch (c) {
+        case C::Text2:
+            if (t.empty() || NumeroIniziale(t) < 2012) ImpostaTesto(c, Intero(annoCorrente));
+            break;
+        case C::Text3:
+        case C::Text7:
+            if (!t.empty()) ImpostaTesto(c, Modulo1::FormatoImporto(Modulo1::ValoreImporto(t)));
+            break;
+        case C::Text4:
+        case C::Text5:
+        case C::Text6:
+            if (t.empty()) ImpostaTesto(c, "0");
+            break;
+        case C::Text8: {
+            long long mesi = NumeroIniziale(t);
+            if (mesi < 1 || mesi > 12) {
+                ImpostaTesto(c, "12");
+                mesi = 12;
+            }
+            if (mesi <= 5) {
+                ImpostaTesto(C::Text1, Intero(mesi));
+                ImpostaTesto(C::Text10, "0");
+            } else {
+                ImpostaTesto(C::Text1, "6");
+                ImpostaTesto(C::Text10, Intero(mesi - 6));
+            }
+            break;
+        }
+        case C::Text1:
+        case C::Text10: {
+            const Controllo altro = c == C::Text1 ? C::Text10 : C::Text1;
+            const long long totale = NumeroIniziale(Testo(C::Text8));
+            if (totale == 12) {
+                ImpostaTesto(c, "6");
+            } else {
+                ImpostaTesto(c, Intero(totale - NumeroIniziale(Testo(altro))));
+            }
+            break;
+        }
+        case C::Text9:
+            if (t.empty() || t == "0") ImpostaTesto(c, "100");
+            break;
+        case C::txtFigli:
+            if (t.empty()) ImpostaTesto(c, "0");
+            ImpostaTesto(C::Text7, Intero(static_cast<long long>(DetrazioneBase) +
+                                          50 * NumeroIniziale(Testo(C::txtFigli))));
+            break;
+        case C::Combo2:
+            if (t == "SAN REMO") ImpostaTesto(c, "SANREMO");
+            break;
+        default:
+            break;
+    }
+}
+
+bool ModelloMainForm::RilascioTastoQuota() {
+    if (NumeroIniziale(Testo(C::Text9)) <= 100) return false;
+    ImpostaTesto(C::Text9, "100");
+    return true;
+}
+
+// ----------------------------------------------------------------------------- procedures
+
+void ModelloMainForm::Azzera(int annoCorrente) {
+    ImpostaTesto(C::Text2, Intero(annoCorrente));
+    ImpostaTesto(C::Text3, "0");
+    ImpostaTesto(C::Text4, "0");
+    ImpostaTesto(C::Text5, "5");
+    ImpostaTesto(C::Text6, "0");
+    ImpostaTesto(C::Text7, "0");
+    // A blank typed part matches no entry: the auto-completion leaves the boxes empty.
+    for (const C combo : {C::Combo1, C::Combo2, C::Combo3}) ImpostaTesto(combo, "");
+    ImpostaTesto(C::Text8, "12");
+    ImpostaTesto(C::Text9, "100");
+    ImpostaTesto(C::Text1, "6");
+    ImpostaTesto(C::Text10, "6");
+    Abilita(C::Text1, false);
+    Abilita(C::Text10, false);
+    m_tipologia = 0;
+    ApplicaTipologia(0);
+    for (const C l :
+         {C::Label8, C::Label10, C::Label11, C::Label12, C::Label13, C::Label14, C::Label15}) {
+        ImpostaTesto(l, "");
+    }
+    ImpostaSpunta(C::Check1, false);
+    Abilita(C::Command3, false);
+    ImpostaTesto(C::txtNum, "0");
+    ImpostaTesto(C::txtFigli, "0");
+    Abilita(C::txtNum, false);
+    Abilita(C::txtFigli, false);
+    ImpostaSpunta(C::chkUnica, false);
+    ImpostaTesto(C::Label18, "");
+    m_larghezzaLabel8 = 2400;
+    Mostra(C::cmdTerreni, false);
+    DetrazioneBase = 200.0;
+    m_moltiplicatore[0] = "(x160)";
+    m_moltiplicatore[1] = "(x  80)";
+    m_moltiplicatore[2] = "(x  55)";
+    m_moltiplicatore[3] = "(x135)";
+    m_moltiplicatore[4] = "(x    1)";
+    m_moltiplicatore[5] = "(x140)";
+    m_moltiplicatore[6] = NumeroIniziale(Testo(C::Text2)) == 2012 ? "(x  60)" : "(x  65)";
+    m_moltiplicatore[7] = "(x  60)";
+    Mostra(C::chkTre, false);
+    ImpostaSpunta(C::chkTre, false);
+    QuotaStatoAnno = QuotaComuneAcconto = QuotaStatoAcconto = QuotaComuneSaldo = QuotaStatoSaldo =
+        0.0;
+    CodiceComune = CodiceStato = 0;
+    for (const C l : {C::lblF24Stato, C::lblF24Stato1, C::lblF24Stato2, C::lblCodCom, C::lblCodSta,
+                      C::lblF24Com1, C::lblF24Com2, C::lblCodCat}) {
+        ImpostaTesto(l, "");
+    }
+    Mostra(C::cmdPertinenze, false);
+}
+
+void ModelloMainForm::CaricaArchivio(const std::vector<std::string>& righe) {
+    ImpostaTesto(C::Combo1, "");
+    Calcolo::ElenchiArchivio precedenti;
+    precedenti.indirizzi = m_elencoIndirizzi;
+    precedenti.comuni = m_elencoComuni;
+    Calcolo::ElenchiArchivio elenchi = Calcolo::CaricaElenchi(righe, precedenti);
+    m_elencoNomi = std::move(elenchi.contribuenti);
+    m_elencoIndirizzi = std::move(elenchi.indirizzi);
+    m_elencoComuni = std::move(elenchi.comuni);
+    m_list1 = righe;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "calculation/ControlliMainForm.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the model asks of its window while it reacts: a question and focus moves.
+class EffettiMainForm {
+  public:
+    virtual ~EffettiMainForm() = default;
+    // The 2012 single-payment warning; true keeps the box checked.
+    virtual bool ConfermaUnica2012() = 0;
+    virtual void SpostaFuoco(Controllo c) = 0;
+};
+
+// The state of the calculation window (texts, check marks, enabled and shown flags, kind of
+// property, the values it holds for the calculations) with the window's reactions. Every setter
+// runs the reactions of a real change and does nothing when the value is already held, so the
+// widgets can forward both the user's changes and those made by other windows.
+class ModelloMainForm {
+  public:
+    ModelloMainForm();
+
+    void ImpostaEffetti(EffettiMainForm* effetti) { m_effetti = effetti; }
+
+    // --- reading ---
+    const std::string& Testo(Controllo c) const { return m_testo[Indice(c)]; }
+    bool Spuntato(Controllo c) const { return m_spuntato[Indice(c)]; }
+    bool Abilitato(Controllo c) const { return m_abilitato[Indice(c)]; }
+    bool Visibile(Controllo c) const { return m_visibile[Indice(c)]; }
+    int Tipologia() const { return m_tipologia; }
+    const std::string& Moltiplicatore(int tipologia) const { return m_moltiplicatore[tipologia]; }
+    // Width of Label8 in twips (2400 after a reset, 2310 or 1800 after a calculation).
+    int LarghezzaLabel8() const { return m_larghezzaLabel8; }
+    // The lists of the three combo boxes and the archive lines (the hidden List1).
+    const std::vector<std::string>& Elenco(Controllo combo) const;
+    const std::vector<std::string>& List1() const { return m_list1; }
+
+    // --- changes (each runs its reactions) ---
+    void ImpostaTesto(Controllo c, std::string testo);
+    void ImpostaSpunta(Controllo c, bool spuntato);
+    void ScegliTipologia(int tipologia);
+    // An item of the municipality list chosen, by the user or by the auto-completion.
+    void ScegliComune(const std::string& comune);
+
+    // What the dispatch of "&Calcola IMU" changes besides the results.
+    void ImpostaLarghezzaLabel8(int twip) { m_larghezzaLabel8 = twip; }
+    void MostraControllo(Controllo c, bool visibile) { m_visibile[Indice(c)] = visibile; }
+
+    // --- the user's own moves ---
+    // The rules of leaving a field.
+    void Lascia(Controllo c, int annoCorrente);
+    // After a key released in the share box: true when the text was put back to "100" and is
+    // to be selected whole.
+    bool RilascioTastoQuota();
+
+    // --- procedures ---
+    // The reset of the window.
+    void Azzera(int annoCorrente);
+    // Fills the lists from the lines of the archive; an empty vector when there is none.
+    void CaricaArchivio(const std::vector<std::string>& righe);
+    // The archive lines after a write, so that List1 stays equal to the file.
+    void ImpostaList1(std::vector<std::string> righe) { m_list1 = std::move(righe); }
+
+    // --- values the window holds for the calculations ---
+    double DetrazioneBase = 200.0;
+    double AliquotaStato = 7.6;
+    double AliquotaStatoD10 = 0.0;
+    double QuotaStatoAnno = 0.0;
+    double QuotaComuneAcconto = 0.0;
+    double QuotaStatoAcconto = 0.0;
+    double QuotaComuneSaldo = 0.0;
+    double QuotaStatoSaldo = 0.0;
+    int CodiceComune = 0;
+    int CodiceStato = 0;
+
+  private:
+    void ReazioneTesto(Controllo c);
+    void ReazioneSpunta(Controllo c);
+    void ApplicaTipologia(int tipologia);
+    void Abilita(Controllo c, bool abilitato) { m_abilitato[Indice(c)] = abilitato; }
+    void Mostra(Controllo c, bool visibile) { m_visibile[Indice(c)] = visibile; }
+    void Fuoco(Controllo c);
+    void RiequilibraSemestri();
+    void CorreggiSemestre(Controllo cambiato, Controllo altro);
+    bool AbilitabileFisso() const;
+
+    std::array<std::string, NumeroControlli> m_testo{};
+    std::array<bool, NumeroControlli> m_spuntato{};
+    std::array<bool, NumeroControlli> m_abilitato{};
+    std::array<bool, NumeroControlli> m_visibile{};
+    std::array<std::string, NumeroTipologie> m_moltiplicatore{};
+    int m_tipologia = 0;
+    int m_larghezzaLabel8 = 2400;
+    std::vector<std::string> m_elencoNomi;
+    std::vector<std::string> m_elencoIndirizzi;
+    std::vector<std::string> m_elencoComuni;
+    std::vector<std::string> m_list1;
+    EffettiMainForm* m_effetti = nullptr;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Fields of imu.dat read as the numbers they show. The archive comes from outside the program
+// (backups, hand edits, older versions), so a field that is not a number is reported, never
+// trusted.
+namespace Totali {
+
+// An Italian number: blanks around, an optional sign, digits with "." between thousands, at most
+// one "," before the decimals, and an optional exponent ("1,5E-05"). "0.00" reads 0. Nothing for
+// any other text, the empty one included.
+std::optional<double> LeggiNumero(std::string_view testo);
+
+// The text in capitals (Latin letters of Windows-1252), for comparisons that ignore letter case.
+std::string Maiuscolo(std::string_view testo);
+
+// Ascending order ignoring letter case; texts equal but for case keep a fixed order.
+bool PrimaSenzaMaiuscole(std::string_view a, std::string_view b);
+
+}  // namespace Totali

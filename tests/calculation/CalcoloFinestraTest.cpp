@@ -1,0 +1,649 @@
+// The road of one calculation through the real window: typing into the controls, "&Calcola IMU",
+// the dialogs of the variants, and the labels read back.
+#include "AiutiFinestra.h"
+#include "InterazioneFinta.h"
+#include "calculation/Etichetta.h"
+#include "calculation/MainForm.h"
+#include "calculation/ValoriCondivisi.h"
+#include "frame/Avvio.h"
+#include "frame/IstanzaForm.h"
+#include "frame/Principale.h"
+#include "frame/frmCodComune.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+using namespace AiutiFinestra;
+
+namespace {
+
+using Attesi = std::map<QString, QString>;
+
+class CalcoloTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Modulo1::CaricaDaArchivio = false;
+        Modulo1::RataAcconto.clear();
+        Modulo1::RataSaldo.clear();
+        finto.oggi = QDate(2026, 5, 10);
+        f = &Modulo1::Form<MainForm>();
+        f->Show();
+        principale = &Modulo1::Form<Principale>();
+        Attiva(*f);
+    }
+    // The dialogs go with the calculation window, their parent.
+    void TearDown() override { Modulo1::ScaricaFinestre(); }
+
+    // The standard inputs of the worked examples: year, income, rate; kind 0 unless said.
+    void Compila(const QString& anno, const QString& reddito, const QString& aliquota) {
+        Sostituisci(f->Text2, anno);
+        Sostituisci(f->Text3, reddito);
+        Sostituisci(f->Text4, aliquota);
+        Tasto(f->Text4, Qt::Key_Return);
+    }
+    void Calcola() { QTest::mouseClick(f->Command1, Qt::LeftButton); }
+
+    void Verifica(const Attesi& attesi) {
+        for (const auto& [nome, testo] : attesi) {
+            auto* l = f->findChild<QLabel*>(nome);
+            ASSERT_NE(l, nullptr) << nome.toStdString();
+            EXPECT_EQ(l->text(), testo) << nome.toStdString();
+        }
+    }
+
+    template <class T>
+    static T* Dialogo(const char* nome) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String(nome) && w->isVisible())
+                return qobject_cast<T*>(w);
+        }
+        return nullptr;
+    }
+
+    CartelleDiProva cartelle;
+    InterazioneFinta finto;
+    Principale* principale = nullptr;
+    MainForm* f = nullptr;
+};
+
+TEST_F(CalcoloTest, MainHomeStandardExample) {
+    Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("4"));
+    Clicca(f->Check1);
+    Calcola();
+    EXPECT_TRUE(finto.messaggi.empty());
+    Verifica({{"Label8", "672,00"},
+              {"Label10", "672,00"},
+              {"Label11", "200,00"},
+              {"Label18", "472,00"},
+              {"Label12", "236,00"},
+              {"Label14", "236,00"},
+              {"Label13", "100,00"},
+              {"Label15", "100,00"},
+              {"lblCodCom", "3912"},
+              {"lblCodSta", "0"},
+              {"lblF24Stato", "0,00"},
+              {"lblF24Stato1", "0,00"},
+              {"lblF24Stato2", "0,00"},
+              {"lblF24Com1", "236,00"},
+              {"lblF24Com2", "236,00"}});
+    EXPECT_EQ(Modulo1::RataAcconto, "236,00");
+    EXPECT_EQ(Modulo1::RataSaldo, "236,00");
+    EXPECT_TRUE(f->cmdTerreni->isHidden());
+    EXPECT_EQ(f->Label8->width(), 2310 / 15);
+    EXPECT_TRUE(f->Command3->isEnabled());
+}
+
+TEST_F(CalcoloTest, SecondHome2012WithStateShare) {
+    Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("10,6"));
+    Calcola();
+    Verifica({{"Label8", "1.780,80"},
+              {"Label12", "890,00"},
+              {"Label14", "891,00"},
+              {"lblF24Stato", "638,00"},
+              {"lblF24Stato1", "319,00"},
+              {"lblF24Stato2", "319,00"},
+              {"lblF24Com1", "571,00"},
+              {"lblF24Com2", "571,00"},
+              {"lblCodCom", "3918"},
+              {"lblCodSta", "3919"}});
+    EXPECT_EQ(Modulo1::RataAcconto, "890,40");
+    EXPECT_DOUBLE_EQ(f->Modello().QuotaStatoAnno, 638.4);
+}
+
+TEST_F(CalcoloTest, SinglePaymentOf2012AfterItsWarning) {
+    Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("10,6"));
+    finto.risposte.push_back(Risposta::Si);
+    Clicca(f->chkUnica);
+    ASSERT_TRUE(f->chkUnica->isChecked());
+    Calcola();
+    Verifica({{"Label12", "1.781,00"},
+              {"Label13", "0,00"},
+              {"Label14", "0,00"},
+              {"Label15", "0"},
+              {"lblF24Stato", "638,00"},
+              {"lblF24Stato1", "638,00"},
+              {"lblF24Com1", "1.142,00"},
+              {"lblF24Stato2", "0"},
+              {"lblF24Com2", "0"}});
+    EXPECT_EQ(Modulo1::RataAcconto, "1.780,80");
+    EXPECT_EQ(Modulo1::RataSaldo, "0,00");
+}
+
+TEST_F(CalcoloTest, GroupDIn2013) {
+    Compila(QStringLiteral("2013"), QStringLiteral("10400"), QStringLiteral("10,6"));
+    Clicca(f->Option1[6]);
+    Calcola();
+    Verifica({{"Label8", "7.523,88"},
+              {"Label12", "3.762,00"},
+              {"Label14", "3.762,00"},
+              {"lblF24Stato", "5.394,00"},
+              {"lblF24Stato1", "2.697,00"},
+              {"lblF24Stato2", "2.697,00"},
+              {"lblF24Com1", "1.065,00"},
+              {"lblF24Com2", "1.065,00"},
+              {"lblCodCom", "3930"},
+              {"lblCodSta", "3925"}});
+}
+
+TEST_F(CalcoloTest, LandFarmedDirectlyShowsItsTiers) {
+    Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("7,6"));
+    Clicca(f->Option1[3]);
+    Clicca(f->chkTerreni);
+    Calcola();
+    Verifica({{"Label8", "566,01"},
+              {"lblF24Stato", "283,00"},
+              {"lblF24Stato1", "142,00"},
+              {"lblF24Stato2", "142,00"},
+              {"lblCodCom", "3914"},
+              {"lblCodSta", "3915"}});
+    EXPECT_FALSE(f->cmdTerreni->isHidden());
+    EXPECT_EQ(f->Label8->width(), 1800 / 15);
+
+    // "?" opens the tiers over the window, waiting until "Chiudi".
+    QString tassa;
+    QStringList aliquote;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->objectName(), "Terreni");
+        tassa = d->findChild<QLabel*>(QStringLiteral("Label8"))->text();
+        for (int i = 0; i < 4; ++i) {
+            aliquote << d->findChild<QLabel*>(QStringLiteral("Label3(%1)").arg(i))->text();
+        }
+        d->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    QTest::mouseClick(f->cmdTerreni, Qt::LeftButton);
+    EXPECT_EQ(tassa, "566,01");
+    EXPECT_EQ(aliquote, (QStringList{"9.500,00", "10.000,00", "6.500,00", "61.750,00"}));
+}
+
+TEST_F(CalcoloTest, LandFarmedDirectlyRunsWithoutTheChecks) {
+    Sostituisci(f->Text2, QStringLiteral("2012"));
+    Clicca(f->Option1[3]);
+    Clicca(f->chkTerreni);
+    Calcola();
+    EXPECT_TRUE(finto.messaggi.empty());
+    EXPECT_EQ(f->Label8->text(), "0,00");
+    EXPECT_FALSE(f->cmdTerreni->isHidden());
+}
+
+TEST_F(CalcoloTest, FixedAdvance) {
+    Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("6"));
+    Clicca(f->Check1);
+    Clicca(f->chkFisso);
+    Calcola();
+    Verifica({{"Label8", "1.008,00"},
+              {"Label18", "808,00"},
+              {"Label12", "236,00"},
+              {"Label14", "572,00"},
+              {"Label13", "100,00"},
+              {"lblF24Com2", "572,00"}});
+    EXPECT_EQ(Modulo1::RataSaldo, "572,00");
+}
+
+TEST_F(CalcoloTest, AdvanceActuallyPaidThroughItsDialog) {
+    Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("10,6"));
+    Calcola();  // the June figures the dialog can load
+    Clicca(f->chkManuale);
+    Calcola();
+    auto* d = Dialogo<QWidget>("frmAcconto");
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(principale->isHidden());
+    auto* comune = d->findChild<QLineEdit*>(QStringLiteral("txtComune"));
+    auto* stato = d->findChild<QLineEdit*>(QStringLiteral("txtStato"));
+    auto* totale = d->findChild<QLabel*>(QStringLiteral("lblTotale"));
+    EXPECT_TRUE(stato->isEnabled());
+    EXPECT_FALSE(d->findChild<QLineEdit*>(QStringLiteral("txtPrima"))->isEnabled());
+
+    Clicca(d->findChild<QCheckBox*>(QStringLiteral("chkAcconto")));
+    EXPECT_EQ(comune->text(), "571,00");
+    EXPECT_EQ(stato->text(), "319,00");
+    EXPECT_EQ(totale->text(), "890,00");
+
+    Sostituisci(comune, QStringLiteral("600"));
+    EXPECT_EQ(totale->text(), "919,00");
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdCalcola")), Qt::LeftButton);
+    EXPECT_FALSE(principale->isHidden());
+    Verifica({{"Label8", "1.780,80"},
+              {"Label12", "919,00"},
+              {"Label14", "862,00"},
+              {"Label13", "0,00"},
+              {"Label15", "0,00"},
+              {"lblF24Stato", "638,00"},
+              {"lblF24Stato1", "319,00"},
+              {"lblF24Stato2", "319,00"},
+              {"lblF24Com1", "600,00"},
+              {"lblF24Com2", "543,00"}});
+    EXPECT_EQ(Modulo1::RataSaldo, "861,80");
+    EXPECT_DOUBLE_EQ(Modulo1::TotaleAccontoVersato, 919.0);
+}
+
+TEST_F(CalcoloTest, CancellingTheAdvanceChangesNothing) {
+    Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("10,6"));
+    Clicca(f->chkManuale);
+    Calcola();
+    auto* d = Dialogo<QWidget>("frmAcconto");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(f->Label8->text(), "");
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdAnnulla")), Qt::LeftButton);
+    EXPECT_FALSE(principale->isHidden());
+    EXPECT_EQ(f->Label8->text(), "");
+}
+
+TEST_F(CalcoloTest, ThreeInstalmentsInTheirWindow) {
+    Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("4"));
+    Clicca(f->Check1);
+    Clicca(f->chkTre);
+    Calcola();
+    auto* d = Dialogo<QWidget>("frmTreRate");
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(principale->isHidden());
+    const Attesi attesi = {{"Label1", "672,00"}, {"Label2", "672,00"}, {"Label3", "200,00"},
+                           {"Label4", "472,00"}, {"Label5", "157,00"}, {"Label6", "66,67"},
+                           {"Label7", "157,00"}, {"Label8", "66,67"},  {"Label9", "157,00"},
+                           {"Label10", "66,67"}};
+    for (const auto& [nome, testo] : attesi) {
+        EXPECT_EQ(d->findChild<QLabel*>(nome)->text(), testo) << nome.toStdString();
+    }
+    // Nothing lands in the calculation window, which cannot archive three instalments.
+    EXPECT_EQ(f->Label8->text(), "");
+    EXPECT_FALSE(f->Command3->isEnabled());
+
+    finto.risposte.push_back(Risposta::No);
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    ASSERT_EQ(finto.messaggi.size(), 1u);
+    EXPECT_EQ(finto.messaggi[0].testo, "Vuoi stampare il calcolo IMU in 3 rate?");
+    EXPECT_EQ(finto.messaggi[0].icona, Icona::Domanda);
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    EXPECT_FALSE(principale->isHidden());
+}
+
+TEST_F(CalcoloTest, ChildrenThroughTheirDialog) {
+    Clicca(f->Check1);
+    Sostituisci(f->txtFigli, QStringLiteral("2"));
+    QTest::mouseClick(f->cmdFigli, Qt::LeftButton);
+    auto* d = Dialogo<QWidget>("frmFigli");
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(principale->isHidden());
+    const auto riga = [&](const char* nome, int i) {
+        return d->findChild<QWidget*>(QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(i));
+    };
+    EXPECT_TRUE(riga("txtMesi", 1)->isEnabled());
+    EXPECT_FALSE(riga("txtMesi", 2)->isEnabled());
+    EXPECT_EQ(qobject_cast<QLabel*>(riga("lblDet", 0))->text(), "50,00");
+    EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lblTotDet"))->text(), "300,00");
+    auto* mesi = qobject_cast<QLineEdit*>(riga("txtMesi", 1));
+    Sostituisci(mesi, QStringLiteral("6x"));
+    EXPECT_EQ(mesi->text(), "6");
+    EXPECT_EQ(qobject_cast<QLabel*>(riga("lblDet", 1))->text(), "25,00");
+    Sostituisci(mesi, QStringLiteral("15"));
+    EXPECT_EQ(mesi->text(), "12");
+    Sostituisci(mesi, QStringLiteral("5"));
+    EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lblTotFigli"))->text(), "70,83");
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_FALSE(principale->isHidden());
+    EXPECT_EQ(f->Text7->text(), "270,83");
+}
+
+TEST_F(CalcoloTest, AppurtenancesThroughTheirDialog) {
+    Clicca(f->Check1);
+    QTest::mouseClick(f->cmdPertinenze, Qt::LeftButton);
+    auto* d = Dialogo<QWidget>("frmPertinenze");
+    ASSERT_NE(d, nullptr);
+    auto* totale = d->findChild<QLabel*>(QStringLiteral("lblTotale"));
+    EXPECT_EQ(totale->text(), "0");
+    Sostituisci(d->findChild<QLineEdit*>(QStringLiteral("txtPrinc")), QStringLiteral("500"));
+    Sostituisci(d->findChild<QLineEdit*>(QStringLiteral("txtPert1")), QStringLiteral("120,50"));
+    Sostituisci(d->findChild<QLineEdit*>(QStringLiteral("txtPert2")), QStringLiteral("80"));
+    EXPECT_EQ(totale->text(), "700,50");
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdRiporta")), Qt::LeftButton);
+    EXPECT_FALSE(principale->isHidden());
+    EXPECT_EQ(f->Text3->text(), "700,50");
+    EXPECT_EQ(principale->focusWidget(), f->Text4);
+}
+
+struct Rifiuto {
+    const char* nome;
+    std::function<void(MainForm&)> prepara;
+    const char* testo;
+    const char* fuoco;
+};
+
+TEST_F(CalcoloTest, EveryMissingValueIsRefusedWithItsFocus) {
+    const Rifiuto casi[] = {
+        {"year", [](MainForm& m) { m.Text2->setText(QString()); },
+         "Devi immettere il valore della anno di imposta!", "Text2"},
+        {"income", [](MainForm& m) { m.Text4->setText(QStringLiteral("4")); },
+         "Devi immettere il valore della rendita catastale!", "Text3"},
+        {"income 0,00",
+         [](MainForm& m) {
+             m.Text3->setText(QStringLiteral("0,00"));
+             m.Text4->setText(QStringLiteral("4"));
+         },
+         "Devi immettere il valore della rendita catastale!", "Text3"},
+        {"rate", [](MainForm& m) { m.Text3->setText(QStringLiteral("1.000,00")); },
+         "Devi immettere il valore della aliquota IMU!", "Text4"},
+        {"owners",
+         [](MainForm& m) {
+             m.Text3->setText(QStringLiteral("1.000,00"));
+             m.Text4->setText(QStringLiteral("4"));
+             m.Check1->setChecked(true);
+             m.txtNum->setText(QStringLiteral("0"));
+         },
+         "Devi immettere il valore della casella relativa al numero di proprietari che "
+         "risiedono nella prima casa!",
+         "txtNum"},
+        {"owners 00",
+         [](MainForm& m) {
+             m.Text3->setText(QStringLiteral("1.000,00"));
+             m.Text4->setText(QStringLiteral("4"));
+             m.Check1->setChecked(true);
+             m.txtNum->setText(QStringLiteral("00"));
+         },
+         "Devi immettere il valore della casella relativa al numero di proprietari che "
+         "risiedono nella prima casa!",
+         "txtNum"},
+        {"three instalments, rate",
+         [](MainForm& m) {
+             m.Text3->setText(QStringLiteral("1.000,00"));
+             m.Check1->setChecked(true);
+             m.chkTre->setChecked(true);
+         },
+         "Devi immettere il valore della aliquota IMU!", "Text4"},
+    };
+    for (const Rifiuto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+        finto.messaggi.clear();
+        c.prepara(*f);
+        Entra(f->Combo1);
+        Calcola();
+        ASSERT_EQ(finto.messaggi.size(), 1u);
+        EXPECT_EQ(finto.messaggi[0].testo, QString::fromUtf8(c.testo));
+        EXPECT_EQ(finto.messaggi[0].icona, Icona::Esclamazione);
+        EXPECT_EQ(finto.messaggi[0].titolo, "Fiscorama");
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.fuoco);
+        EXPECT_EQ(f->Label8->text(), "");
+        EXPECT_EQ(Dialogo<QWidget>("frmTreRate"), nullptr);
+    }
+}
+
+TEST_F(CalcoloTest, AMainHomeWithoutDeductionAsksFirst) {
+    Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("4"));
+    Clicca(f->Check1);
+    f->Text7->setText(QStringLiteral("0"));
+    finto.risposte.push_back(Risposta::No);
+    Calcola();
+    ASSERT_EQ(finto.messaggi.size(), 1u);
+    EXPECT_EQ(finto.messaggi[0].testo,
+              "Non hai immesso la detrazione per l'abitazione principale.\r\nVuoi contnuare "
+              "comunque?");
+    EXPECT_EQ(finto.messaggi[0].icona, Icona::Domanda);
+    EXPECT_EQ(finto.messaggi[0].pulsanti, Pulsanti::SiNo);
+    EXPECT_EQ(f->Label8->text(), "");
+
+    finto.risposte.push_back(Risposta::Si);
+    Calcola();
+    EXPECT_EQ(f->Label8->text(), "672,00");
+    EXPECT_EQ(f->Label11->text(), "0,00");
+}
+
+TEST_F(CalcoloTest, ExcessOfDeductionGoesToTheClipboardWithItsNotice) {
+    Compila(QStringLiteral("2012"), QStringLiteral("500"), QStringLiteral("2"));
+    Sostituisci(f->Text8, QStringLiteral("8"));
+    Tasto(f->Text8, Qt::Key_Return);
+    Clicca(f->Check1);
+    Calcola();
+    ASSERT_EQ(finto.messaggi.size(), 1u);
+    EXPECT_EQ(finto.messaggi[0].titolo, "Fiscorama - Eccedenza imposta detraibile");
+    EXPECT_TRUE(finto.messaggi[0].testo.startsWith("Eccedenza d'imposta detraibile = 21,33 euro"));
+    EXPECT_EQ(finto.appunti, "21,33");
+    Verifica({{"Label11", "112,00"},
+              {"Label18", "0"},
+              {"Label12", "0"},
+              {"Label13", "84,00"},
+              {"Label15", "28,00"}});
+}
+
+}  // namespace
+
+namespace {
+
+class ArchivioTest : public CalcoloTest {
+  protected:
+    QString Archivio() const {
+        return QDir(cartelle.Programma()).filePath(QStringLiteral("imu.dat"));
+    }
+    QByteArray Contenuto() const {
+        QFile file(Archivio());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The main-home example, for a taxpayer whose municipality's code the search has found.
+    void CalcolaEsempio(const QString& indirizzo = QStringLiteral("VIA ROMA 1")) {
+        Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("4"));
+        Clicca(f->Check1);
+        Calcola();
+        Digita(f->Combo1, QStringLiteral("CONTRIBUENTE PROVA"));
+        Sostituisci(f->Combo3->lineEdit(), indirizzo);
+        Digita(f->Combo2, QStringLiteral("MILANO"));
+        f->lblCodCat->setText(QStringLiteral("F205"));
+    }
+    void Archivia(std::initializer_list<Risposta> risposte) {
+        finto.messaggi.clear();
+        finto.risposte.assign(risposte.begin(), risposte.end());
+        QTest::mouseClick(f->Command3, Qt::LeftButton);
+    }
+    QStringList Testi() const {
+        QStringList t;
+        for (const auto& m : finto.messaggi) t << m.testo;
+        return t;
+    }
+};
+
+const QByteArray RigaEsempio =
+    "CONTRIBUENTE PROVA;VIA ROMA 1;MILANO;2012;1.000,00;4;5;0;200;12;6;6;100;0;1;672,00;672,00;"
+    "200,00;236,00;100,00;236,00;100,00;1;0;0;236;0;236;0;3912;0;0;0;F205\r\n";
+
+TEST_F(ArchivioTest, AppendsThenReplacesAfterTheQuestion) {
+    CalcolaEsempio();
+    Archivia({Risposta::Si, Risposta::Si});
+    EXPECT_EQ(Testi(), (QStringList{"Vuoi archiviare questi dati?",
+                                    "L'anno indicato non \u00e8 quello corrente, proseguo?",
+                                    "Dati archiviati!"}));
+    EXPECT_EQ(finto.messaggi.back().icona, Icona::Informazione);
+    EXPECT_EQ(Contenuto(), RigaEsempio);
+    EXPECT_EQ(f->List1->count(), 1);
+
+    // The same key again: replaced only after the user agrees.
+    Archivia({Risposta::Si, Risposta::Si, Risposta::No});
+    EXPECT_EQ(Testi().last(),
+              "Questo immobile \u00e8 gi\u00e0 presente nell'archivio.\r\nVuoi "
+              "sovrascriverlo?");
+    EXPECT_EQ(Contenuto(), RigaEsempio);
+
+    Sostituisci(f->Text4, QStringLiteral("10,6"));
+    Clicca(f->Check1);
+    Calcola();
+    Archivia({Risposta::Si, Risposta::Si, Risposta::Si});
+    EXPECT_EQ(Testi().last(), "Dati archiviati!");
+    const QList<QByteArray> righe = Contenuto().split('\n');
+    ASSERT_EQ(righe.size(), 2);  // one line and the empty rest after its end
+    EXPECT_TRUE(righe[0].startsWith("CONTRIBUENTE PROVA;VIA ROMA 1;MILANO;2012;1.000,00;10.6;"));
+    EXPECT_TRUE(righe[0].contains(";638,4;571,4;319,2;571,4;319,2;3918;3919;"));
+    EXPECT_EQ(f->List1->count(), 1);
+
+    // Another address is another record, added at the end.
+    Sostituisci(f->Combo3->lineEdit(), QStringLiteral("VIA ROMA 2"));
+    Archivia({Risposta::Si, Risposta::Si});
+    EXPECT_EQ(Contenuto().count('\n'), 2);
+    EXPECT_EQ(f->List1->count(), 2);
+
+    // "&Nuovo Calcolo" lists the archived taxpayer, addresses and municipality.
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(f->Combo1->count(), 1);
+    EXPECT_EQ(f->Combo3->count(), 2);
+    EXPECT_EQ(f->Combo2->itemText(0), "MILANO");
+    // Choosing the municipality brings its code back from the archive.
+    f->Combo2->setCurrentIndex(0);
+    EXPECT_EQ(f->lblCodCat->text(), "F205");
+}
+
+TEST_F(ArchivioTest, NoWritesNothing) {
+    CalcolaEsempio();
+    Archivia({Risposta::No});
+    EXPECT_EQ(Testi(), QStringList{"Vuoi archiviare questi dati?"});
+    Archivia({Risposta::Si, Risposta::No});
+    EXPECT_EQ(QApplication::focusWidget(), f->Text2);
+    EXPECT_FALSE(QFile::exists(Archivio()));
+}
+
+TEST_F(ArchivioTest, MissingTaxpayerDataIsAskedFor) {
+    Compila(QString::number(finto.oggi.year()), QStringLiteral("1000"), QStringLiteral("4"));
+    Calcola();
+    Archivia({Risposta::Si});
+    EXPECT_EQ(Testi().last(), "Devi immettere il nome del contribuente.");
+    EXPECT_EQ(QApplication::focusWidget(), f->Combo1);
+    Digita(f->Combo1, QStringLiteral("ROSSI"));
+    Digita(f->Combo3, QStringLiteral("VIA PO 1"));
+    Digita(f->Combo2, QStringLiteral("TORINO"));
+    Archivia({Risposta::Si});
+    EXPECT_EQ(Testi().last(), "Devi immettere il codice catastale del comune.");
+    EXPECT_EQ(QApplication::focusWidget(), f->cmdCodCat);
+    EXPECT_FALSE(QFile::exists(Archivio()));
+}
+
+// An archive that cannot be written is said so; nothing claims success.
+TEST_F(ArchivioTest, AnArchiveThatCannotBeWrittenIsReported) {
+    ASSERT_TRUE(QDir(cartelle.Programma()).mkdir(QStringLiteral("imu.dat")));
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    CalcolaEsempio();
+    Archivia({Risposta::Si, Risposta::Si});
+    ASSERT_EQ(finto.messaggi.size(), 3u);
+    EXPECT_NE(Testi().last(), "Dati archiviati!");
+    EXPECT_EQ(f->List1->count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArchivioTest, TheTaxpayerComesBackFromTheListAsItIsTyped) {
+    CalcolaEsempio();
+    Archivia({Risposta::Si, Risposta::Si});
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    ASSERT_EQ(f->Combo1->count(), 1);
+    Digita(f->Combo1, QStringLiteral("co"));
+    EXPECT_EQ(f->Combo1->currentText(), "CONTRIBUENTE PROVA");
+    EXPECT_EQ(f->Combo1->lineEdit()->selectedText(), "NTRIBUENTE PROVA");
+    // The municipality chosen by the completion brings its code.
+    Digita(f->Combo2, QStringLiteral("mil"));
+    EXPECT_EQ(f->Combo2->currentText(), "MILANO");
+    EXPECT_EQ(f->lblCodCat->text(), "F205");
+    // Typed on, past the list: the code goes.
+    QTest::keyClick(f->Combo2, Qt::Key_End);
+    QTest::keyClicks(f->Combo2, QStringLiteral(" 2"));
+    EXPECT_EQ(f->Combo2->currentText(), "MILANO 2");
+    EXPECT_EQ(f->lblCodCat->text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CalcoloTest, TheCodeSearchHandsItsCodeBack) {
+    Digita(f->Combo2, QStringLiteral("milano"));
+    QTest::mouseClick(f->cmdCodCat, Qt::LeftButton);
+    frmCodComune* ricerca = frmCodComune::Istanza();
+    ASSERT_NE(ricerca, nullptr);
+    EXPECT_TRUE(principale->isHidden());
+    EXPECT_EQ(ricerca->txtComune->text(), "MILANO");
+    ricerca->Cerca();
+    ricerca->Chiudi();
+    EXPECT_FALSE(principale->isHidden());
+    EXPECT_EQ(f->lblCodCat->text(), "F205");
+    EXPECT_EQ(f->Modello().Testo(Controllo::lblCodCat), "F205");
+}
+
+TEST_F(CalcoloTest, TheLandDialogOpensItsPage) {
+    Compila(QStringLiteral("2012"), QStringLiteral("448"), QStringLiteral("8"));
+    Clicca(f->Option1[3]);
+    Clicca(f->chkTerreni);
+    Calcola();
+    QTimer::singleShot(0, [] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        d->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    QTest::mouseClick(f->cmdTerreni, Qt::LeftButton);
+    ASSERT_EQ(finto.documentiAperti.size(), 1);
+    EXPECT_TRUE(finto.documentiAperti[0].endsWith(QStringLiteral("Terreni.htm")));
+}
+
+// Unreadable texts stop the land calculation and its dialog with a message, never the program.
+TEST_F(CalcoloTest, UnreadableLandInputsAreRefused) {
+    Clicca(f->Option1[3]);
+    Clicca(f->chkTerreni);
+    f->Text3->setText(QStringLiteral("abc"));
+    Calcola();
+    ASSERT_EQ(finto.messaggi.size(), 1u);
+    EXPECT_EQ(finto.messaggi[0].testo, "Devi immettere il valore della rendita catastale!");
+    EXPECT_EQ(f->Label8->text(), "");
+    f->Text3->setText(QStringLiteral("1.000,00"));
+    Calcola();
+    f->Text3->setText(QStringLiteral("abc"));
+    QTest::mouseClick(f->cmdTerreni, Qt::LeftButton);
+    EXPECT_EQ(finto.messaggi.size(), 2u);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(CalcoloTest, PrintingThreeInstalmentsAsksFirst) {
+    Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("4"));
+    Clicca(f->Check1);
+    Clicca(f->chkTre);
+    Calcola();
+    auto* d = Dialogo<QWidget>("frmTreRate");
+    ASSERT_NE(d, nullptr);
+    finto.risposte.push_back(Risposta::Si);
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    ASSERT_EQ(finto.messaggi.size(), 2u);
+    EXPECT_EQ(finto.messaggi[1].testo,
+              "La stampa del calcolo in tre rate non \u00e8 ancora disponibile.");
+    EXPECT_FALSE(principale->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,353 @@
+#include "InterazioneFinta.h"
+#include "frame/Avvio.h"
+#include "frame/Cartelle.h"
+#include "frame/IstanzaForm.h"
+#include "frame/Principale.h"
+#include "latepayment/Ravvedimento.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kData = QStringLiteral("Il valore immesso non è una data.");
+const QString kVersata = QStringLiteral(
+    "Ai fini del ravvedimento la cifra versata non può essere superiore a quella dovuta.");
+
+}  // namespace
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+class FinestraRavvedimento : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(radice.isValid());
+        const QString programma = radice.filePath(QStringLiteral("programma"));
+        const QString temp = radice.filePath(QStringLiteral("temp"));
+        ASSERT_TRUE(QDir().mkpath(programma));
+        ASSERT_TRUE(QDir().mkpath(temp));
+        Modulo1::ImpostaCartelleDiProva(programma, temp);
+        finta.oggi = QDate(2014, 7, 16);
+        R().Show();
+        QWidget* principale = &Modulo1::Form<Principale>();
+        QApplication::setActiveWindow(principale);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(principale));
+    }
+    void TearDown() override {
+        Modulo1::ScaricaFinestre();
+        Modulo1::ImpostaCartelleDiProva({}, {});
+    }
+
+    static Ravvedimento& R() { return Modulo1::Form<Ravvedimento>(); }
+    template <class T>
+    static T* Controllo(const char* nome) {
+        auto* c = R().findChild<T*>(QLatin1String(nome));
+        EXPECT_NE(c, nullptr) << nome;
+        return c;
+    }
+    static QLineEdit* Box(const char* nome) { return Controllo<QLineEdit>(nome); }
+    static QString Testo(const char* nome) { return Controllo<QLabel>(nome)->text(); }
+
+    // Enters the box as the user does, types over its selected text and leaves it with Tab.
+    static void Scrivi(const char* nome, const QString& testo) {
+        QLineEdit* box = Box(nome);
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClicks(box, testo);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    static void Calcola() {
+        QTest::mouseClick(Controllo<QPushButton>("cmdCalcola"), Qt::LeftButton);
+    }
+    static QStringList Colonna(const char* a, const char* b, const char* c, const char* d) {
+        return {Testo(a), Testo(b), Testo(c), Testo(d)};
+    }
+
+    QTemporaryDir radice;
+    InterazioneFinta finta;
+};
+
+TEST_F(FinestraRavvedimento, CaptionsAndOpeningState) {
+    const struct {
+        const char* nome;
+        const char* testo;
+    } didascalie[] = {
+        {"Label1(0)", "Ravvedimento operoso - Calcolo"},
+        {"Label1(1)", "Ravvedimento operoso - Calcolo"},
+        {"Label3", "Guida alla compilazione:"},
+        {"Label4", "IMU dovuta:"},
+        {"Label7", "IMU eventualmente versata e data eventuale versamento:"},
+        {"Label9", "Data del ravvedimento:"},
+        {"Label8", "inserisci la data in cui effettuerai il pagamento."},
+        {"Label10",
+         "Attualmente è possibile calcolare e pagare il ravvedimento operoso solo per l'anno"},
+        {"Label25", "2014 (acconto)  e 2013"},
+        {"Label13(0)", "ACCONTO"},
+        {"Label13(1)", "SALDO"},
+        {"Label12(0)", "IMU dovuta:"},
+        {"Label12(1)", "IMU eventualmente versata:"},
+        {"Label12(2)", "Data eventuale versamento:"},
+        {"Label12(3)", "Data del ravvedimento:"},
+        {"Label14(0)", "Imposta:"},
+        {"Label14(1)", "Sanzione:"},
+        {"Label14(2)", "Interessi di mora:"},
+        {"Label14(3)", "Totale:"},
+        {"Label24", "TOTALE DA VERSARE:"},
+    };
+    for (const auto& d : didascalie) EXPECT_EQ(Testo(d.nome), QString::fromUtf8(d.testo)) << d.nome;
+    EXPECT_EQ(Testo("Label2"),
+              QStringLiteral("In caso di omesso pagamento sia dell’acconto che del saldo si "
+                             "consiglia di effettuare il pagamento utilizzando due bollettini "
+                             "distinti."));
+    EXPECT_EQ(Testo("Label11"), QStringLiteral("Ti ricordiamo inoltre di barrare, sui bollettini "
+                                               "di pagamento, la casella 'ravvedimento operoso'"));
+    EXPECT_EQ(Testo("Label5"), QStringLiteral("inserire l’importo che avresti dovuto pagare. Se "
+                                              "non ricordi l’importo puoi calcolarlo con 'Calcola "
+                                              "IMU'"));
+    EXPECT_EQ(Testo("Label6"), QStringLiteral("se hai già pagato una delle due rate IMU, inserisci "
+                                              "la cifra pagata e la data in cui hai effettuato il "
+                                              "pagamento."));
+    EXPECT_EQ(Controllo<QPushButton>("cmdCalcola")->text(), "Calcola");
+    EXPECT_EQ(Controllo<QPushButton>("cmdCancel")->text(), "Annulla");
+    EXPECT_EQ(Controllo<QPushButton>("cmdHelp")->text(), "Informazioni");
+    EXPECT_EQ(R().windowTitle(), "Ravvedimento operoso");
+
+    for (const char* n : {"Text1", "Text2", "Text5", "Text6"}) EXPECT_EQ(Box(n)->text(), "0,00");
+    for (const char* n : {"Text3", "Text7"}) {
+        EXPECT_EQ(Box(n)->text(), "");
+        EXPECT_FALSE(Box(n)->isEnabled());
+    }
+    for (const char* n : {"Text4", "Text8"}) EXPECT_EQ(Box(n)->text(), "16/07/2014");
+    for (const char* n : {"Label15", "Label16", "Label17", "Label18", "Label19", "Label20",
+                          "Label21", "Label22", "Label23"})
+        EXPECT_EQ(Testo(n), "") << n;
+    EXPECT_FALSE(Controllo<QPushButton>("cmdCalcola")->isEnabled());
+    EXPECT_EQ(R().Label23, Controllo<QLabel>("Label23"));
+}
+
+TEST_F(FinestraRavvedimento, CaptionsDoNotRunIntoTheTextAfterThem) {
+    const std::pair<const char*, const char*> coppie[] = {
+        {"Label4", "Label5"}, {"Label9", "Label8"}, {"Label10", "Label25"}};
+    for (const auto& [prima, dopo] : coppie) {
+        const QRect a = Controllo<QLabel>(prima)->geometry();
+        const QRect b = Controllo<QLabel>(dopo)->geometry();
+        EXPECT_FALSE(a.intersects(b)) << prima << " " << dopo;
+    }
+}
+
+TEST_F(FinestraRavvedimento, WorkedExampleTypedIn) {
+    Scrivi("Text1", QStringLiteral("500"));
+    EXPECT_EQ(Box("Text1")->text(), "500,00");
+    EXPECT_TRUE(Controllo<QPushButton>("cmdCalcola")->isEnabled());
+    EXPECT_TRUE(Box("Text2")->hasFocus());
+    // Leaving the paid amount opens the payment date with the deadline.
+    QTest::keyClick(Box("Text2"), Qt::Key_Tab);
+    EXPECT_TRUE(Box("Text3")->isEnabled());
+    EXPECT_TRUE(Box("Text3")->hasFocus());
+    EXPECT_EQ(Box("Text3")->text(), "16/06/2014");
+    Scrivi("Text4", QStringLiteral("16072014"));
+    EXPECT_EQ(Box("Text4")->text(), "16/07/2014");
+    Calcola();
+    EXPECT_TRUE(finta.messaggi.empty());
+    EXPECT_EQ(Colonna("Label15", "Label16", "Label17", "Label18"),
+              (QStringList{"500,00", "18,75", "1,03", "519,78"}));
+    EXPECT_EQ(Colonna("Label19", "Label20", "Label21", "Label22"), (QStringList{"", "", "", ""}));
+    EXPECT_EQ(Testo("Label23"), "520,00");
+
+    // The December instalment as well, then December dropped again.
+    Scrivi("Text5", QStringLiteral("300"));
+    QTest::keyClick(Box("Text6"), Qt::Key_Tab);
+    EXPECT_EQ(Box("Text7")->text(), "16/12/2013");
+    Scrivi("Text8", QStringLiteral("31122013"));
+    Calcola();
+    EXPECT_EQ(Colonna("Label19", "Label20", "Label21", "Label22"),
+              (QStringList{"300,00", "9,00", "0,31", "309,31"}));
+    EXPECT_EQ(Testo("Label23"), "829,00");
+    Scrivi("Text5", QStringLiteral("0"));
+    Calcola();
+    EXPECT_EQ(Colonna("Label19", "Label20", "Label21", "Label22"), (QStringList{"", "", "", ""}));
+    EXPECT_EQ(Testo("Label23"), "520,00");
+
+    // "Annulla" restores the opening state and returns to the June due amount.
+    QTest::mouseClick(Controllo<QPushButton>("cmdCancel"), Qt::LeftButton);
+    EXPECT_EQ(Box("Text1")->text(), "0,00");
+    EXPECT_EQ(Box("Text3")->text(), "");
+    EXPECT_FALSE(Box("Text3")->isEnabled());
+    EXPECT_EQ(Box("Text4")->text(), "16/07/2014");
+    EXPECT_EQ(Testo("Label18"), "");
+    EXPECT_EQ(Testo("Label23"), "");
+    EXPECT_FALSE(Controllo<QPushButton>("cmdCalcola")->isEnabled());
+    EXPECT_TRUE(Box("Text1")->hasFocus());
+}
+
+TEST_F(FinestraRavvedimento, LeavingTheBoxes) {
+    // Text that is no amount (pasted around the rules) becomes "0,00" on leaving.
+    Box("Text1")->setFocus(Qt::TabFocusReason);
+    Box("Text1")->setText(QStringLiteral("dieci"));
+    QTest::keyClick(Box("Text1"), Qt::Key_Tab);
+    EXPECT_EQ(Box("Text1")->text(), "0,00");
+    EXPECT_FALSE(Controllo<QPushButton>("cmdCalcola")->isEnabled());
+
+    // Nothing due: leaving a paid box empties and disables its payment date.
+    Scrivi("Text1", QStringLiteral("0"));
+    EXPECT_FALSE(Controllo<QPushButton>("cmdCalcola")->isEnabled());
+    Scrivi("Text2", QStringLiteral("0"));
+    EXPECT_EQ(Box("Text3")->text(), "");
+    EXPECT_FALSE(Box("Text3")->isEnabled());
+    // A paid amount alone opens the date.
+    Scrivi("Text6", QStringLiteral("1234"));
+    EXPECT_EQ(Box("Text6")->text(), "1.234,00");
+    EXPECT_EQ(Box("Text6")->text(), "1.234,00");
+    EXPECT_TRUE(Box("Text7")->isEnabled());
+    EXPECT_TRUE(Box("Text7")->hasFocus());
+    EXPECT_EQ(Box("Text7")->text(), "16/12/2013");
+    // A due amount in either column enables "Calcola"; leaving a paid box then always puts the
+    // deadline back over a date typed before.
+    Scrivi("Text5", QStringLiteral("10"));
+    EXPECT_TRUE(Controllo<QPushButton>("cmdCalcola")->isEnabled());
+    Scrivi("Text3", QStringLiteral("01022014"));
+    Box("Text3")->setEnabled(true);
+    Scrivi("Text3", QStringLiteral("01022014"));
+    EXPECT_EQ(Box("Text3")->text(), "01/02/2014");
+    Scrivi("Text2", QStringLiteral("0"));
+    EXPECT_EQ(Box("Text3")->text(), "16/06/2014");
+
+    // Entering a date box rewrites a short date in full and selects it.
+    Box("Text8")->setText(QStringLiteral("1/2/15"));
+    Box("Text8")->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(Box("Text8")->text(), "01/02/2015");
+    EXPECT_EQ(Box("Text8")->selectedText(), "01/02/2015");
+    // Amount boxes select their text on entering.
+    Box("Text6")->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(Box("Text6")->selectedText(), "1.234,00");
+}
+
+TEST_F(FinestraRavvedimento, PaymentDatesBefore2011) {
+    Scrivi("Text1", QStringLiteral("500"));
+    QTest::keyClick(Box("Text2"), Qt::Key_Tab);
+    ASSERT_TRUE(Box("Text3")->hasFocus());
+    QApplication::processEvents();
+    QTest::keyClicks(Box("Text3"), QStringLiteral("31122010"));
+    QTest::keyClick(Box("Text3"), Qt::Key_Tab);
+    ASSERT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(finta.messaggi[0].testo,
+              QStringLiteral("Non è possibile eseguire calcoli anteriori al 2011."));
+    EXPECT_EQ(finta.messaggi[0].icona, Icona::Informazione);
+    EXPECT_EQ(finta.messaggi[0].pulsanti, Pulsanti::Ok);
+    EXPECT_EQ(finta.messaggi[0].titolo, "Fiscorama");
+    EXPECT_EQ(Box("Text3")->text(), "16/06/2014");
+
+    Scrivi("Text3", QStringLiteral("01012011"));
+    EXPECT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(Box("Text3")->text(), "01/01/2011");
+}
+
+TEST_F(FinestraRavvedimento, RefusedCalculationsShowTheMessageAndReturnToTheBox) {
+    const struct {
+        const char* caso;
+        std::vector<std::pair<const char*, const char*>> caselle;  // box, text set directly
+        QString messaggio;
+        Icona icona;
+        const char* fuoco;
+    } casi[] = {
+        {"June payment date missing", {{"Text1", "0,50"}}, kData, Icona::Esclamazione, "Text3"},
+        {"December payment date missing",
+         {{"Text5", "10,00"}},
+         kData,
+         Icona::Esclamazione,
+         "Text7"},
+        {"June payment date half typed",
+         {{"Text1", "10,00"}, {"Text3", "16/06/201 "}},
+         kData,
+         Icona::Esclamazione,
+         "Text3"},
+        {"December correction date not a date",
+         {{"Text8", "32/12/2014"}},
+         kData,
+         Icona::Esclamazione,
+         "Text8"},
+        {"June correction date emptied",
+         {{"Text1", "10,00"}, {"Text3", "16/06/2014"}, {"Text4", ""}},
+         kData,
+         Icona::Esclamazione,
+         "Text4"},
+        {"June paid above due",
+         {{"Text1", "10,00"}, {"Text2", "11,00"}, {"Text3", "16/06/2014"}},
+         kVersata,
+         Icona::Informazione,
+         "Text2"},
+        {"December paid above due",
+         {{"Text5", "10,00"}, {"Text6", "10,01"}, {"Text7", "16/12/2013"}},
+         kVersata,
+         Icona::Informazione,
+         "Text6"},
+        {"correction before the payment",
+         {{"Text1", "10,00"}, {"Text3", "20/07/2014"}},
+         QStringLiteral("La data del ravvedimento non può essere anteriore alla data di "
+                        "versamento."),
+         Icona::Esclamazione,
+         "Text4"},
+        {"pasted text in an amount box",
+         {{"Text5", "dieci"}},
+         QStringLiteral("Il valore immesso non è un importo."),
+         Icona::Esclamazione,
+         "Text5"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        QTest::mouseClick(Controllo<QPushButton>("cmdCancel"), Qt::LeftButton);
+        // Results of an earlier calculation stay when a later one is refused.
+        R().Label18->setText(QStringLiteral("1,00"));
+        R().Label23->setText(QStringLiteral("1,00"));
+        finta.messaggi.clear();
+        for (const auto& [nome, testo] : c.caselle) Box(nome)->setText(QString::fromUtf8(testo));
+        R().CalcolaRavvedimento();
+        ASSERT_EQ(finta.messaggi.size(), 1u);
+        EXPECT_EQ(finta.messaggi[0].testo, c.messaggio);
+        EXPECT_EQ(finta.messaggi[0].icona, c.icona);
+        EXPECT_EQ(finta.messaggi[0].titolo, "Fiscorama");
+        EXPECT_EQ(finta.messaggi[0].pulsanti, Pulsanti::Ok);
+        EXPECT_TRUE(Box(c.fuoco)->isEnabled());
+        EXPECT_TRUE(Box(c.fuoco)->hasFocus());
+        EXPECT_EQ(Testo("Label18"), "1,00");
+        EXPECT_EQ(Testo("Label23"), "1,00");
+    }
+}
+
+TEST_F(FinestraRavvedimento, YearsOpenFollowToday) {
+    const struct {
+        QDate oggi;
+        const char* anni;
+    } casi[] = {{{2016, 6, 30}, "2015"},
+                {{2016, 7, 1}, "2016 (acconto)  e 2015"},
+                {{2016, 12, 21}, "2016 e 2015"}};
+    for (const auto& c : casi) {
+        finta.oggi = c.oggi;
+        QTest::mouseClick(Controllo<QPushButton>("cmdCancel"), Qt::LeftButton);
+        EXPECT_EQ(Testo("Label25"), c.anni);
+    }
+}
+
+TEST_F(FinestraRavvedimento, InformazioniOpensTheRulesPage) {
+    QTest::mouseClick(Controllo<QPushButton>("cmdHelp"), Qt::LeftButton);
+    ASSERT_EQ(finta.documentiAperti.size(), 1);
+    EXPECT_TRUE(finta.documentiAperti[0].endsWith(QStringLiteral("Ravvedimento.htm")));
+    QFile pagina(finta.documentiAperti[0]);
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pagina.readAll().contains("Ravvedimento operoso"));
+}

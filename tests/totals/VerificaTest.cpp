@@ -1,0 +1,386 @@
+#include "../frame/CartelleDiProva.h"
+#include "Schede.h"
+#include "frame/Avvio.h"
+#include "frame/IstanzaForm.h"
+#include "frame/Principale.h"
+#include "frame/RigheF24.h"
+#include "totals/Verifica.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+using Righe = std::vector<std::string>;
+
+QStringList Voci(const QComboBox* c) {
+    QStringList v;
+    for (int i = 0; i < c->count(); ++i) v << c->itemText(i);
+    return v;
+}
+
+QStringList Voci(const QListWidget* l) {
+    QStringList v;
+    for (int i = 0; i < l->count(); ++i) v << l->item(i)->text();
+    return v;
+}
+
+// A property of the advance of 2013 in a municipality: municipality and State shares of June and
+// December.
+Scheda Immobile(std::string comune, std::string codice, std::string tipo, std::string principale,
+                std::string c26, std::string s27, std::string anno = "2013") {
+    Scheda s;
+    s.comune = std::move(comune);
+    s.codice = std::move(codice);
+    s.tipo = std::move(tipo);
+    s.principale = std::move(principale);
+    s.anno = std::move(anno);
+    s.indirizzo = "VIA " + s.comune + " " + s.tipo;
+    const double giugno = std::stod(c26) + std::stod(s27);
+    s.rata1 = std::to_string(static_cast<int>(giugno)) + ",00";
+    s.rata2 = s.rata1;
+    s.comune1 = c26;
+    s.stato1 = s27;
+    s.comune2 = c26;
+    s.stato2 = s27;
+    s.totale = std::to_string(static_cast<int>(2 * giugno)) + ",00";
+    return s;
+}
+
+class FinestraVerifica : public CartelleDiProva {
+  protected:
+    void TearDown() override {
+        Modulo1::ScaricaFinestre();
+        Modulo1::AzzeraRigheF24();
+        Modulo1::NumeroRigheF24 = 0;
+        Modulo1::F24PiuComuni = false;
+        CartelleDiProva::TearDown();
+    }
+
+    void Archivio(const std::vector<Scheda>& schede) {
+        QByteArray dati;
+        for (const auto& s : schede) dati += QByteArray::fromStdString(s.Riga()) + "\r\n";
+        Scrivi(programma + QStringLiteral("/imu.dat"), dati);
+    }
+
+    // The totals window loaded afresh, as the tool bar shows it.
+    static Verifica& Apri() {
+        Modulo1::Scarica<Verifica>();
+        Verifica& v = Modulo1::Form<Verifica>();
+        v.Show();
+        return v;
+    }
+
+    // The user picks an entry of a list.
+    static void Scegli(QComboBox* combo, const QString& testo) {
+        const int i = combo->findText(testo);
+        ASSERT_GE(i, 0) << testo.toStdString();
+        combo->setFocus();
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    }
+
+    static std::vector<bool> Abilitati(const Verifica& v) {
+        return {v.cmdF24->isEnabled(),      v.Option1[0]->isEnabled(), v.cmdMemo->isEnabled(),
+                v.OpComuni[0]->isEnabled(), v.cmdAzzera->isEnabled(),  v.cmdF24Comuni->isEnabled(),
+                v.chkMulti->isEnabled()};
+    }
+};
+
+TEST_F(FinestraVerifica, SenzaArchivioNonCeNullaDaScegliere) {
+    Verifica& v = Apri();
+    EXPECT_EQ(v.Combo1->count(), 0);
+    EXPECT_EQ(v.Combo1->currentIndex(), -1);
+    EXPECT_EQ(Abilitati(v), std::vector<bool>(7, false));
+    EXPECT_FALSE(v.cmdArchivioF24->isEnabled());
+    EXPECT_EQ(v.List1->count(), 0);
+    EXPECT_EQ(v.lblNumCom->text(), "0");
+    EXPECT_EQ(v.lblNpr->text(), "0");
+    EXPECT_FALSE(v.Frame3->isVisibleTo(&v));
+    EXPECT_FALSE(v.Frame5->isVisibleTo(&v));
+    EXPECT_TRUE(finta.messaggi.empty());
+
+    ASSERT_TRUE(QDir(programma).mkdir(QStringLiteral("datiF24")));
+    EXPECT_TRUE(Apri().cmdArchivioF24->isEnabled());
+}
+
+TEST_F(FinestraVerifica, LaSceltaDelContribuenteScendeFinoAiTotali) {
+    Scheda altro = Immobile("ROMA", "H501", "1", "0", "10", "10");
+    altro.contribuente = "BIANCHI";
+    std::vector<Scheda> schede = {
+        Immobile("ROMA", "", "1", "0", "100", "50", "2011"),
+        Immobile("ROMA", "", "1", "0", "100", "50", "2013"),
+        Immobile("ROMA", "", "1", "0", "100", "50", "2012"),
+        Immobile("ROMA", "", "0", "1", "150", "0", "2013"),
+        Immobile("MILANO", "F205", "1", "0", "100", "50"),
+        altro,
+    };
+    Archivio(schede);
+    Verifica& v = Apri();
+    EXPECT_EQ(Voci(v.Combo1), (QStringList{"BIANCHI", "ROSSI MARIO"}));
+    EXPECT_EQ(v.Combo1->currentIndex(), -1);
+
+    // Down on the list picks its next name, as a click would.
+    v.Combo1->setFocus();
+    QTest::keyClick(v.Combo1, Qt::Key_Down);
+    QTest::keyClick(v.Combo1, Qt::Key_Down);
+    EXPECT_EQ(v.Combo1->currentText(), "ROSSI MARIO");
+    EXPECT_EQ(Voci(v.Combo2), (QStringList{"MILANO", "ROMA"}));
+    EXPECT_EQ(v.Combo2->currentText(), "MILANO");
+    EXPECT_EQ(v.lblCodCat->text(), "F205");
+
+    Scegli(v.Combo2, "ROMA");
+    EXPECT_EQ(Voci(v.Combo3), (QStringList{"2013", "2012", "2011"}));
+    EXPECT_EQ(v.Combo3->currentText(), "2013");
+    EXPECT_EQ(Voci(v.List1), (QStringList{"VIA ROMA 1", "VIA ROMA 0"}));
+    // The code comes from another taxpayer's record of the same municipality.
+    EXPECT_EQ(v.lblCodCat->text(), "H501");
+    EXPECT_EQ(v.Label4->text(), "600,00");
+    EXPECT_EQ(v.Label15->text(), "150,00");
+    EXPECT_EQ(v.Label16->text(), "100,00");
+    EXPECT_EQ(v.Label38->text(), "50,00");
+    EXPECT_EQ(v.lblNaltri->text(), "1");
+    EXPECT_EQ(Abilitati(v), (std::vector<bool>{true, true, true, true, false, false, true}));
+
+    Scegli(v.Combo3, "2011");
+    EXPECT_EQ(Voci(v.List1), QStringList{"VIA ROMA 1"});
+    EXPECT_EQ(v.Label4->text(), "300,00");
+    EXPECT_EQ(v.lblCodCat->text(), "H501");
+    EXPECT_TRUE(finta.messaggi.empty());
+}
+
+TEST_F(FinestraVerifica, ComuneScrittoInDueModi) {
+    std::vector<Scheda> schede = {Immobile("ROMA", "H501", "1", "0", "100", "50"),
+                                  Immobile("Roma", "H501", "2", "0", "40", "10")};
+    Archivio(schede);
+    Verifica& v = Apri();
+    Scegli(v.Combo1, "ROSSI MARIO");
+    EXPECT_EQ(Voci(v.Combo2), (QStringList{"ROMA", "Roma"}));
+    Scegli(v.Combo2, "Roma");
+    EXPECT_EQ(Voci(v.List1), QStringList{"VIA Roma 2"});
+    EXPECT_EQ(v.Label4->text(), "400,00");
+}
+
+TEST_F(FinestraVerifica, DodiciEuroNonSiVersano) {
+    Scheda poco = Immobile("ROMA", "H501", "1", "0", "6", "0");
+    Scheda abbastanza = Immobile("MILANO", "F205", "1", "0", "6", "0");
+    abbastanza.rata2 = "6,01";
+    Archivio({poco, abbastanza});
+    Verifica& v = Apri();
+    Scegli(v.Combo1, "ROSSI MARIO");  // MILANO first: 12,01
+    EXPECT_EQ(v.Label4->text(), "12,01");
+    EXPECT_TRUE(finta.messaggi.empty());
+    EXPECT_EQ(Abilitati(v), (std::vector<bool>{true, true, true, true, false, false, true}));
+
+    Scegli(v.Combo2, "ROMA");
+    EXPECT_EQ(v.Label4->text(), "12,00");
+    ASSERT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(finta.messaggi[0].testo,
+              "I versamenti NON debbono essere eseguiti\r\nper importi annui pari o inferiori a "
+              "12.00 euro.");
+    EXPECT_EQ(finta.messaggi[0].icona, Icona::Nessuna);
+    EXPECT_EQ(finta.messaggi[0].titolo, "Fiscorama");
+    EXPECT_EQ(Abilitati(v), (std::vector<bool>{false, false, false, false, false, false, true}));
+}
+
+TEST_F(FinestraVerifica, ImportiIlleggibiliSonoSegnalatiUnaVolta) {
+    Scheda rotta = Immobile("ROMA", "H501", "1", "0", "100", "50");
+    rotta.rata2 = "cento";
+    Archivio({rotta, Immobile("ROMA", "H501", "2", "0", "100", "50")});
+    Verifica& v = Apri();
+    Scegli(v.Combo1, "ROSSI MARIO");
+    ASSERT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_TRUE(finta.messaggi[0].testo.startsWith("Un immobile selezionato ha"));
+    EXPECT_EQ(v.Label4->text(), "450,00");
+}
+
+TEST_F(FinestraVerifica, SoluzioneUnicaCambiaPannello) {
+    Archivio({Immobile("ROMA", "H501", "1", "0", "100", "50", "2012"),
+              Immobile("ROMA", "H501", "1", "0", "100", "50", "2013")});
+    Verifica& v = Apri();
+    Scegli(v.Combo1, "ROSSI MARIO");
+    Scegli(v.Combo3, "2012");
+    QTest::mouseClick(v.chkUnico, Qt::LeftButton, {}, QPoint(4, v.chkUnico->height() / 2));
+    ASSERT_TRUE(v.chkUnico->isChecked());
+    ASSERT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_TRUE(
+        finta.messaggi[0].testo.startsWith("Vista l'incertezza sulle aliquote per il 2012"));
+    EXPECT_FALSE(v.Frame2->isVisible());
+    EXPECT_TRUE(v.Frame3->isVisible());
+    EXPECT_TRUE(v.Option1[2]->isVisibleTo(&v));
+    EXPECT_FALSE(v.Option1[0]->isVisibleTo(&v));
+    EXPECT_TRUE(v.Option1[2]->isChecked());
+    EXPECT_TRUE(v.OpComuni[2]->isChecked());
+    EXPECT_EQ(v.Label30->text(), "300,00");
+
+    v.chkUnico->click();
+    EXPECT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_TRUE(v.Frame2->isVisible());
+    EXPECT_TRUE(v.Option1[0]->isChecked());
+    EXPECT_FALSE(v.Option1[2]->isVisibleTo(&v));
+
+    Scegli(v.Combo3, "2013");
+    v.chkUnico->click();
+    EXPECT_EQ(finta.messaggi.size(), 1u);
+}
+
+TEST_F(FinestraVerifica, CompilaModelloDiUnComune) {
+    Archivio({Immobile("ROMA", "H501", "0", "1", "150", "0"),
+              Immobile("ROMA", "H501", "1", "0", "150", "100"),
+              Immobile("ROMA", "H501", "2", "0", "150", "100")});
+    Verifica& v = Apri();
+    Scegli(v.Combo1, "ROSSI MARIO");
+    Modulo1::RigheF24 = {"resti;di;prima"};
+    v.Option1[1]->click();
+    v.cmdF24->click();
+    EXPECT_EQ(Modulo1::RigheF24, (Righe{"H501;;X;1;3912;2013;150", "H501;;X;2;3918;2013;300",
+                                        "H501;;X;2;3919;2013;200", "1;;650;"}));
+    EXPECT_EQ(Modulo1::NumeroRigheF24, 3);
+    EXPECT_EQ(Modulo1::TipoPagamentoF24, 1);
+    EXPECT_FALSE(Modulo1::F24PiuComuni);
+}
+
+TEST_F(FinestraVerifica, NoveRigheSoloSulModelloSemplificato) {
+    Archivio({Immobile("ROMA", "H501", "0", "1", "150", "0"),
+              Immobile("ROMA", "H501", "7", "0", "50", "50"),
+              Immobile("ROMA", "H501", "1", "0", "30", "20"),
+              Immobile("ROMA", "H501", "3", "0", "30", "20"),
+              Immobile("ROMA", "H501", "4", "0", "30", "20")});
+    Verifica& v = Apri();
+    Scegli(v.Combo1, "ROSSI MARIO");
+    v.cmdF24->click();
+    ASSERT_FALSE(finta.messaggi.empty());
+    EXPECT_EQ(finta.messaggi[0].testo,
+              "Il programma può compilare al massimo due modelli F24.\r\nEssendo previste più di 8 "
+              "righe non è possibile compilare l'F24 normale ma solo quello semplificato.");
+    EXPECT_EQ(Modulo1::NumeroRigheF24, 9);
+    ASSERT_EQ(Modulo1::RigheF24.size(), 10u);
+    EXPECT_EQ(Modulo1::RigheF24.back(), "2;");
+}
+
+TEST_F(FinestraVerifica, CompilaModelloDiPiuComuni) {
+    Scheda altroAnno = Immobile("NAPOLI", "F839", "1", "0", "30", "20", "2014");
+    Archivio({Immobile("ROMA", "H501", "0", "1", "150", "0"),
+              Immobile("ROMA", "H501", "1", "0", "150", "100"),
+              Immobile("MILANO", "F205", "1", "0", "30", "20"), altroAnno});
+    Verifica& v = Apri();
+    Scegli(v.Combo1, "ROSSI MARIO");
+    Scegli(v.Combo2, "ROMA");
+    v.chkMulti->click();
+    EXPECT_FALSE(v.Frame4->isVisible());
+    EXPECT_TRUE(v.Frame5->isVisible());
+    v.cmdMemo->click();
+    EXPECT_EQ(v.lblNumCom->text(), "1");
+    EXPECT_TRUE(v.cmdAzzera->isEnabled());
+    EXPECT_FALSE(v.cmdF24Comuni->isEnabled());
+
+    v.cmdMemo->click();
+    EXPECT_EQ(finta.UltimoMessaggio(), "Il comune in oggetto è già stato aggiunto.");
+    Scegli(v.Combo2, "NAPOLI");
+    v.cmdMemo->click();
+    EXPECT_EQ(finta.UltimoMessaggio(), "Non puoi cambiare anno di contribuzione.");
+    Scegli(v.Combo2, "MILANO");
+    v.OpComuni[1]->click();
+    EXPECT_TRUE(v.Option1[1]->isChecked());
+    v.cmdMemo->click();
+    EXPECT_EQ(finta.UltimoMessaggio(), "Non puoi cambiare tipo di pagamento.");
+    v.OpComuni[0]->click();
+    const auto messaggi = finta.messaggi.size();
+    v.cmdMemo->click();
+    EXPECT_EQ(finta.messaggi.size(), messaggi);
+    EXPECT_EQ(v.lblNumCom->text(), "2");
+    EXPECT_TRUE(v.cmdF24Comuni->isEnabled());
+
+    v.cmdF24Comuni->click();
+    EXPECT_EQ(Modulo1::RigheF24, (Righe{"H501;X;;1;3912;2013;150", "H501;X;;1;3918;2013;150",
+                                        "H501;X;;1;3919;2013;100", "F205;X;;1;3918;2013;30",
+                                        "F205;X;;1;3919;2013;20", "1;;50;"}));
+    EXPECT_EQ(Modulo1::NumeroRigheF24, 5);
+    EXPECT_TRUE(Modulo1::F24PiuComuni);
+
+    // Compiling again after the F24 window emptied the rows hands over the same rows.
+    Modulo1::AzzeraRigheF24();
+    Modulo1::F24PiuComuni = false;
+    v.cmdF24Comuni->click();
+    EXPECT_EQ(Modulo1::RigheF24.size(), 6u);
+
+    v.chkMulti->click();
+    EXPECT_TRUE(v.Frame4->isVisible());
+    EXPECT_EQ(v.lblNumCom->text(), "2");
+    v.chkMulti->click();
+    v.cmdAzzera->click();
+    EXPECT_EQ(v.lblNumCom->text(), "0");
+    EXPECT_TRUE(Modulo1::RigheF24.empty());
+    EXPECT_FALSE(v.cmdAzzera->isEnabled());
+    EXPECT_FALSE(v.cmdF24Comuni->isEnabled());
+    EXPECT_EQ(v.Memorizzazione().NumeroComuni(), 0);
+}
+
+TEST_F(FinestraVerifica, DueComuniMemorizzatiEPoiUnTotaleSottoIDodiciEuro) {
+    Archivio({Immobile("ROMA", "H501", "1", "0", "150", "100"),
+              Immobile("ROMA", "H501", "1", "0", "150", "100"),
+              Immobile("MILANO", "F205", "1", "0", "30", "20"),
+              Immobile("NAPOLI", "F839", "1", "0", "3", "2")});
+    Verifica& v = Apri();
+    Scegli(v.Combo1, "ROSSI MARIO");
+    v.chkMulti->click();
+    v.cmdMemo->click();  // MILANO
+    Scegli(v.Combo2, "ROMA");
+    // Two records of one property and year show its address twice.
+    EXPECT_EQ(Voci(v.List1), (QStringList{"VIA ROMA 1", "VIA ROMA 1"}));
+    v.cmdMemo->click();
+    ASSERT_EQ(v.lblNumCom->text(), "2");
+    ASSERT_TRUE(v.cmdF24Comuni->isEnabled());
+
+    Scegli(v.Combo2, "NAPOLI");
+    EXPECT_EQ(v.Label4->text(), "10,00");
+    EXPECT_FALSE(v.cmdF24Comuni->isEnabled());
+    EXPECT_FALSE(v.cmdMemo->isEnabled());
+    EXPECT_TRUE(v.chkMulti->isEnabled());
+    v.chkMulti->click();
+    v.chkMulti->click();
+    EXPECT_TRUE(v.cmdF24Comuni->isEnabled());
+    EXPECT_EQ(v.lblNumCom->text(), "2");
+}
+
+TEST_F(FinestraVerifica, RiaprireLaFinestraAzzeraLaMemorizzazione) {
+    Archivio({Immobile("ROMA", "H501", "1", "0", "150", "100"),
+              Immobile("MILANO", "F205", "1", "0", "30", "20")});
+    Verifica* v = &Apri();
+    Scegli(v->Combo1, "ROSSI MARIO");
+    v->chkMulti->click();
+    v->cmdMemo->click();
+    ASSERT_EQ(v->lblNumCom->text(), "1");
+    v = &Apri();
+    EXPECT_EQ(v->lblNumCom->text(), "0");
+    EXPECT_EQ(v->Memorizzazione().NumeroComuni(), 0);
+    Scegli(v->Combo1, "ROSSI MARIO");
+    v->chkMulti->click();
+    v->cmdMemo->click();
+    EXPECT_EQ(v->lblNumCom->text(), "1");
+    EXPECT_EQ(v->Memorizzazione().Righe().front().substr(0, 4), "F205");
+}
+
+TEST_F(FinestraVerifica, InvioEdEscNelNomeDelContribuente) {
+    Archivio({Immobile("ROMA", "H501", "1", "0", "150", "100")});
+    Verifica& v = Apri();
+    v.activateWindow();
+    v.Combo1->setFocus();
+    QTest::keyClick(v.Combo1, Qt::Key_Return);
+    EXPECT_FALSE(v.Combo1->hasFocus());
+    v.Combo1->setFocus();
+    QTest::keyClick(v.Combo1, Qt::Key_Escape);
+    EXPECT_FALSE(v.Combo1->hasFocus());
+    EXPECT_EQ(v.Combo1->currentIndex(), -1);
+}
+
+}  // namespace
