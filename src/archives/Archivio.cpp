@@ -1,10 +1,15 @@
 #include "archives/Archivio.h"
 
 #include "archives/ArchivioCalcoli.h"
+#include "archives/CaricamentoCalcolo.h"
 #include "archives/OrdineRighe.h"
+#include "archives/ScritturaCalcolo.h"
+#include "calculation/MainForm.h"
+#include "calculation/ValoriCondivisi.h"
 #include "frame/CMultiListbox.h"
 #include "frame/Cartelle.h"
 #include "frame/Interazione.h"
+#include "frame/IstanzaForm.h"
 #include "frame/TestoImporti.h"
 
 #include <QAction>
@@ -354,4 +359,17 @@ void Archivio::CopiaDati() {
     MsgBox(QStringLiteral("Fiscorama copiato negli appunti!"), Icona::Informazione);
 }
 
-void Archivio::CaricaDatiSelezionati() {}
+void Archivio::CaricaDatiSelezionati() {
+    const auto record = RecordCorrente();
+    if (!record) return;
+    // The calculation window is not open beside this one: loading it resets it.
+    MainForm& calcolo = Modulo1::Form<MainForm>();
+    ScriviInCalcolo(calcolo, Archivi::PianoCaricamento(*record));
+    RipristinaQuote(calcolo, Archivi::Quote(*record));
+    Modulo1::NoAutoCompleta = false;
+    // This window goes now; it is deleted once its own click is over.
+    Modulo1::IstanzaForm<Archivio>() = nullptr;
+    hide();
+    deleteLater();
+    calcolo.Show();
+}

@@ -5,6 +5,8 @@
 #include "archives/ModoCatasto.h"
 #include "archives/OrdineRighe.h"
 #include "archives/RegistroCatastale.h"
+#include "calculation/MainForm.h"
+#include "calculation/ValoriCondivisi.h"
 #include "frame/Cartelle.h"
 #include "frame/Cp1252.h"
 #include "frame/FileInUso.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -258,4 +261,24 @@ void Immobili::EsportaCsv() {
     interazione().ApriDocumento(percorso);
 }
 
-void Immobili::CaricaPerCalcolo() {}
+void Immobili::CaricaPerCalcolo() {
+    const auto indice = IndiceSelezionato();
+    if (!indice) return;
+    const Catastale::DatiPerCalcolo dati =
+        Catastale::PerCalcolo(righe_[static_cast<std::size_t>(*indice)]);
+    MainForm& calcolo = Modulo1::Form<MainForm>();
+    Modulo1::NoAutoCompleta = true;
+    calcolo.Combo1->setEditText(Q(dati.contribuente));
+    calcolo.Combo3->setEditText(Q(dati.indirizzo));
+    calcolo.Combo2->setEditText(Q(dati.comune));
+    Modulo1::NoAutoCompleta = false;
+    calcolo.Text3->setText(Q(dati.reddito));
+    calcolo.Text9->setText(Q(dati.possesso));
+    if (dati.tipo >= 0 && dati.tipo < static_cast<int>(calcolo.Option1.size()))
+        calcolo.Option1[static_cast<std::size_t>(dati.tipo)]->setChecked(true);
+    // This window goes now; it is deleted once its own click is over.
+    Modulo1::IstanzaForm<Immobili>() = nullptr;
+    hide();
+    deleteLater();
+    calcolo.Show();
+}

@@ -4,15 +4,20 @@
 #include "archives/ModoCatasto.h"
 #include "archives/SchedaCatastale.h"
 #include "archives/frmCategorie.h"
+#include "calculation/MainForm.h"
+#include "calculation/ValoriCondivisi.h"
 #include "frame/Avvio.h"
+#include "frame/FormAttiva.h"
 #include "frame/IstanzaForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -242,4 +247,33 @@ TEST_F(FinestraImmobili, CategoriesInsertOnlyWhenEditing) {
     EXPECT_FALSE(vista.Command1->isEnabled());
     emit vista.List1->itemDoubleClicked(vista.List1->topLevelItem(0), 0);
     EXPECT_EQ(scheda.Text1[5]->text(), "D/10");
+}
+
+TEST_F(FinestraImmobili, RecordIntoTheCalculation) {
+    SchedaCatastale s;
+    s.Nome = "ROSSI";
+    s.Comune = "ROMA";
+    s.Ubicazione = "Lotto 3";
+    s.Tipologia = "2";
+    s.Categoria = "A/2";
+    s.RenditaCatastale = "1.234,56";
+    s.RedditoDominicale = "9,99";
+    s.Possesso = "50%";
+    Scrivi(Cat(), QByteArray::fromStdString(s.Riga()) + "\r\n");
+    I().Show();
+    Proprietario("ROSSI");
+    Seleziona(0);
+    I().Command1[4]->click();
+    EXPECT_FALSE(Modulo1::Caricata<Immobili>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MainForm& m = Modulo1::Form<MainForm>();
+    EXPECT_EQ(Modulo1::FormAttiva, 1);
+    EXPECT_EQ(m.Combo1->currentText(), "ROSSI");
+    EXPECT_EQ(m.Combo3->currentText(), "Lotto 3");
+    EXPECT_EQ(m.Combo2->currentText(), "ROMA");
+    EXPECT_EQ(m.Text3->text(), "1.234,56");
+    EXPECT_EQ(m.Text9->text(), "50");
+    EXPECT_TRUE(m.Option1[4]->isChecked());
+    EXPECT_EQ(m.Text5->text(), "0");
+    EXPECT_FALSE(Modulo1::NoAutoCompleta);
 }
