@@ -67,6 +67,8 @@ bool SoloCifre(int i) {
 Catasto::Catasto(QWidget* genitore)
     : QDialog(genitore, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Catasto"));
+    // The record report reads the window that is open, however it was opened.
+    Modulo1::IstanzaForm<Catasto>() = this;
     setWindowTitle(QStringLiteral("Dati catastali"));
     setModal(true);
 

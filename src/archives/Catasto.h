@@ -13,7 +13,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The cadastral entry window ("Dati catastali"), modal over the register browser, in the mode
-// Modulo1::ModoCatasto gives at load: 0 view (its button prints), 1 new, 2 modify.
+// Modulo1::ModoCatasto gives at load: 0 view (its button prints), 1 new, 2 modify. The window
+// open is Modulo1::Form<Catasto>(), which the record report reads.
 class Catasto : public QDialog {
     Q_OBJECT
   public:

@@ -180,6 +180,7 @@ TEST_F(FinestraImmobili, ModifyAndViewShowTheRecord) {
     {
         Catasto vista(&I());
         EXPECT_EQ(vista.Command2->text(), "Stampa");
+        EXPECT_EQ(&Modulo1::Form<Catasto>(), &vista);
         EXPECT_TRUE(vista.Check1[2]->isChecked());
         EXPECT_EQ(vista.txtNote->toPlainText(), "a\nb");
         finta.risposte = {Risposta::Si};
