@@ -13,8 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -235,4 +237,19 @@ TEST_F(FinestraArchivio, LoadBackOfFarmLandInTwentyTwelve) {
     EXPECT_TRUE(finta.messaggi.back().testo.startsWith("Vista l'incertezza"));
     // Not a main home: the flag is cleared anyway, so a later tick gives the defaults.
     EXPECT_FALSE(Modulo1::CaricaDaArchivio);
+}
+
+TEST_F(FinestraArchivio, RightClickKeepsTheSelectionAndOffersTheCopy) {
+    Scrivi(Imu(), Riga("A", "ROMA", "2013", "1,00") + Riga("B", "ROMA", "2013", "1,00"));
+    A().Show();
+    QWidget* area = A().List1[1]->viewport();
+    const QPoint primaRiga = A().List1[1]->visualItemRect(A().List1[1]->item(0)).center();
+    QTest::mouseClick(area, Qt::RightButton, {}, primaRiga);
+    EXPECT_FALSE(A().Copia->isVisible());  // no row chosen yet
+
+    Scegli(1);
+    QTest::mouseClick(area, Qt::RightButton, {}, primaRiga);
+    EXPECT_EQ(A().List1[0]->currentRow(), 1);
+    EXPECT_TRUE(A().Copia->isVisible());
+    A().Copia->hide();
 }
