@@ -1,10 +1,16 @@
 #include "f24/frmCFdati.h"
 
+#include "f24/CodiceFiscale.h"
+#include "f24/FinestreF24.h"
+#include "f24/frmF24.h"
 #include "frame/FinestraPrincipale.h"
 #include "frame/Interazione.h"
+#include "frame/RegoleInserimento.h"
 #include "frame/modCodFis.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -13,8 +19,26 @@
 #include <QVBoxLayout>
 
 namespace {
+
 QPointer<frmCFdati> g_istanza;
+
+// Capitals, caret at the end, whatever wrote the text.
+void Maiuscolo(QLineEdit* box) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& testo) {
+        QString pulito = testo.toUpper();
+        pulito.remove(QLatin1Char(';'));
+        if (pulito != testo) box->setText(pulito);
+        box->setCursorPosition(static_cast<int>(box->text().size()));
+    });
 }
+
+QLineEdit* Casella(QWidget* genitore, const char* nome) {
+    auto* box = new QLineEdit(genitore);
+    box->setObjectName(QLatin1String(nome));
+    return box;
+}
+
+}  // namespace
 
 frmCFdati::frmCFdati()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -22,40 +46,171 @@ frmCFdati::frmCFdati()
     setObjectName(QStringLiteral("frmCFdati"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Calcolo Codice Fiscale"));
-    auto* etichetta = new QLabel(QStringLiteral("Codice fiscale:"), this);
-    txtCodiceFiscale = new QLineEdit(this);
-    txtCodiceFiscale->setObjectName(QStringLiteral("txtCodiceFiscale"));
-    txtCodiceFiscale->setReadOnly(true);
-    cmdChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
-    connect(cmdChiudi, &QPushButton::clicked, this, &QWidget::close);
+
+    FrameCF = new QGroupBox(QStringLiteral("Calcolo codice fiscale:"), this);
+    FrameCF->setObjectName(QStringLiteral("FrameCF"));
+    txtCognome = Casella(FrameCF, "txtCognome");
+    txtNome = Casella(FrameCF, "txtNome");
+    txtData = Casella(FrameCF, "txtData");
+    txtSesso = Casella(FrameCF, "txtSesso");
+    txtSesso->setAlignment(Qt::AlignCenter);
+    txtComuneNascita = Casella(FrameCF, "txtComuneNascita");
+    lblProv = new QLabel(FrameCF);
+    lblProv->setObjectName(QStringLiteral("lblProv"));
+    lblProv->setAlignment(Qt::AlignCenter);
+    lblProv->setFrameShape(QFrame::Box);
+    lblProv->setAutoFillBackground(true);
+    QPalette bianco = lblProv->palette();
+    bianco.setColor(QPalette::Window, Qt::white);
+    lblProv->setPalette(bianco);
+    lblProv->setMinimumWidth(40);
+    cmdCF = new QPushButton(QStringLiteral("Calcola Codice Fiscale"), FrameCF);
+    cmdCF->setObjectName(QStringLiteral("cmdCF"));
+    cmdCF->setAutoDefault(false);
+    txtCF = Casella(FrameCF, "txtCF");
+    txtCF->setAlignment(Qt::AlignCenter);
+    QFont grassetto = txtCF->font();
+    grassetto.setBold(true);
+    grassetto.setPointSizeF(9.75);
+    txtCF->setFont(grassetto);
+    cmdReturn = new QPushButton(QStringLiteral("Chiudi"), FrameCF);
+    cmdReturn->setObjectName(QStringLiteral("cmdReturn"));
+    cmdReturn->setAutoDefault(false);
+
+    auto* g = new QGridLayout(FrameCF);
+    int riga = 0;
+    const auto aggiungi = [&](const char* testo, QWidget* w) {
+        g->addWidget(new QLabel(QLatin1String(testo), FrameCF), riga, 0);
+        g->addWidget(w, riga++, 1);
+    };
+    aggiungi("Cognome:", txtCognome);
+    aggiungi("Nome:", txtNome);
+    aggiungi("Data di nascita:", txtData);
+    aggiungi("Sesso:", txtSesso);
+    g->addWidget(lblProv, riga, 2);
+    aggiungi("Comune di nascita:", txtComuneNascita);
+    g->addWidget(cmdCF, riga++, 0, 1, 3);
+    aggiungi("Codice fiscale:", txtCF);
+    g->addWidget(cmdReturn, riga, 0, 1, 3);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(etichetta);
-    layout->addWidget(txtCodiceFiscale);
-    layout->addWidget(cmdChiudi, 0, Qt::AlignRight);
+    layout->addWidget(FrameCF);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    txtCognome->setMinimumWidth(240);
+
+    const QString rifiutati = QStringLiteral(",.;");
+    for (QLineEdit* box : {txtCognome, txtNome, txtComuneNascita}) {
+        Modulo1::CampoTesto(box, {0, rifiutati, true});
+        Maiuscolo(box);
+    }
+    Modulo1::CampoData(txtData);
+    // One letter, F or M: a longer text would give a code and a sex that disagree.
+    Modulo1::CampoTesto(txtSesso, {1, rifiutati, true});
+    connect(txtSesso, &QLineEdit::textChanged, this, [this](const QString& testo) {
+        QString pulito;
+        for (const QChar c : testo.toUpper())
+            if (c == QLatin1Char('F') || c == QLatin1Char('M')) pulito += c;
+        pulito.truncate(1);
+        if (pulito != testo) txtSesso->setText(pulito);
+    });
+    Modulo1::CampoTesto(txtCF, {16, rifiutati, true});
+    connect(txtCF, &QLineEdit::textChanged, this, [this](const QString& testo) {
+        cmdReturn->setText(testo.isEmpty()
+                               ? QStringLiteral("Chiudi")
+                               : QStringLiteral("Chiudi e copia negli appunti il codice fiscale"));
+    });
+    Maiuscolo(txtCF);
+    connect(cmdCF, &QPushButton::clicked, this, &frmCFdati::cmdCF_Click);
+    connect(cmdReturn, &QPushButton::clicked, this, &frmCFdati::cmdReturn_Click);
+
     modCodFis::CaricaComuni();
 }
 
-frmCFdati* frmCFdati::Mostra() {
+frmCFdati* frmCFdati::Carica() {
     if (!g_istanza) {
         g_istanza = new frmCFdati;
         g_istanza->adjustSize();
         if (const QScreen* schermo = g_istanza->screen())
             g_istanza->move(schermo->availableGeometry().center() - g_istanza->rect().center());
     }
-    g_istanza->show();
     return g_istanza;
+}
+
+frmCFdati* frmCFdati::Mostra() {
+    frmCFdati* finestra = Carica();
+    finestra->show();
+    return finestra;
 }
 
 frmCFdati* frmCFdati::Istanza() {
     return g_istanza;
 }
 
+bool frmCFdati::ControllaDati() {
+    const auto rifiuta = [](const char* testo, QLineEdit* box) {
+        MsgBox(QLatin1String(testo), Icona::Esclamazione);
+        box->setFocus();
+        return false;
+    };
+    if (txtCognome->text().isEmpty()) return rifiuta("Devi inserire il cognome", txtCognome);
+    if (txtNome->text().isEmpty()) return rifiuta("Devi inserire il nome", txtNome);
+    if (!modCodFis::DataValida(txtData->text().toStdString()))
+        return rifiuta("Devi inserire la data di nascita", txtData);
+    if (txtSesso->text().isEmpty()) return rifiuta("Devi inserire il sesso", txtSesso);
+    if (txtComuneNascita->text().isEmpty())
+        return rifiuta("Devi inserire il comune di nascita", txtComuneNascita);
+    return true;
+}
+
+void frmCFdati::cmdCF_Click() {
+    if (!ControllaDati()) return;
+    // The lookup may rewrite the name ("SAN REMO"); the box keeps what was typed.
+    QString luogo = txtComuneNascita->text().toUpper();
+    modCodFis::ErroreComune = false;
+    const QString codiceLuogo = modCodFis::CodiceComune(luogo);
+    if (modCodFis::ErroreComune) {
+        txtCF->clear();
+        lblProv->clear();
+        txtComuneNascita->setFocus();
+        return;
+    }
+    txtCF->setText(QString::fromStdString(modCodFis::ComponiCodiceFiscale(
+        txtCognome->text().toUpper().toStdString(), txtNome->text().toUpper().toStdString(),
+        modCodFis::DataBreve(txtData->text().toStdString()),
+        txtSesso->text().toUpper().toStdString(), codiceLuogo.toStdString())));
+    lblProv->setText(modCodFis::ProvinciaComune);
+}
+
+void frmCFdati::cmdReturn_Click() {
+    if (!txtCF->text().isEmpty()) interazione().ImpostaAppunti(txtCF->text());
+    if (!Modulo1::CFdaF24) {
+        chiusuraInterna_ = true;
+        close();
+        Modulo1::MostraPrincipale();
+        return;
+    }
+    frmF24* f24 = frmF24::Carica();
+    f24->txtCognome->setText(txtCognome->text());
+    f24->txtNome->setText(txtNome->text());
+    f24->txtData->setText(txtData->text());
+    f24->ImpostaSesso(txtSesso->text());
+    f24->txtComuneN->setText(txtComuneNascita->text());
+    f24->txtProvN->setText(lblProv->text());
+    // A code typed in the F24 window is replaced only by one computed or typed here.
+    if (!txtCF->text().isEmpty()) f24->txtCodFis->setText(txtCF->text());
+    chiusuraInterna_ = true;
+    close();
+    Modulo1::CFdaF24 = false;
+    f24->show();
+}
+
 void frmCFdati::closeEvent(QCloseEvent* evento) {
-    if (!txtCodiceFiscale->text().isEmpty()) interazione().ImpostaAppunti(txtCodiceFiscale->text());
+    // The window manager's close is the window's own "Chiudi".
+    if (!chiusuraInterna_) {
+        evento->ignore();
+        cmdReturn_Click();
+        return;
+    }
     if (g_istanza == this) g_istanza = nullptr;
     modCodFis::SvuotaComuni();
     evento->accept();
-    Modulo1::MostraPrincipale();
 }

@@ -228,8 +228,8 @@ TEST_F(FinestraStrumenti, TheOtherToolsHideAndShowTheMainWindow) {
     ASSERT_NE(frmCFdati::Istanza(), nullptr);
     EXPECT_EQ(frmCFdati::Istanza()->windowTitle(), QStringLiteral("Calcolo Codice Fiscale"));
     EXPECT_FALSE(PrincipaleVisibile());
-    frmCFdati::Istanza()->txtCodiceFiscale->setText(QStringLiteral("RSSMRA80A01H501U"));
-    frmCFdati::Istanza()->cmdChiudi->click();
+    frmCFdati::Istanza()->txtCF->setText(QStringLiteral("RSSMRA80A01H501U"));
+    frmCFdati::Istanza()->cmdReturn->click();
     EXPECT_EQ(finta.appunti, QStringLiteral("RSSMRA80A01H501U"));
     EXPECT_TRUE(PrincipaleVisibile());
     EXPECT_EQ(frmCFdati::Istanza(), nullptr);

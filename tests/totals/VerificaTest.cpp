@@ -1,5 +1,6 @@
 #include "../frame/CartelleDiProva.h"
 #include "Schede.h"
+#include "f24/frmF24.h"
 #include "frame/Avvio.h"
 #include "frame/IstanzaForm.h"
 #include "frame/Principale.h"
@@ -59,7 +60,9 @@ Scheda Immobile(std::string comune, std::string codice, std::string tipo, std::s
 class FinestraVerifica : public CartelleDiProva {
   protected:
     void TearDown() override {
+        frmF24::Scarica();
         Modulo1::ScaricaFinestre();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Modulo1::AzzeraRigheF24();
         Modulo1::NumeroRigheF24 = 0;
         Modulo1::F24PiuComuni = false;
@@ -307,11 +310,14 @@ TEST_F(FinestraVerifica, CompilaModelloDiPiuComuni) {
     EXPECT_EQ(Modulo1::NumeroRigheF24, 5);
     EXPECT_TRUE(Modulo1::F24PiuComuni);
 
-    // Compiling again after the F24 window emptied the rows hands over the same rows.
-    Modulo1::AzzeraRigheF24();
-    Modulo1::F24PiuComuni = false;
+    // Compiling again after the F24 window's "Chiudi" emptied the rows hands over the same rows.
+    ASSERT_NE(frmF24::Istanza(), nullptr);
+    frmF24::Istanza()->cmdExit->click();
+    EXPECT_TRUE(Modulo1::RigheF24.empty());
+    EXPECT_FALSE(Modulo1::F24PiuComuni);
     v.cmdF24Comuni->click();
     EXPECT_EQ(Modulo1::RigheF24.size(), 6u);
+    frmF24::Istanza()->cmdExit->click();
 
     v.chkMulti->click();
     EXPECT_TRUE(v.Frame4->isVisible());

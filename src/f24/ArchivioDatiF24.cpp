@@ -1,0 +1,80 @@
+#include "f24/ArchivioDatiF24.h"
+
+#include "f24/FileTesto.h"
+#include "frame/Cp1252.h"
+#include "frame/TestoImporti.h"
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+ArchivioDatiF24::ArchivioDatiF24(fs::path cartella) : percorso_(std::move(cartella) / kNomeFile) {
+    Carica();
+}
+
+void ArchivioDatiF24::Carica() {
+    righe_.clear();
+    const auto dati = FileF24::Leggi(percorso_);
+    if (!dati) return;
+    for (const auto& riga : FileF24::DividiRighe(*dati)) righe_.push_back(Cp1252::AUtf8(riga));
+}
+
+std::optional<std::size_t> ArchivioDatiF24::Trova(std::string_view chiave) const {
+    for (std::size_t i = 0; i < righe_.size(); ++i)
+        if (Modulo1::Campo(righe_[i], ";", 1) + ";" + Modulo1::Campo(righe_[i], ";", 14) == chiave)
+            return i;
+    return std::nullopt;
+}
+
+bool ArchivioDatiF24::Aggiungi(const std::string& riga) {
+    const auto byte = Cp1252::DaUtf8Esatto(riga);
+    if (!byte) return false;
+    std::error_code ec;
+    std::string dati;
+    if (fs::exists(percorso_, ec)) {
+        auto attuale = FileF24::Leggi(percorso_);
+        if (!attuale) return false;
+        dati = std::move(*attuale);
+    } else if (ec) {
+        return false;
+    }
+    if (!dati.empty() && dati.back() != '\n' && dati.back() != '\r') dati += "\r\n";
+    dati += *byte;
+    dati += "\r\n";
+    if (!FileF24::ScriviAtomico(percorso_, dati)) return false;
+    Carica();
+    return true;
+}
+
+bool ArchivioDatiF24::Sostituisci(std::size_t indice, const std::string& riga) {
+    if (indice >= righe_.size()) return false;
+    std::vector<std::string> righe = righe_;
+    righe.erase(righe.begin() + static_cast<std::ptrdiff_t>(indice));
+    righe.push_back(riga);
+    return Scrivi(righe);
+}
+
+bool ArchivioDatiF24::Elimina(std::size_t indice) {
+    if (indice >= righe_.size()) return false;
+    std::vector<std::string> righe = righe_;
+    righe.erase(righe.begin() + static_cast<std::ptrdiff_t>(indice));
+    if (!righe.empty()) return Scrivi(righe);
+    std::error_code ec;
+    fs::remove(percorso_, ec);
+    if (ec) return false;
+    righe_.clear();
+    return true;
+}
+
+bool ArchivioDatiF24::Scrivi(const std::vector<std::string>& righe) {
+    std::string dati;
+    for (const auto& r : righe) {
+        const auto byte = Cp1252::DaUtf8Esatto(r);
+        if (!byte) return false;
+        dati += *byte;
+        dati += "\r\n";
+    }
+    if (!FileF24::ScriviAtomico(percorso_, dati)) return false;
+    righe_ = righe;
+    return true;
+}

@@ -1,0 +1,182 @@
+#include "f24/ArchivioF24.h"
+
+#include "f24/SchedaF24.h"
+#include "f24/frmF24.h"
+#include "frame/Cartelle.h"
+#include "frame/Interazione.h"
+#include "frame/TestoImporti.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<ArchivioF24> g_istanza;
+
+QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo) {
+    auto* b = new QPushButton(testo, genitore);
+    b->setObjectName(QLatin1String(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+ArchivioF24::ArchivioF24()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("ArchivioF24"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Archivio dati F24"));
+
+    Label1 = new QLabel(QStringLiteral("Archivio dati F24"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont titolo = Label1->font();
+    titolo.setBold(true);
+    titolo.setPointSizeF(13.5);
+    Label1->setFont(titolo);
+    QPalette grigio = Label1->palette();
+    grigio.setColor(QPalette::WindowText, QColor(64, 64, 64));
+    Label1->setPalette(grigio);
+
+    Frame1 = new QGroupBox(QStringLiteral("Elenco dati modello F24"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    lstF24 = new QListWidget(Frame1);
+    lstF24->setObjectName(QStringLiteral("lstF24"));
+    auto* intestazioni = new QHBoxLayout;
+    int k = 2;
+    for (const char* testo : {"Nominativo", "Nato il", "Codice fiscale"}) {
+        auto* l = new QLabel(QLatin1String(testo), Frame1);
+        l->setObjectName(QStringLiteral("Label%1").arg(k++));
+        intestazioni->addWidget(l, 1);
+    }
+    auto* v1 = new QVBoxLayout(Frame1);
+    v1->addLayout(intestazioni);
+    v1->addWidget(lstF24);
+
+    Frame2 = new QGroupBox(QStringLiteral("Gestione archivio"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    cmdExit = Pulsante(Frame2, "cmdExit", QStringLiteral("Chiudi"));
+    cmdLoad = Pulsante(Frame2, "cmdLoad", QStringLiteral("Carica dati selezionati"));
+    cmdElimina = Pulsante(Frame2, "cmdElimina", QStringLiteral("Elimina dati selezionati"));
+    auto* h2 = new QHBoxLayout(Frame2);
+    h2->addWidget(cmdExit);
+    h2->addWidget(cmdLoad);
+    h2->addWidget(cmdElimina);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1, 0, Qt::AlignHCenter);
+    layout->addWidget(Frame1, 1);
+    layout->addWidget(Frame2);
+
+    connect(lstF24, &QListWidget::itemSelectionChanged, this, [this] {
+        const bool scelta = RigaSelezionata() >= 0;
+        cmdLoad->setEnabled(scelta);
+        cmdElimina->setEnabled(scelta);
+    });
+    connect(lstF24, &QListWidget::itemDoubleClicked, this, [this] {
+        if (RigaSelezionata() >= 0) cmdLoad_Click();
+    });
+    connect(cmdExit, &QPushButton::clicked, this, &ArchivioF24::cmdExit_Click);
+    connect(cmdLoad, &QPushButton::clicked, this, &ArchivioF24::cmdLoad_Click);
+    connect(cmdElimina, &QPushButton::clicked, this, &ArchivioF24::cmdElimina_Click);
+
+    archivio_ = std::make_unique<ArchivioDatiF24>(
+        std::filesystem::path(Modulo1::CartellaProgramma().toStdU16String()));
+    CaricaF24();
+    setFixedSize(std::max(557, sizeHint().width()), std::max(314, sizeHint().height()));
+}
+
+ArchivioF24* ArchivioF24::Carica() {
+    if (!g_istanza) {
+        g_istanza = new ArchivioF24;
+        if (const QScreen* schermo = g_istanza->screen())
+            g_istanza->move(schermo->availableGeometry().center() - g_istanza->rect().center());
+    }
+    return g_istanza;
+}
+
+ArchivioF24* ArchivioF24::Istanza() {
+    return g_istanza;
+}
+
+int ArchivioF24::RigaSelezionata() const {
+    const auto scelti = lstF24->selectedItems();
+    if (scelti.isEmpty()) return -1;
+    const int indice = scelti.front()->data(Qt::UserRole).toInt();
+    return indice >= 0 && static_cast<std::size_t>(indice) < archivio_->Righe().size() ? indice
+                                                                                       : -1;
+}
+
+void ArchivioF24::CaricaF24() {
+    archivio_->Carica();
+    lstF24->clear();
+    const QString sep = colonne_.ColumnSeparator();
+    const auto& righe = archivio_->Righe();
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const auto campo = [&](int n) {
+            return QString::fromStdString(Modulo1::Campo(righe[i], ";", n));
+        };
+        auto* voce = new QListWidgetItem(campo(2) + QLatin1Char(' ') + campo(3) + sep + sep +
+                                         campo(4) + sep + campo(1));
+        voce->setData(Qt::UserRole, static_cast<int>(i));
+        lstF24->addItem(voce);
+    }
+    colonne_.FormatListBoxListItemsAsColumns(lstF24);
+    lstF24->clearSelection();
+    lstF24->setCurrentRow(-1);
+    cmdLoad->setEnabled(false);
+    cmdElimina->setEnabled(false);
+}
+
+void ArchivioF24::cmdLoad_Click() {
+    const int indice = RigaSelezionata();
+    if (indice < 0) return;
+    const SchedaF24 scheda =
+        SchedaF24::DaRiga(archivio_->Righe()[static_cast<std::size_t>(indice)]);
+    frmF24* f24 = frmF24::Carica();
+    f24->MostraScheda(scheda);
+    Scarica();
+    f24->show();
+}
+
+void ArchivioF24::cmdElimina_Click() {
+    const int indice = RigaSelezionata();
+    if (indice < 0) return;
+    if (MsgBox(QStringLiteral("Vuoi eliminare il dato selezionato?"), Icona::Domanda,
+               Pulsanti::SiNo) != Risposta::Si)
+        return;
+    if (!archivio_->Elimina(static_cast<std::size_t>(indice)))
+        MsgBox(QStringLiteral("Impossibile aggiornare l'archivio imuf24.dat: l'archivio è rimasto "
+                              "com'era."),
+               Icona::Esclamazione);
+    CaricaF24();
+}
+
+void ArchivioF24::cmdExit_Click() {
+    Scarica();
+    frmF24::Carica()->show();
+}
+
+void ArchivioF24::Scarica() {
+    if (g_istanza == this) g_istanza = nullptr;
+    chiusuraInterna_ = true;
+    close();
+}
+
+void ArchivioF24::closeEvent(QCloseEvent* evento) {
+    if (!chiusuraInterna_) {
+        evento->ignore();
+        cmdExit_Click();
+        return;
+    }
+    evento->accept();
+}

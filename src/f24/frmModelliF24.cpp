@@ -1,0 +1,210 @@
+#include "f24/frmModelliF24.h"
+
+#include "f24/FinestreF24.h"
+#include "f24/ModelliF24.h"
+#include "frame/Cartelle.h"
+#include "frame/FinestraPrincipale.h"
+#include "frame/Interazione.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+QPointer<frmModelliF24> g_istanza;
+
+std::filesystem::path Cartella() {
+    return std::filesystem::path(FinestreF24::CartellaModelli().toStdU16String());
+}
+
+QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo) {
+    auto* b = new QPushButton(testo, genitore);
+    b->setObjectName(QLatin1String(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QString Elenco(const std::vector<std::string>& nomi) {
+    QStringList righe;
+    for (const auto& n : nomi) righe.append(QString::fromStdString(n));
+    return righe.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+frmModelliF24::frmModelliF24()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmModelliF24"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Archivio modelli F24 salvati"));
+
+    Label1 = new QLabel(QStringLiteral("Archivio modelli F24 compilati e salvati"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont titolo = Label1->font();
+    titolo.setBold(true);
+    titolo.setPointSizeF(13.5);
+    Label1->setFont(titolo);
+    QPalette grigio = Label1->palette();
+    grigio.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+    Label1->setPalette(grigio);
+
+    Frame1 = new QGroupBox(QStringLiteral("Elenco modelli F24 salvati"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* intestazioni = new QHBoxLayout;
+    const char* titoli[] = {"Nome", "Comune", "Pagamento", "Anno", "Foglio"};
+    for (std::size_t i = 0; i < Label2.size(); ++i) {
+        Label2[i] = new QLabel(QLatin1String(titoli[i]), Frame1);
+        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
+        intestazioni->addWidget(Label2[i], 1);
+    }
+    lstF24 = new QListWidget(Frame1);
+    lstF24->setObjectName(QStringLiteral("lstF24"));
+    auto* v1 = new QVBoxLayout(Frame1);
+    v1->addLayout(intestazioni);
+    v1->addWidget(lstF24);
+
+    Frame2 = new QGroupBox(QStringLiteral("Gestione archivio"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    cmdLoad = Pulsante(Frame2, "cmdLoad", QStringLiteral("Apri modello selezionato"));
+    cmdElimina = Pulsante(Frame2, "cmdElimina", QStringLiteral("Elimina modello selezionato"));
+    cmdDeleteAll = Pulsante(Frame2, "cmdDeleteAll", QStringLiteral("Elimina tutto l'archivio"));
+    auto* h2 = new QHBoxLayout(Frame2);
+    h2->addWidget(cmdLoad);
+    h2->addWidget(cmdElimina);
+    h2->addWidget(cmdDeleteAll);
+    cmdExit = Pulsante(this, "cmdExit", QStringLiteral("Chiudi"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1, 0, Qt::AlignHCenter);
+    layout->addWidget(Frame1, 1);
+    layout->addWidget(Frame2);
+    layout->addWidget(cmdExit, 0, Qt::AlignRight);
+
+    connect(lstF24, &QListWidget::itemSelectionChanged, this, [this] {
+        const bool scelta = RigaSelezionata() >= 0;
+        cmdLoad->setEnabled(scelta);
+        cmdElimina->setEnabled(scelta);
+    });
+    connect(lstF24, &QListWidget::itemDoubleClicked, this, [this] {
+        if (lstF24->count() > 0) cmdLoad_Click();
+    });
+    connect(cmdLoad, &QPushButton::clicked, this, &frmModelliF24::cmdLoad_Click);
+    connect(cmdElimina, &QPushButton::clicked, this, &frmModelliF24::cmdElimina_Click);
+    connect(cmdDeleteAll, &QPushButton::clicked, this, &frmModelliF24::cmdDeleteAll_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmModelliF24::cmdExit_Click);
+
+    CaricaModelli();
+    setMinimumSize(560, 360);
+    setFixedSize(std::max(560, sizeHint().width()), std::max(360, sizeHint().height()));
+}
+
+frmModelliF24* frmModelliF24::Carica() {
+    if (!g_istanza) {
+        g_istanza = new frmModelliF24;
+        if (const QScreen* schermo = g_istanza->screen())
+            g_istanza->move(schermo->availableGeometry().center() - g_istanza->rect().center());
+    }
+    return g_istanza;
+}
+
+frmModelliF24* frmModelliF24::Istanza() {
+    return g_istanza;
+}
+
+int frmModelliF24::RigaSelezionata() const {
+    const auto scelti = lstF24->selectedItems();
+    if (scelti.isEmpty()) return -1;
+    const int i = scelti.front()->data(Qt::UserRole).toInt();
+    return i >= 0 && static_cast<std::size_t>(i) < file_.size() ? i : -1;
+}
+
+void frmModelliF24::CaricaModelli() {
+    lstF24->clear();
+    file_ = ModelliF24::ElencoFdf(Cartella());
+    const std::string sep = colonne_.ColumnSeparator().toStdString();
+    for (std::size_t i = 0; i < file_.size(); ++i) {
+        auto* voce =
+            new QListWidgetItem(QString::fromStdString(ModelliF24::RigaModello(file_[i], sep)));
+        voce->setData(Qt::UserRole, static_cast<int>(i));
+        lstF24->addItem(voce);
+    }
+    colonne_.FormatListBoxListItemsAsColumns(lstF24);
+    lstF24->clearSelection();
+    lstF24->setCurrentRow(-1);
+    cmdLoad->setEnabled(false);
+    cmdElimina->setEnabled(false);
+}
+
+void frmModelliF24::cmdLoad_Click() {
+    int i = RigaSelezionata();
+    if (i < 0) i = lstF24->currentRow();
+    if (i < 0 || static_cast<std::size_t>(i) >= file_.size()) return;
+    interazione().ApriDocumento(
+        Modulo1::UnisciPercorso(FinestreF24::CartellaModelli(),
+                                QString::fromStdString(file_[static_cast<std::size_t>(i)])));
+}
+
+void frmModelliF24::cmdElimina_Click() {
+    const int i = RigaSelezionata();
+    if (i < 0) return;
+    if (MsgBox(QStringLiteral("Vuoi eliminare il modello F24 selezionato?"), Icona::Domanda,
+               Pulsanti::SiNo) != Risposta::Si)
+        return;
+    const auto rimasti = ModelliF24::EliminaModello(Cartella(), file_[static_cast<std::size_t>(i)]);
+    if (!rimasti.empty())
+        MsgBox(QStringLiteral("Non è stato possibile eliminare:\r\n") + Elenco(rimasti),
+               Icona::Esclamazione);
+    CaricaModelli();
+    if (lstF24->count() > 0) return;
+    // The folder goes only when nothing else is left in it.
+    std::error_code ec;
+    std::filesystem::remove(Cartella(), ec);
+    Esci();
+}
+
+void frmModelliF24::cmdDeleteAll_Click() {
+    if (MsgBox(QStringLiteral("Vuoi eliminare tutto l'archivio dei modelli F24?"), Icona::Domanda,
+               Pulsanti::SiNo) != Risposta::Si)
+        return;
+    const auto rimasti = ModelliF24::EliminaTutto(Cartella());
+    if (rimasti.empty())
+        MsgBox(QStringLiteral("L'archivio è stato eliminato."), Icona::Informazione, Pulsanti::Ok,
+               QStringLiteral("fiscorama"));
+    else
+        MsgBox(QStringLiteral("Non è stato possibile eliminare:\r\n") + Elenco(rimasti),
+               Icona::Esclamazione);
+    Esci();
+}
+
+void frmModelliF24::cmdExit_Click() {
+    Esci();
+}
+
+void frmModelliF24::Esci() {
+    if (g_istanza == this) g_istanza = nullptr;
+    chiusuraInterna_ = true;
+    close();
+    FinestreF24::AggiornaArchivioModelli();
+    Modulo1::MostraPrincipale();
+}
+
+void frmModelliF24::closeEvent(QCloseEvent* evento) {
+    if (!chiusuraInterna_) {
+        evento->ignore();
+        Esci();
+        return;
+    }
+    evento->accept();
+}

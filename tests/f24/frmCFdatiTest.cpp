@@ -1,0 +1,124 @@
+#include "ProvaF24.h"
+#include "frame/modCodFis.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using CalcoloCF = ProvaF24;
+
+frmCFdati* ApriDaStrumenti() {
+    Modulo1::NascondiPrincipale();
+    return frmCFdati::Mostra();
+}
+
+void Riempi(frmCFdati* c, const QString& cognome, const QString& nome, const QString& data,
+            const QString& sesso, const QString& luogo) {
+    c->txtCognome->setText(cognome);
+    c->txtNome->setText(nome);
+    c->txtData->setText(data);
+    c->txtSesso->setText(sesso);
+    c->txtComuneNascita->setText(luogo);
+}
+
+TEST_F(CalcoloCF, ComputesCopiesAndGoesBack) {
+    frmCFdati* c = ApriDaStrumenti();
+    Riempi(c, "porta", "gianfranco", "01/01/1980", "m", "roma");
+    EXPECT_EQ(c->txtSesso->text(), QStringLiteral("M"));
+    c->cmdCF->click();
+    EXPECT_EQ(c->txtCF->text(), QStringLiteral("PRTGFR80A01H501G"));
+    EXPECT_EQ(c->lblProv->text(), QStringLiteral("RM"));
+    EXPECT_EQ(c->cmdReturn->text(),
+              QStringLiteral("Chiudi e copia negli appunti il codice fiscale"));
+    Riempi(c, "FO", "EVA", "12/03/1975", "F", "MILANO");
+    c->cmdCF->click();
+    EXPECT_EQ(c->txtCF->text(), QStringLiteral("FOXVEA75C52F205M"));
+    c->cmdReturn->click();
+    EXPECT_EQ(finta.appunti, QStringLiteral("FOXVEA75C52F205M"));
+    EXPECT_TRUE(PrincipaleVisibile());
+    EXPECT_EQ(frmCFdati::Istanza(), nullptr);
+}
+
+TEST_F(CalcoloCF, ChecksInOrder) {
+    frmCFdati* c = ApriDaStrumenti();
+    c->show();
+    const std::vector<std::pair<QString, QLineEdit*>> attesi = {
+        {"Devi inserire il cognome", c->txtCognome},
+        {"Devi inserire il nome", c->txtNome},
+        {"Devi inserire la data di nascita", c->txtData},
+        {"Devi inserire il sesso", c->txtSesso},
+        {"Devi inserire il comune di nascita", c->txtComuneNascita}};
+    const QStringList valori = {"ROSSI", "MARIO", "01/01/1980", "M", "ROMA"};
+    for (std::size_t i = 0; i < attesi.size(); ++i) {
+        c->cmdCF->click();
+        EXPECT_EQ(finta.UltimoMessaggio(), attesi[i].first);
+        EXPECT_EQ(finta.messaggi.back().icona, Icona::Esclamazione);
+        EXPECT_EQ(c->focusWidget(), attesi[i].second);
+        attesi[i].second->setText(valori[static_cast<qsizetype>(i)]);
+    }
+    EXPECT_EQ(c->txtData->text(), QStringLiteral("01/01/1980"));
+}
+
+TEST_F(CalcoloCF, UnknownPlaceAndSexBox) {
+    frmCFdati* c = ApriDaStrumenti();
+    c->show();
+    Riempi(c, "ROSSI", "MARIO", "01/01/1980", "x", "ATLANTIDE");
+    EXPECT_EQ(c->txtSesso->text(), QString());
+    QTest::keyClicks(c->txtSesso, QStringLiteral("fm"));
+    EXPECT_EQ(c->txtSesso->text(), QStringLiteral("F"));
+    c->txtCF->setText(QStringLiteral("VECCHIO"));
+    c->cmdCF->click();
+    EXPECT_EQ(finta.UltimoMessaggio(),
+              QStringLiteral("Comune non trovato o non correttamente digitato."));
+    EXPECT_EQ(c->txtCF->text(), QString());
+    EXPECT_EQ(c->cmdReturn->text(), QStringLiteral("Chiudi"));
+    EXPECT_EQ(c->lblProv->text(), QString());
+    EXPECT_EQ(c->focusWidget(), c->txtComuneNascita);
+    c->txtComuneNascita->setText(QStringLiteral("san remo"));
+    c->cmdCF->click();
+    EXPECT_EQ(c->txtComuneNascita->text(), QStringLiteral("SAN REMO"));
+    EXPECT_EQ(c->txtCF->text().mid(11, 4), QStringLiteral("I138"));
+    c->txtComuneNascita->setText(QStringLiteral("FRANCIA"));
+    c->cmdCF->click();
+    EXPECT_EQ(c->lblProv->text(), QStringLiteral("EE"));
+}
+
+TEST_F(CalcoloCF, RoundTripWithTheF24Window) {
+    Modulo1::NascondiPrincipale();
+    frmF24* f = frmF24::Apri(false);
+    f->txtCodFis->setText(QStringLiteral("DIGITATO"));
+    f->txtCognome->setText(QStringLiteral("PORTA"));
+    f->txtData->setText(QStringLiteral("01/01/1980"));
+    f->txtProvN->setText(QStringLiteral("RM"));
+    f->cmdCodFis->click();
+    EXPECT_TRUE(f->isHidden());
+    EXPECT_TRUE(Modulo1::CFdaF24);
+    frmCFdati* c = frmCFdati::Istanza();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->txtCognome->text(), QStringLiteral("PORTA"));
+    EXPECT_EQ(c->txtSesso->text(), QString());
+    EXPECT_EQ(c->lblProv->text(), QStringLiteral("RM"));
+
+    // Closing without a code keeps the one typed and leaves the sex unchosen.
+    c->cmdReturn->click();
+    EXPECT_FALSE(Modulo1::CFdaF24);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->txtCodFis->text(), QStringLiteral("DIGITATO"));
+    EXPECT_EQ(f->cboSesso->currentIndex(), -1);
+    EXPECT_FALSE(PrincipaleVisibile());
+
+    f->cmdCodFis->click();
+    c = frmCFdati::Istanza();
+    Riempi(c, "PORTA", "GIANFRANCO", "01/01/1980", "M", "ROMA");
+    c->cmdCF->click();
+    c->cmdReturn->click();
+    EXPECT_EQ(f->txtCodFis->text(), QStringLiteral("PRTGFR80A01H501G"));
+    EXPECT_EQ(f->txtNome->text(), QStringLiteral("GIANFRANCO"));
+    EXPECT_EQ(f->cboSesso->currentText(), QStringLiteral("Maschio"));
+    EXPECT_EQ(f->txtComuneN->text(), QStringLiteral("ROMA"));
+    EXPECT_EQ(finta.appunti, QStringLiteral("PRTGFR80A01H501G"));
+}
+
+}  // namespace

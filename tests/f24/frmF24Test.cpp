@@ -1,0 +1,187 @@
+#include "ProvaF24.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+using FinestraF24 = ProvaF24;
+
+const QString kBase = QStringLiteral("f24imu_ROSSI MARIO_H501_acconto_2013");
+
+frmF24* Apri(bool soloSemplificato = false) {
+    Modulo1::NascondiPrincipale();
+    return frmF24::Apri(soloSemplificato);
+}
+
+void Compila(frmF24* f, InterazioneFinta& finta) {
+    (void)finta;
+    QTest::mouseClick(f->cmdF24, Qt::LeftButton);
+}
+
+TEST_F(FinestraF24, WithoutTemplatesNothingIsOpened) {
+    frmF24* f = Apri();
+    f->txtCognome->setText(QStringLiteral("ROSSI"));
+    Compila(f, finta);
+    ASSERT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(finta.messaggi[0].testo, QStringLiteral("Impossibile creare il file:\r\n") +
+                                           QDir::toNativeSeparators(Dati() + "/" + kBase + ".pdf"));
+    EXPECT_EQ(finta.messaggi[0].icona, Icona::Esclamazione);
+    EXPECT_TRUE(finta.documentiAperti.isEmpty());
+    EXPECT_FALSE(QFile::exists(Dati() + "/" + kBase + ".fdf"));
+}
+
+TEST_F(FinestraF24, CompilesOneSheetAndOpensItsFdf) {
+    ModelliFinti();
+    frmF24* f = Apri();
+    QTest::keyClicks(f->txtDelega, QStringLiteral("banca"));
+    QTest::keyClicks(f->txtCodFis, QStringLiteral("rssmra80a01h501u"));
+    f->cboSesso->setCurrentIndex(0);
+    Compila(f, finta);
+    EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
+    const QString fdf = Dati() + "/" + kBase + ".fdf";
+    EXPECT_EQ(finta.documentiAperti, QStringList{fdf});
+    EXPECT_EQ(Modulo1::NomeFileF24, kBase);
+    const QByteArray dati = Leggi(fdf);
+    EXPECT_TRUE(dati.startsWith("%FDF-1.2\r\n"));
+    for (const char* riga :
+         {"<</T(delega)/V(BANCA)>>\r\n<</T(agenzia)/V()>>\r\n", "<</T(cf16)/V(U)>>\r\n",
+          "<</T(sesso)/V(M)>>\r\n", "<</T(cotri1)/V(3912)>>\r\n", "<</T(rata1)/V(0101)>>\r\n",
+          "<</T(imu3)/V(10)>>\r\n<</T(detrazione)/V(100)>>\r\n]/F("})
+        EXPECT_TRUE(dati.contains(riga)) << riga;
+    EXPECT_TRUE(dati.endsWith(QByteArray("]/F(") + (Dati() + "/" + kBase).toUtf8() +
+                              ".pdf)>>>>\r\nendobj\r\ntrailer\r\n<</Root 1 0 R>>\r\n%%EOF\r\n"));
+    // The rows are left for another compilation.
+    EXPECT_EQ(Modulo1::RigheF24.size(), 4u);
+}
+
+TEST_F(FinestraF24, FiveRowsMakeTwoSheetsOpenedSecondFirst) {
+    ModelliFinti();
+    Righe({"3912", "3930", "3925", "3918", "3919"}, "2;100");
+    frmF24* f = Apri();
+    Compila(f, finta);
+    ASSERT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(finta.messaggi[0].testo,
+              QStringLiteral("Le righe disponibili per l'IMU nel modello F24 sono 4.\r\n"
+                             "Il pagamento attuale richiede più di 4 righe, per cui verranno "
+                             "creati\r\n2 modelli F24 separati e contraddistinti dal numero 1 e "
+                             "2 finale."));
+    EXPECT_EQ(finta.messaggi[0].icona, Icona::Informazione);
+    EXPECT_EQ(finta.documentiAperti,
+              (QStringList{Dati() + "/" + kBase + "_2.fdf", Dati() + "/" + kBase + "_1.fdf"}));
+    EXPECT_TRUE(Leggi(Dati() + "/" + kBase + "_2.fdf").contains("<</T(cotri1)/V(3919)>>"));
+}
+
+TEST_F(FinestraF24, SimplifiedFormAndMissingFieldNotice) {
+    ModelliFinti({QStringLiteral("el11")});
+    frmF24* f = Apri();
+    f->modF24[1]->setChecked(true);
+    Compila(f, finta);
+    ASSERT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(finta.messaggi[0].testo,
+              QStringLiteral("Scrittura FDF: Nome campo inesistente el11"));
+    EXPECT_EQ(finta.messaggi[0].icona, Icona::Nessuna);
+    EXPECT_EQ(finta.documentiAperti, QStringList{Dati() + "/" + kBase + "_s.fdf"});
+    const QByteArray dati = Leggi(Dati() + "/" + kBase + "_s.fdf");
+    EXPECT_TRUE(dati.contains("<</T(el12)/V(L)>>"));
+    EXPECT_TRUE(dati.contains("<</T(detrazione1)/V(100)>>"));
+    EXPECT_FALSE(dati.contains("indirizzo"));
+}
+
+TEST_F(FinestraF24, MoreThanEightRowsAllowOnlyTheSimplifiedForm) {
+    Righe({"3912", "3930", "3925", "3918", "3919", "3914", "3915", "3916", "3917"}, "2;");
+    frmF24* f = Apri();
+    EXPECT_TRUE(f->modF24[1]->isChecked());
+    EXPECT_FALSE(f->modF24[0]->isEnabled());
+    // It holds also when the window comes back from the payer archive.
+    f->cmdLoad->click();
+    ASSERT_NE(ArchivioF24::Istanza(), nullptr);
+    ArchivioF24::Istanza()->cmdExit->click();
+    ASSERT_NE(frmF24::Istanza(), nullptr);
+    EXPECT_FALSE(frmF24::Istanza()->modF24[0]->isEnabled());
+    EXPECT_EQ(Modulo1::RigheF24.size(), 10u);
+    frmF24::Istanza()->cmdExit->click();
+    Righe({"3912"}, "1;;10;");
+    EXPECT_TRUE(Apri()->modF24[0]->isEnabled());
+}
+
+TEST_F(FinestraF24, TypingRules) {
+    frmF24* f = Apri();
+    f->show();
+    QTest::keyClicks(f->txtCognome, QStringLiteral("a,.;b"));
+    EXPECT_EQ(f->txtCognome->text(), QStringLiteral("AB"));
+    EXPECT_EQ(finta.beep, 0);
+    f->txtIndirizzo->setText(QStringLiteral("VIA PO"));
+    f->txtIndirizzo->setCursorPosition(3);
+    QTest::keyClicks(f->txtIndirizzo, QStringLiteral("x"));
+    EXPECT_EQ(f->txtIndirizzo->text(), QStringLiteral("VIAX PO"));
+    EXPECT_EQ(f->txtIndirizzo->cursorPosition(), 7);
+    QTest::keyClicks(f->txtProv, QStringLiteral("mil"));
+    EXPECT_EQ(f->txtProv->text(), QStringLiteral("MI"));
+    QTest::keyClicks(f->txtCodFis, QStringLiteral("RSSMRA80A01H501UZ"));
+    EXPECT_EQ(f->txtCodFis->text(), QStringLiteral("RSSMRA80A01H501U"));
+    QTest::keyClicks(f->txtIban, QString(30, QLatin1Char('1')));
+    EXPECT_EQ(f->txtIban->text().size(), 27);
+    EXPECT_EQ(f->txtData->text(), QStringLiteral("  /  /    "));
+    EXPECT_EQ(f->cboSesso->currentIndex(), -1);
+    EXPECT_EQ(f->cboSesso->count(), 2);
+}
+
+TEST_F(FinestraF24, LegalEntitySwitchKeepsHiddenData) {
+    frmF24* f = Apri();
+    f->txtNome->setText(QStringLiteral("MARIO"));
+    f->chkEnte->setChecked(true);
+    EXPECT_TRUE(f->EnteGiuridico);
+    EXPECT_TRUE(f->txtNome->isHidden());
+    EXPECT_TRUE(f->Picture1->isHidden());
+    EXPECT_FALSE(f->lblNote->isHidden());
+    EXPECT_EQ(f->Label5->text(), QStringLiteral("Denominazione:"));
+    EXPECT_EQ(f->txtCognome->width(), 399);
+    f->chkEnte->setChecked(false);
+    EXPECT_FALSE(f->EnteGiuridico);
+    EXPECT_FALSE(f->txtNome->isHidden());
+    EXPECT_EQ(f->txtNome->text(), QStringLiteral("MARIO"));
+    EXPECT_EQ(f->Label5->text(), QStringLiteral("Cognome:"));
+    EXPECT_TRUE(f->lblNote->isHidden());
+}
+
+TEST_F(FinestraF24, CloseEmptiesTheRowsAndShowsTheMainWindow) {
+    archivioModelli->setEnabled(true);
+    Modulo1::F24PiuComuni = true;
+    frmF24* f = Apri();
+    EXPECT_FALSE(PrincipaleVisibile());
+    f->cmdExit->click();
+    EXPECT_TRUE(Modulo1::RigheF24.empty());
+    EXPECT_FALSE(Modulo1::F24PiuComuni);
+    EXPECT_EQ(Modulo1::NumeroRigheF24, 3);
+    EXPECT_TRUE(PrincipaleVisibile());
+    EXPECT_FALSE(archivioModelli->isEnabled());
+    EXPECT_EQ(frmF24::Istanza(), nullptr);
+
+    ASSERT_TRUE(QDir().mkdir(Dati()));
+    Apri()->cmdExit->click();
+    EXPECT_TRUE(archivioModelli->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProvaF24, ClosingFromTheWindowManagerIsTheWindowsOwnClose) {
+    Modulo1::NascondiPrincipale();
+    frmF24* f = frmF24::Apri(false);
+    f->close();
+    EXPECT_EQ(frmF24::Istanza(), nullptr);
+    EXPECT_TRUE(Modulo1::RigheF24.empty());
+    EXPECT_TRUE(PrincipaleVisibile());
+
+    Modulo1::NascondiPrincipale();
+    frmModelliF24::Carica()->show();
+    frmModelliF24::Istanza()->close();
+    EXPECT_EQ(frmModelliF24::Istanza(), nullptr);
+    EXPECT_TRUE(PrincipaleVisibile());
+}
+
+}  // namespace
