@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -160,6 +161,20 @@ Catasto::Catasto(QWidget* genitore)
     txtNote->setTabChangesFocus(true);
     txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtNote->installEventFilter(this);
+    // A pasted ";" would split the record: it goes, wherever it came from.
+    connect(txtNote, &QPlainTextEdit::textChanged, this, [this] {
+        const QString testo = txtNote->toPlainText();
+        if (!testo.contains(QLatin1Char(';'))) return;
+        QTextCursor cursore = txtNote->textCursor();
+        const int prima = static_cast<int>(testo.left(cursore.position()).count(QLatin1Char(';')));
+        const int posizione = cursore.position() - prima;
+        QString pulito = testo;
+        pulito.remove(QLatin1Char(';'));
+        txtNote->setPlainText(pulito);
+        cursore = txtNote->textCursor();
+        cursore.setPosition(posizione);
+        txtNote->setTextCursor(cursore);
+    });
     (new QVBoxLayout(annotazioni))->addWidget(txtNote);
 
     Command2 = new QPushButton(QStringLiteral("Salva"), this);

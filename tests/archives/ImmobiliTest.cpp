@@ -218,6 +218,8 @@ TEST_F(FinestraImmobili, TypingRulesOfTheRegisterFields) {
     EXPECT_EQ(scheda.txtUbicazione->text(), "Via Po");
     QTest::keyClicks(scheda.txtNote, "a;b");
     EXPECT_EQ(scheda.txtNote->toPlainText(), "ab");
+    scheda.txtNote->insertPlainText("c;d\n;e");  // as a paste does
+    EXPECT_EQ(scheda.txtNote->toPlainText(), "abcd\ne");
     scheda.txtRA->setFocus();
     QTest::keyClicks(scheda.txtRA, "1234");
     scheda.txtRA->clearFocus();
