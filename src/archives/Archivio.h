@@ -1,15 +1,73 @@
 #pragma once
 
+#include "calculation/ArchivioImu.h"
 #include "frame/FinestraCompito.h"
 
-class QListWidget;
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
-// The archive browser of the calculations ("Archivio dati").
+class CMultiListbox;
+class QAction;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+
+// The archive browser of the calculations ("Archivio dati"): imu.dat filtered by taxpayer,
+// municipality and year, with load back, delete and copy of the record chosen in the grid.
 class Archivio : public FinestraCompito {
     Q_OBJECT
   public:
     Archivio();
+    ~Archivio() override;
 
-    // Every line of imu.dat, one record an item, sorted and hidden.
-    QListWidget* List2;
+    // The current record (the selected line of List2), if a grid row was chosen.
+    std::optional<std::string> RecordCorrente() const;
+
+    // "&Carica dati selezionati": the current record into the calculation window.
+    void CaricaDatiSelezionati();
+    // "&Elimina dati selezionati".
+    void EliminaDatiSelezionati();
+    // "Copia dati negli appunti".
+    void CopiaDati();
+
+    std::array<QLabel*, 2> Label1{};
+    std::array<QLabel*, 3> Label3{};
+    QComboBox* Combo1;  // taxpayer filter
+    QComboBox* Combo2;  // municipality filter
+    QComboBox* Combo3;  // year filter
+    std::array<QLabel*, 4> Label2{};
+    std::array<QListWidget*, 4> List1{};  // the grid: fields 1 to 4 of the listed records
+    QScrollBar* VScroll1;
+    QListWidget* List2;  // every line of imu.dat, sorted, hidden
+    QLabel* lblNum;
+    QLabel* lblTot;
+    QLabel* lblAnno;
+    QLabel* lblImposta;
+    QLabel* Label7;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QMenu* Copia;
+    QAction* mnCopia;
+
+  protected:
+    void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+  private:
+    void CaricaArchivio();
+    void FiltraArchivio();
+    void TrovaRecordSelezionato();
+    void SvuotaTutto();
+    void RicaricaDaFile();
+
+    Calcolo::ArchivioImu archivio_;
+    std::vector<std::string> righe_;  // List2's lines
+    std::optional<std::size_t> corrente_;
+    CMultiListbox* griglia_;
+    bool riempiendo_ = false;
 };

@@ -44,6 +44,8 @@ class Principale : public QMainWindow {
     void StampaComuneUnicaPdf();
     void StampaArchivioPdf();
     void StampaCatastoPdf();
+    // The one record shown in the cadastral entry window Catasto.
+    void StampaImmobilePdf();
     void StampaRavvedimentoPdf();
 
     clsCoolbar& Coolbar() { return coolbar_; }

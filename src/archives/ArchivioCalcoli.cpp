@@ -1,0 +1,151 @@
+#include "archives/ArchivioCalcoli.h"
+
+#include "archives/OrdineRighe.h"
+#include "calculation/SchedaImu.h"
+#include "frame/RegoleCombo.h"
+#include "frame/TestoImporti.h"
+
+#include <unordered_set>
+
+namespace Archivi {
+
+namespace {
+
+std::string Campo(std::string_view riga, int n) {
+    return Modulo1::Campo(riga, ";", n);
+}
+
+// Adds each value once, in the order first met.
+void Aggiungi(std::vector<std::string>& voci, std::unordered_set<std::string>& visti,
+              std::string valore) {
+    if (visti.insert(valore).second) voci.push_back(std::move(valore));
+}
+
+}  // namespace
+
+FiltriArchivio ElencaFiltri(const std::vector<std::string>& righe) {
+    std::vector<std::string> nomi, comuni, anni;
+    std::unordered_set<std::string> n, c, a;
+    for (const auto& r : righe) {
+        Aggiungi(nomi, n, Campo(r, 1));
+        Aggiungi(comuni, c, Campo(r, 3));
+        Aggiungi(anni, a, Campo(r, 4));
+    }
+    OrdinaRighe(nomi);
+    OrdinaRighe(comuni);
+    FiltriArchivio f;
+    f.nomi.push_back(kTutti);
+    f.nomi.insert(f.nomi.end(), nomi.begin(), nomi.end());
+    f.comuni.push_back(kTutti);
+    f.comuni.insert(f.comuni.end(), comuni.begin(), comuni.end());
+    f.anni.push_back(kTutti);
+    f.anni.insert(f.anni.end(), anni.begin(), anni.end());
+    Modulo1::OrdinaCombo(f.anni, 1);
+    return f;
+}
+
+CelleGriglia Celle(std::string_view riga) {
+    return {Campo(riga, 1), Campo(riga, 2), Campo(riga, 3), Campo(riga, 4)};
+}
+
+double ImportoVersato(std::string_view riga) {
+    return Modulo1::ValoreImporto(Campo(riga, 19)) + Modulo1::ValoreImporto(Campo(riga, 21));
+}
+
+Griglia FiltraArchivio(const std::vector<std::string>& righe, std::string_view nome,
+                       std::string_view comune, std::string_view anno) {
+    Griglia g;
+    for (const auto& r : righe) {
+        CelleGriglia c = Celle(r);
+        if ((nome != kTutti && nome != c[0]) || (comune != kTutti && comune != c[2]) ||
+            (anno != kTutti && anno != c[3]))
+            continue;
+        g.totale += ImportoVersato(r);
+        g.righe.push_back(std::move(c));
+    }
+    return g;
+}
+
+std::optional<std::size_t> TrovaRecord(const std::vector<std::string>& righe,
+                                       const CelleGriglia& celle) {
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        if (Celle(righe[i]) == celle) return i;
+    return std::nullopt;
+}
+
+std::string EtichettaCampo(int n) {
+    static const char* const etichette[] = {
+        "Contribuente: ",
+        "Indirizzo immobile: ",
+        "Comune ubicazione: ",
+        "Anno contributivo: ",
+        "Rendita catastale: ",
+        "Aliquota IMU (x 1000): ",
+        "Rivalutazione % catastale: ",
+        "Rivalutazione % domenicale: ",
+        "Detrazione ab. principale: ",
+        "Mesi possesso: ",
+        "Mesi I semestre: ",
+        "Mesi II semestre: ",
+        "Quota % possesso: ",
+        "Tipologia immobile: ",
+        "Abitazione principale: ",
+        "Imposta totale: ",
+        "Totale contribuente: ",
+        "Detrazione totale: ",
+        "Rata acconto: ",
+        "Detrazione acconto: ",
+        "Rata a saldo: ",
+        "Detrazione saldo: ",
+    };
+    if (n < 1 || n > 22) return {};
+    return etichette[n - 1];
+}
+
+namespace {
+
+std::string NomeTipologia(std::string_view tipo) {
+    static const char* const nomi[] = {
+        "Abitazione",
+        "Ufficio",
+        "Negozio",
+        "Terreno",
+        "Area fabbricabile",
+        "Fabbricato gruppo B, C/3, C/4, C/5",
+        "Fabbricato gruppo D",
+        "Fabbricato rurale strumentale (D/10)",
+        "Istituto di credito (D/5)",
+    };
+    if (tipo.size() == 1 && tipo[0] >= '0' && tipo[0] <= '8') return nomi[tipo[0] - '0'];
+    return {};
+}
+
+}  // namespace
+
+std::string TestoAppunti(std::string_view riga) {
+    const SchedaImu s = SchedaImu::DaRiga(riga);
+    const auto& campi = SchedaImu::Campi();
+    std::string testo;
+    for (int n = 1; n <= 22; ++n) {
+        testo += EtichettaCampo(n);
+        if (n == 14) {
+            testo += NomeTipologia(s.TipologiaImmobile);
+        } else if (n == 15) {
+            if (s.AbitazionePrincipale == "1")
+                testo += "SI\rNumero prop. ab. princ.: " + s.NumeroProprietari +
+                         "\rNumero figli: " + s.NumeroFigli;
+            else
+                testo += "NO";
+        } else if (n == 18) {
+            const double dovuta = Modulo1::ValoreImporto(s.TotaleContribuente) -
+                                  Modulo1::ValoreImporto(s.DetrazioneTotale);
+            testo += s.DetrazioneTotale + "\rIMU dovuta: " + Modulo1::FormatoImporto(dovuta);
+        } else {
+            testo += s.*campi[static_cast<std::size_t>(n - 1)];
+        }
+        testo += '\r';
+    }
+    return testo;
+}
+
+}  // namespace Archivi

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The archive browser over the lines of imu.dat: its three filters, its grid and its totals.
+namespace Archivi {
+
+inline constexpr const char* kTutti = "*** TUTTI ***";
+
+// The entries of the three filters: "*** TUTTI ***", then each value once (exact comparison);
+// taxpayers and municipalities in the sorted list's order, years greatest first.
+struct FiltriArchivio {
+    std::vector<std::string> nomi;    // field 1
+    std::vector<std::string> comuni;  // field 3
+    std::vector<std::string> anni;    // field 4
+
+    bool operator==(const FiltriArchivio&) const = default;
+};
+FiltriArchivio ElencaFiltri(const std::vector<std::string>& righe);
+
+// One grid row: fields 1, 2, 3 and 4 as stored.
+using CelleGriglia = std::array<std::string, 4>;
+CelleGriglia Celle(std::string_view riga);
+
+// Fields 19 and 21 read as Italian amounts; text that is no number counts 0.
+double ImportoVersato(std::string_view riga);
+
+// The lines that pass the filters (a filter at "*** TUTTI ***" passes everything), in order.
+struct Griglia {
+    std::vector<CelleGriglia> righe;
+    double totale = 0.0;
+};
+Griglia FiltraArchivio(const std::vector<std::string>& righe, std::string_view nome,
+                       std::string_view comune, std::string_view anno);
+
+// The first line whose fields 1 to 4 equal the grid row's cells.
+std::optional<std::size_t> TrovaRecord(const std::vector<std::string>& righe,
+                                       const CelleGriglia& celle);
+
+// The caption of line n of the clipboard copy, empty outside 1..22.
+std::string EtichettaCampo(int n);
+
+// The readable copy of one record: 22 captioned lines, each ended by a lone CR.
+std::string TestoAppunti(std::string_view riga);
+
+}  // namespace Archivi

@@ -1,0 +1,115 @@
+#include "archives/ArchivioCalcoli.h"
+#include "calculation/SchedaImu.h"
+
+#include <gtest/gtest.h>
+
+using namespace Archivi;
+
+namespace {
+
+std::string Riga(std::string nome, std::string comune, std::string anno, std::string giugno,
+                 std::string dicembre) {
+    SchedaImu s;
+    s.Contribuente = std::move(nome);
+    s.IndirizzoImmobile = "VIA ROMA 1";
+    s.ComuneUbicazione = std::move(comune);
+    s.AnnoContributivo = std::move(anno);
+    s.RataAcconto = std::move(giugno);
+    s.RataSaldo = std::move(dicembre);
+    return s.Riga();
+}
+
+}  // namespace
+
+TEST(FiltriArchivio, EachValueOnceYearsNewestFirstCaseKeptApart) {
+    const std::vector<std::string> righe = {
+        Riga("bianchi", "Roma", "2012", "1,00", "1,00"),
+        Riga("BIANCHI", "Roma", "2014", "", ""),
+        Riga("Adami", "Milano", "2013", "", ""),
+        Riga("bianchi", "roma", "2012", "", ""),
+    };
+    const FiltriArchivio f = ElencaFiltri(righe);
+    ASSERT_EQ(f.nomi.size(), 4u);
+    EXPECT_EQ(f.nomi[0], kTutti);
+    EXPECT_EQ(f.nomi[1], "Adami");
+    EXPECT_EQ(f.comuni.size(), 4u);
+    EXPECT_EQ(f.anni, (std::vector<std::string>{kTutti, "2014", "2013", "2012"}));
+
+    EXPECT_EQ(ElencaFiltri({}), (FiltriArchivio{{kTutti}, {kTutti}, {kTutti}}));
+}
+
+TEST(FiltriArchivio, FilterCountsAndSumsExactMatches) {
+    const std::vector<std::string> righe = {
+        Riga("ROSSI", "ROMA", "2013", "1.234,56", "100,40"),
+        Riga("Rossi", "ROMA", "2013", "10,00", "10,00"),
+        Riga("ROSSI", "MILANO", "2012", "0.00", "0.00"),
+        "",  // an empty line reads as zero amounts
+    };
+    struct Caso {
+        const char* nome;
+        const char* comune;
+        const char* anno;
+        std::size_t righe;
+        double totale;
+    };
+    for (const Caso& c : {
+             Caso{kTutti, kTutti, kTutti, 4, 1354.96},
+             Caso{"ROSSI", kTutti, kTutti, 2, 1334.96},
+             Caso{"ROSSI", "ROMA", "2013", 1, 1334.96},
+             Caso{"Rossi", kTutti, "2012", 0, 0.0},
+         }) {
+        const Griglia g = FiltraArchivio(righe, c.nome, c.comune, c.anno);
+        EXPECT_EQ(g.righe.size(), c.righe) << c.nome << c.anno;
+        EXPECT_NEAR(g.totale, c.totale, 1e-9) << c.nome << c.anno;
+    }
+    EXPECT_EQ(FiltraArchivio(righe, "ROSSI", "ROMA", "2013").righe[0],
+              (CelleGriglia{"ROSSI", "VIA ROMA 1", "ROMA", "2013"}));
+}
+
+TEST(FiltriArchivio, EqualKeysSelectTheFirstRecord) {
+    std::vector<std::string> righe = {Riga("A", "B", "2013", "1,00", ""),
+                                      Riga("A", "B", "2013", "2,00", "")};
+    EXPECT_EQ(TrovaRecord(righe, Celle(righe[1])), 0u);
+    EXPECT_EQ(TrovaRecord(righe, {"X", "", "", ""}), std::nullopt);
+}
+
+TEST(TestoAppunti, CaptionsAndLineCounts) {
+    EXPECT_EQ(EtichettaCampo(0), "");
+    EXPECT_EQ(EtichettaCampo(1), "Contribuente: ");
+    EXPECT_EQ(EtichettaCampo(8), "Rivalutazione % domenicale: ");
+    EXPECT_EQ(EtichettaCampo(22), "Detrazione saldo: ");
+    EXPECT_EQ(EtichettaCampo(23), "");
+
+    SchedaImu s;
+    s.Contribuente = "ROSSI";
+    s.TipologiaImmobile = "0";
+    s.AbitazionePrincipale = "1";
+    s.NumeroProprietari = "2";
+    s.NumeroFigli = "1";
+    s.TotaleContribuente = "500,00";
+    s.DetrazioneTotale = "200,00";
+    s.RataAcconto = "150,00";
+    const std::string principale = TestoAppunti(s.Riga());
+    EXPECT_EQ(std::count(principale.begin(), principale.end(), '\r'), 25);
+    EXPECT_EQ(principale.find('\n'), std::string::npos);
+    EXPECT_NE(principale.find("Tipologia immobile: Abitazione\rAbitazione principale: SI\r"
+                              "Numero prop. ab. princ.: 2\rNumero figli: 1\rImposta totale: "),
+              std::string::npos);
+    EXPECT_NE(principale.find("Detrazione totale: 200,00\rIMU dovuta: 300,00\rRata acconto: "
+                              "150,00\r"),
+              std::string::npos);
+    EXPECT_TRUE(principale.starts_with("Contribuente: ROSSI\rIndirizzo immobile: \r"));
+    EXPECT_TRUE(principale.ends_with("Detrazione saldo: \r"));
+
+    s.AbitazionePrincipale = "0";
+    s.TipologiaImmobile = "3";
+    const std::string altro = TestoAppunti(s.Riga());
+    EXPECT_EQ(std::count(altro.begin(), altro.end(), '\r'), 23);
+    EXPECT_NE(altro.find("Tipologia immobile: Terreno\rAbitazione principale: NO\rImposta"),
+              std::string::npos);
+
+    // A short line: missing fields are empty and unreadable amounts count as zero.
+    const std::string corta = TestoAppunti("ROSSI;VIA;ROMA;2013;x");
+    EXPECT_EQ(std::count(corta.begin(), corta.end(), '\r'), 23);
+    EXPECT_NE(corta.find("Detrazione totale: \rIMU dovuta: 0,00\r"), std::string::npos);
+}

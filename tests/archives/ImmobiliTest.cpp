@@ -1,0 +1,282 @@
+#include "CartelleDiProva.h"
+#include "archives/Catasto.h"
+#include "archives/Immobili.h"
+#include "archives/ModoCatasto.h"
+#include "archives/SchedaCatastale.h"
+#include "archives/frmCategorie.h"
+#include "calculation/MainForm.h"
+#include "calculation/ValoriCondivisi.h"
+#include "frame/Avvio.h"
+#include "frame/FormAttiva.h"
+#include "frame/IstanzaForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+QByteArray Riga(const char* nome, const char* tipo, const char* comune, const char* ubicazione,
+                const char* rendita = "100,00", const char* note = "") {
+    SchedaCatastale s;
+    s.Nome = nome;
+    s.Tipologia = tipo;
+    s.Comune = comune;
+    s.Ubicazione = ubicazione;
+    s.RenditaCatastale = rendita;
+    s.Annotazioni = note;
+    return QByteArray::fromStdString(s.Riga()) + "\r\n";
+}
+
+}  // namespace
+
+class FinestraImmobili : public CartelleDiProva {
+  protected:
+    void TearDown() override {
+        Modulo1::ScaricaFinestre();
+        CartelleDiProva::TearDown();
+    }
+    QString Cat() const { return programma + QStringLiteral("/imucat.dat"); }
+    static Immobili& I() { return Modulo1::Form<Immobili>(); }
+    static void Proprietario(const QString& nome) {
+        const int i = I().cboUtente->findText(nome, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        ASSERT_GE(i, 0);
+        I().cboUtente->setCurrentIndex(i);
+        emit I().cboUtente->activated(i);
+    }
+    static void Seleziona(int r) {
+        I().lstCatasto->setCurrentRow(r);
+        I().lstCatasto->item(r)->setSelected(true);
+    }
+};
+
+TEST_F(FinestraImmobili, OwnerListGroupsByTypeAndEnablesButtons) {
+    Scrivi(Cat(), Riga("ROSSI", "2", "ROMA", "Area") + Riga("Rossi", "0", "ROMA", "Casa") +
+                      Riga("ROSSI", "1", "ROMA", "Campo", "") + Riga("ROSSI", "0", "ROMA", "Box"));
+    I().Show();
+    EXPECT_EQ(I().cboUtente->count(), 2);
+    EXPECT_EQ(I().lstCatasto->count(), 0);
+    EXPECT_TRUE(I().cmdExcel->isEnabled());
+    EXPECT_FALSE(I().Command1[1]->isEnabled());
+
+    Proprietario("ROSSI");
+    ASSERT_EQ(I().lstCatasto->count(), 3);
+    EXPECT_TRUE(I().lstCatasto->item(0)->text().startsWith("ROMA             Box"))
+        << I().lstCatasto->item(0)->text().toStdString();
+    EXPECT_TRUE(I().lstCatasto->item(1)->text().contains("Campo"));
+    EXPECT_TRUE(I().lstCatasto->item(1)->text().contains("---"));
+    EXPECT_TRUE(I().lstCatasto->item(2)->text().contains("Area"));
+    EXPECT_FALSE(I().Command1[4]->isEnabled());
+    Seleziona(1);
+    for (int k = 0; k < 5; ++k) EXPECT_TRUE(I().Command1[static_cast<std::size_t>(k)]->isEnabled());
+    const int indice = I().lstCatasto->item(1)->data(Qt::UserRole).toInt();
+    EXPECT_TRUE(I().List1->item(indice)->text().contains(";Campo;"));
+}
+
+TEST_F(FinestraImmobili, DeleteRewritesThenDeletesTheFile) {
+    Scrivi(Cat(), Riga("b", "0", "ROMA", "Casa") + Riga("A", "0", "ROMA", "Casa"));
+    I().Show();
+    Proprietario("b");
+    Seleziona(0);
+    I().Command1[2]->click();
+    EXPECT_EQ(finta.messaggi.back().testo, "Vuoi eliminare l'immobile selezionato?");
+    EXPECT_EQ(Leggi(Cat()), Riga("A", "0", "ROMA", "Casa"));
+    EXPECT_EQ(I().cboUtente->count(), 1);
+    EXPECT_EQ(I().lstCatasto->count(), 0);
+    EXPECT_FALSE(I().Command1[2]->isEnabled());
+
+    Proprietario("A");
+    Seleziona(0);
+    I().Command1[2]->click();
+    EXPECT_FALSE(QFile::exists(Cat()));
+    EXPECT_EQ(I().cboUtente->count(), 0);
+    EXPECT_FALSE(I().cmdExcel->isEnabled());
+}
+
+TEST_F(FinestraImmobili, CsvExportInFileOrder) {
+    I().Show();
+    I().EsportaCsv();
+    EXPECT_EQ(finta.UltimoMessaggio(),
+              "Non è stato archiviato nessun immobile.\r\nEsportazione impossibile.");
+
+    Scrivi(Cat(), Riga("Zeta", "0", "Citt\xE0", "Via Po, 1", "1.234,56", "uno\\due") +
+                      Riga("=1+1", "0", "ROMA", "Casa"));
+    I().CaricaComboCatasto();
+    I().cmdExcel->click();
+    const QByteArray csv = Leggi(InTemp("catasto.csv"));
+    const QList<QByteArray> righe = csv.split('\n');
+    ASSERT_EQ(righe.size(), 4);  // three lines and the empty rest after the last end
+    EXPECT_TRUE(righe[0].startsWith("Nome,Comune,Ubicazione,"));
+    EXPECT_EQ(righe[1], "Zeta,Citt\xE0,Via Po. 1,0,,,,,,,,,,,1.234.56,,,uno\\due\r");
+    EXPECT_TRUE(righe[2].startsWith("'=1+1,ROMA,Casa,"));
+    EXPECT_TRUE(finta.UltimoMessaggio().startsWith("Esportazione completata.\r\nSalvate"));
+    EXPECT_EQ(finta.documentiAperti, QStringList{InTemp("catasto.csv")});
+}
+
+TEST_F(FinestraImmobili, NewRecordAppendsOrOverwritesAfterAsking) {
+    Scrivi(Cat(), Riga("ROSSI", "0", "ROMA", "Casa"));
+    I().Show();
+    Proprietario("ROSSI");
+    Modulo1::ModoCatasto = 1;
+    {
+        Catasto scheda(&I());
+        EXPECT_EQ(scheda.Command2->text(), "Salva");
+        EXPECT_EQ(scheda.txtNome->count(), 1);
+        scheda.txtNome->setEditText("ROSSI");
+        scheda.txtComune->setEditText("ROMA");
+        scheda.Salva();  // yes to the question, then the missing description
+        EXPECT_EQ(finta.UltimoMessaggio(), "Devi immettere una descrizione per l'immobile.");
+        scheda.txtUbicazione->setText("Terreno");
+        scheda.Check1[1]->setChecked(true);
+        scheda.txtRD->setText("12,30");
+        scheda.txtNote->setPlainText("riga uno\nriga due");
+        scheda.Salva();
+        EXPECT_EQ(finta.UltimoMessaggio(), "Dati catastali archiviati!");
+    }
+    SchedaCatastale nuova;
+    nuova.Nome = "ROSSI";
+    nuova.Comune = "ROMA";
+    nuova.Ubicazione = "Terreno";
+    nuova.Tipologia = "1";
+    nuova.RedditoDominicale = "12,30";
+    nuova.Annotazioni = "riga uno\\riga due";
+    EXPECT_EQ(Leggi(Cat()), Riga("ROSSI", "0", "ROMA", "Casa") +
+                                QByteArray::fromStdString(nuova.Riga()) + "\r\n");
+    // The browser shows its owner again, with nothing selected.
+    EXPECT_EQ(I().cboUtente->currentText(), "ROSSI");
+    EXPECT_EQ(I().lstCatasto->count(), 2);
+    EXPECT_FALSE(I().Command1[1]->isEnabled());
+
+    // The same key: No keeps everything, Yes leaves one line with the new data, sorted.
+    Catasto doppia(&I());
+    doppia.txtNome->setEditText("ROSSI");
+    doppia.txtComune->setEditText("ROMA");
+    doppia.txtUbicazione->setText("Casa");
+    doppia.txtRendita->setText("200,00");
+    const QByteArray prima = Leggi(Cat());
+    finta.risposte = {Risposta::Si, Risposta::No};
+    doppia.Salva();
+    EXPECT_EQ(finta.UltimoMessaggio(),
+              "Questo immobile è già presente nell'archivio catastale.\r\nVuoi sovrascriverlo?");
+    EXPECT_EQ(Leggi(Cat()), prima);
+    doppia.Salva();
+    EXPECT_EQ(Leggi(Cat()), Riga("ROSSI", "0", "ROMA", "Casa", "200,00") +
+                                QByteArray::fromStdString(nuova.Riga()) + "\r\n");
+}
+
+TEST_F(FinestraImmobili, ModifyAndViewShowTheRecord) {
+    Scrivi(Cat(), Riga("ROSSI", "2", "ROMA", "Area", "", "a\\b"));
+    I().Show();
+    Proprietario("ROSSI");
+    Seleziona(0);
+    Modulo1::ModoCatasto = 0;
+    {
+        Catasto vista(&I());
+        EXPECT_EQ(vista.Command2->text(), "Stampa");
+        EXPECT_EQ(&Modulo1::Form<Catasto>(), &vista);
+        EXPECT_TRUE(vista.Check1[2]->isChecked());
+        EXPECT_EQ(vista.txtNote->toPlainText(), "a\nb");
+        finta.risposte = {Risposta::Si};
+        vista.Salva();
+        EXPECT_EQ(finta.messaggi.front().testo,
+                  "Vuoi stampare i dati catastali di questo immobile?");
+    }
+    Modulo1::ModoCatasto = 2;
+    Catasto modifica(&I());
+    EXPECT_EQ(modifica.txtUbicazione->text(), "Area");
+    EXPECT_EQ(modifica.txtNome->count(), 0);
+    modifica.Text1[5]->setText("c/1");
+    EXPECT_EQ(modifica.Text1[5]->text(), "C/1");
+    modifica.Check1[0]->setChecked(true);
+    EXPECT_FALSE(modifica.Check1[2]->isChecked());
+    modifica.txtRendita->setText("5,00");
+    modifica.Salva();
+    EXPECT_EQ(finta.UltimoMessaggio(), "Dati catastali archiviati!");
+    const SchedaCatastale salvata = SchedaCatastale::DaRiga(Leggi(Cat()).chopped(2).toStdString());
+    EXPECT_EQ(salvata.Categoria, "C/1");
+    EXPECT_EQ(salvata.Tipologia, "0");
+    EXPECT_EQ(salvata.Annotazioni, "a\\b");
+    EXPECT_EQ(Leggi(Cat()).count("\r\n"), 1);
+}
+
+TEST_F(FinestraImmobili, TypingRulesOfTheRegisterFields) {
+    Modulo1::ModoCatasto = 1;
+    Catasto scheda;
+    scheda.show();
+    QTest::keyClicks(scheda.Text1[0], "12.a;5");
+    EXPECT_EQ(scheda.Text1[0]->text(), "12,5");
+    QTest::keyClicks(scheda.Text1[6], "u.x;");
+    EXPECT_EQ(scheda.Text1[6]->text(), "U,X");
+    QTest::keyClicks(scheda.txtUbicazione, "Via; Po");
+    EXPECT_EQ(scheda.txtUbicazione->text(), "Via Po");
+    QTest::keyClicks(scheda.txtNote, "a;b");
+    EXPECT_EQ(scheda.txtNote->toPlainText(), "ab");
+    scheda.txtNote->insertPlainText("c;d\n;e");  // as a paste does
+    EXPECT_EQ(scheda.txtNote->toPlainText(), "abcd\ne");
+    scheda.txtRA->setFocus();
+    QTest::keyClicks(scheda.txtRA, "1234");
+    scheda.txtRA->clearFocus();
+    emit scheda.txtRA->editingFinished();
+    EXPECT_EQ(scheda.txtRA->text(), "1.234,00");
+}
+
+TEST_F(FinestraImmobili, CategoriesInsertOnlyWhenEditing) {
+    Modulo1::ModoCatasto = 2;
+    Catasto scheda;
+    scheda.Text1[5]->setText("A/2");
+    {
+        frmCategorie categorie(&scheda);
+        EXPECT_EQ(categorie.List1->topLevelItemCount(), 51);
+        EXPECT_FALSE(categorie.Command1->isEnabled());
+        categorie.List1->setCurrentItem(categorie.List1->topLevelItem(11));
+        EXPECT_FALSE(categorie.Command1->isEnabled());
+        emit categorie.List1->itemDoubleClicked(categorie.List1->topLevelItem(11), 0);
+        EXPECT_EQ(scheda.Text1[5]->text(), "A/2");
+        categorie.List1->setCurrentItem(categorie.List1->topLevelItem(38));
+        EXPECT_TRUE(categorie.Command1->isEnabled());
+        categorie.Command1->click();
+        EXPECT_EQ(scheda.Text1[5]->text(), "D/10");
+    }
+    Modulo1::ModoCatasto = 0;
+    frmCategorie vista(&scheda);
+    vista.List1->setCurrentItem(vista.List1->topLevelItem(0));
+    EXPECT_FALSE(vista.Command1->isEnabled());
+    emit vista.List1->itemDoubleClicked(vista.List1->topLevelItem(0), 0);
+    EXPECT_EQ(scheda.Text1[5]->text(), "D/10");
+}
+
+TEST_F(FinestraImmobili, RecordIntoTheCalculation) {
+    SchedaCatastale s;
+    s.Nome = "ROSSI";
+    s.Comune = "ROMA";
+    s.Ubicazione = "Lotto 3";
+    s.Tipologia = "2";
+    s.Categoria = "A/2";
+    s.RenditaCatastale = "1.234,56";
+    s.RedditoDominicale = "9,99";
+    s.Possesso = "50%";
+    Scrivi(Cat(), QByteArray::fromStdString(s.Riga()) + "\r\n");
+    I().Show();
+    Proprietario("ROSSI");
+    Seleziona(0);
+    I().Command1[4]->click();
+    EXPECT_FALSE(Modulo1::Caricata<Immobili>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MainForm& m = Modulo1::Form<MainForm>();
+    EXPECT_EQ(Modulo1::FormAttiva, 1);
+    EXPECT_EQ(m.Combo1->currentText(), "ROSSI");
+    EXPECT_EQ(m.Combo3->currentText(), "Lotto 3");
+    EXPECT_EQ(m.Combo2->currentText(), "ROMA");
+    EXPECT_EQ(m.Text3->text(), "1.234,56");
+    EXPECT_EQ(m.Text9->text(), "50");
+    EXPECT_TRUE(m.Option1[4]->isChecked());
+    EXPECT_EQ(m.Text5->text(), "0");
+    EXPECT_FALSE(Modulo1::NoAutoCompleta);
+}
