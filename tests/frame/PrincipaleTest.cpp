@@ -208,14 +208,14 @@ TEST_F(CorniceProva, DomandaEStampaPerOgniFinestra) {
         // Records in the archive, whatever the filters show.
         {3, [] { Form<Archivio>().List2->addItem("ROSSI;..."); },
          "Vuoi stampare l'archivio degli immobili selezionati?",
-         "La stampa dell'archivio non è ancora disponibile."},
+         nullptr},
         {4,
          [] {
              Form<Immobili>().cboUtente->setEditText(QString::fromUtf8("Niccolò Rossi"));
              Form<Immobili>().lstCatasto->addItem("FOGLIO 1");
          },
          "Vuoi stampare i dati catastali degli immobili di NICCOLÒ ROSSI?",
-         "La stampa dei dati catastali non è ancora disponibile."},
+         nullptr},
         // A report that is written opens in the viewer with nothing more said.
         {6, [] { Form<Ravvedimento>().Label23->setText("12,34"); },
          "Vuoi stampare il calcolo del ravvedimento?", nullptr},
@@ -379,7 +379,7 @@ TEST_F(CorniceProva, FileDelReportInUso) {
     finta.messaggi.clear();
     finta.risposte = {Risposta::Si};
     Clic(5);
-    ASSERT_EQ(finta.messaggi.size(), 2u);
-    EXPECT_EQ(finta.messaggi[1].testo,
-              QString::fromUtf8("La stampa dell'archivio non è ancora disponibile."));
+    EXPECT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(finta.documentiAperti, QStringList{Temp("archivioimu.pdf")});
+    EXPECT_NE(Leggi(Temp("archivioimu.pdf")), QByteArray("%PDF"));
 }

@@ -7,8 +7,12 @@
 #include "../frame/CorniceProva.h"
 #include "../totals/Schede.h"
 #include "ProvaStampa.h"
+#include "archives/Catasto.h"
+#include "archives/Immobili.h"
+#include "archives/ModoCatasto.h"
 #include "calculation/MainForm.h"
 #include "calculation/frmTreRate.h"
+#include "frame/Cp1252.h"
 #include "latepayment/Ravvedimento.h"
 #include "totals/Verifica.h"
 
@@ -17,6 +21,9 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <QPushButton>
+#include <tuple>
 
 namespace {
 
@@ -187,4 +194,69 @@ TEST_F(StampeFinestre, TotalsByInstalmentsAndAsOnePayment) {
         InOrdine(Impaginato(file),
                  {"Soluzione unica (Giugno):", v.Label30->text().toStdString(), "3918",
                   v.Label24->text().toStdString(), "3919", v.Label32->text().toStdString()}));
+}
+
+TEST_F(StampeFinestre, ArchiveAsTheGridShowsIt) {
+    std::string archivio;
+    for (const auto& [nome, indirizzo, anno] : {std::tuple{"ROSSI MARIO", "VIA ROMA 1", "2013"},
+                                                std::tuple{"BIANCHI LUCA", "VIA PO 2", "2001"}}) {
+        Scheda s;
+        s.contribuente = nome;
+        s.indirizzo = indirizzo;
+        s.anno = anno;
+        s.rata1 = "100,00";
+        s.rata2 = "50,25";
+        archivio += s.Riga() + "\r\n";
+    }
+    Scrivi(Prog(QStringLiteral("imu.dat")), QByteArray::fromStdString(archivio));
+    Avvia();
+    Clic(3);
+    const auto file = Stampa();
+    EXPECT_EQ(file, Temp(QStringLiteral("archivioimu.pdf")).toStdString());
+    const auto s = Scritte(file);
+    EXPECT_TRUE(C_e(s, "Rossi Mario"));
+    EXPECT_TRUE(C_e(s, "ROMA - VIA ROMA 1"));
+    EXPECT_TRUE(C_e(s, "150,25"));
+    EXPECT_TRUE(C_e(s, "150"));
+    EXPECT_TRUE(InOrdine(Impaginato(file),
+                         {"Fiscorama - Archivio immobili", "Nome", "IMU", "pag. 1", "di 1"}));
+}
+
+TEST_F(StampeFinestre, CadastralRegisterAndOneRecord) {
+    const std::string righe =
+        "VERDI ANNA;FORLÌ;VIA ROMA 1;0;12;;3;45;6;A/2;2;5,5;90;50;1.234,56;;;Acquistato nel "
+        "2010\r\n"
+        "VERDI ANNA;FORLÌ;CAMPO GRANDE;1;7;;2;3;;;;;5000;100;;10,00;20,00;\r\n";
+    Scrivi(Prog(QStringLiteral("imucat.dat")), QByteArray::fromStdString(Cp1252::DaUtf8(righe)));
+    Avvia();
+    Clic(4);
+    Immobili& im = Modulo1::Form<Immobili>();
+    const int i = im.cboUtente->findText(QStringLiteral("VERDI ANNA"));
+    ASSERT_GE(i, 0);
+    im.cboUtente->setCurrentIndex(i);
+    emit im.cboUtente->activated(i);
+    ASSERT_EQ(im.lstCatasto->count(), 2);
+    const auto file = Stampa();
+    EXPECT_EQ(file, Temp(QStringLiteral("catastoimu.pdf")).toStdString());
+    auto s = Scritte(file);
+    EXPECT_NEAR(Trova(s, "Fabbricati").y, 26.5, 0.01);
+    EXPECT_TRUE(C_e(s, "1. FORLÌ - VIA ROMA 1"));
+    EXPECT_TRUE(C_e(s, "1. FORLÌ - CAMPO GRANDE"));
+    EXPECT_EQ(im.List2->count(), 2);
+
+    // The record in view mode prints from its own button.
+    im.lstCatasto->setCurrentRow(0);
+    Modulo1::ModoCatasto = 0;
+    Catasto scheda(&im);
+    ASSERT_EQ(scheda.Command2->text(), QStringLiteral("Stampa"));
+    finta.messaggi.clear();
+    finta.documentiAperti.clear();
+    finta.risposte = {Risposta::Si};
+    scheda.Salva();
+    ASSERT_EQ(finta.documentiAperti, QStringList{Temp(QStringLiteral("immobileimu.pdf"))});
+    s = Scritte(Temp(QStringLiteral("immobileimu.pdf")).toStdString());
+    EXPECT_TRUE(C_e(s, "Archivio dati catastali immobili - VERDI ANNA"));
+    EXPECT_NEAR(Trova(s, "Fabbricato").y, 24.3, 0.01);
+    EXPECT_TRUE(C_e(s, "A/2"));
+    EXPECT_TRUE(C_e(s, "Acquistato nel 2010"));
 }
