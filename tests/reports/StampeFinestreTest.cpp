@@ -40,7 +40,9 @@ class StampeFinestre : public CorniceProva {
             ADD_FAILURE() << "no report opened";
             return {};
         }
-        return finta.documentiAperti[0].toStdString();
+        const std::filesystem::path file = finta.documentiAperti[0].toStdString();
+        Conserva(file);
+        return file;
     }
 
     // Types into a box of the calculation window as the user does.
