@@ -120,4 +120,3 @@ void frmTreRate::Stampa() {
     if (FileInUso::ControllaFileInUso(percorso)) return;
     StampaTreRatePdf();
 }
-

@@ -58,7 +58,8 @@ void Codifica(char32_t cp, std::string& out) {
 }  // namespace
 
 std::optional<unsigned char> Byte(char32_t codice) {
-    if (codice < 0x80 || (codice >= 0xA0 && codice <= 0xFF)) return static_cast<unsigned char>(codice);
+    if (codice < 0x80 || (codice >= 0xA0 && codice <= 0xFF))
+        return static_cast<unsigned char>(codice);
     for (std::size_t k = 0; k < kAlti.size(); ++k)
         if (kAlti[k] == codice) return static_cast<unsigned char>(0x80 + k);
     return std::nullopt;
@@ -91,7 +92,9 @@ std::optional<std::string> DaUtf8Esatto(std::string_view utf8) {
     return out;
 }
 
-bool Rappresentabile(std::string_view utf8) { return DaUtf8Esatto(utf8).has_value(); }
+bool Rappresentabile(std::string_view utf8) {
+    return DaUtf8Esatto(utf8).has_value();
+}
 
 std::string AUtf8(std::string_view cp1252) {
     std::string out;

@@ -9,9 +9,13 @@ namespace {
 QPointer<QWidget> g_principale;
 }
 
-QWidget* FinestraPrincipale() { return g_principale; }
+QWidget* FinestraPrincipale() {
+    return g_principale;
+}
 
-void ImpostaFinestraPrincipale(QWidget* finestra) { g_principale = finestra; }
+void ImpostaFinestraPrincipale(QWidget* finestra) {
+    g_principale = finestra;
+}
 
 void NascondiPrincipale() {
     if (g_principale) g_principale->hide();

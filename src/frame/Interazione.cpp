@@ -11,7 +11,9 @@ Interazione& interazione() {
     return g_sostituto ? *g_sostituto : reale;
 }
 
-void ImpostaInterazione(Interazione* sostituto) { g_sostituto = sostituto; }
+void ImpostaInterazione(Interazione* sostituto) {
+    g_sostituto = sostituto;
+}
 
 Risposta MsgBox(const QString& testo, Icona icona, Pulsanti pulsanti, const QString& titolo) {
     return interazione().Messaggio(testo, titolo, icona, pulsanti);

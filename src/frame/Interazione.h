@@ -14,7 +14,7 @@ enum class Pulsanti { Ok, OkAnnulla, SiNo, SiNoAnnulla };
 enum class Risposta { Ok, Annulla, Si, No };
 
 class Interazione {
-public:
+  public:
     virtual ~Interazione() = default;
 
     virtual Risposta Messaggio(const QString& testo, const QString& titolo, Icona icona,
@@ -43,4 +43,5 @@ void ImpostaInterazione(Interazione* sostituto);
 
 // Shorthand for the message boxes titled "Fiscorama".
 Risposta MsgBox(const QString& testo, Icona icona = Icona::Informazione,
-                Pulsanti pulsanti = Pulsanti::Ok, const QString& titolo = QStringLiteral("Fiscorama"));
+                Pulsanti pulsanti = Pulsanti::Ok,
+                const QString& titolo = QStringLiteral("Fiscorama"));

@@ -17,25 +17,45 @@ Risposta InterazioneQt::Messaggio(const QString& testo, const QString& titolo, I
                     .replace(QLatin1String("\r\n"), QLatin1String("\n"))
                     .replace(QLatin1Char('\r'), QLatin1Char('\n')));
     switch (icona) {
-        case Icona::Nessuna: box.setIcon(QMessageBox::NoIcon); break;
-        case Icona::Informazione: box.setIcon(QMessageBox::Information); break;
-        case Icona::Esclamazione: box.setIcon(QMessageBox::Warning); break;
-        case Icona::Domanda: box.setIcon(QMessageBox::Question); break;
-        case Icona::Critico: box.setIcon(QMessageBox::Critical); break;
+        case Icona::Nessuna:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case Icona::Informazione:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case Icona::Esclamazione:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Icona::Domanda:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case Icona::Critico:
+            box.setIcon(QMessageBox::Critical);
+            break;
     }
     switch (pulsanti) {
-        case Pulsanti::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-        case Pulsanti::OkAnnulla: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case Pulsanti::SiNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case Pulsanti::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case Pulsanti::OkAnnulla:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case Pulsanti::SiNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
         case Pulsanti::SiNoAnnulla:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
     }
     switch (box.exec()) {
-        case QMessageBox::Yes: return Risposta::Si;
-        case QMessageBox::No: return Risposta::No;
-        case QMessageBox::Cancel: return Risposta::Annulla;
-        default: return Risposta::Ok;
+        case QMessageBox::Yes:
+            return Risposta::Si;
+        case QMessageBox::No:
+            return Risposta::No;
+        case QMessageBox::Cancel:
+            return Risposta::Annulla;
+        default:
+            return Risposta::Ok;
     }
 }
 
@@ -57,9 +77,13 @@ QString InterazioneQt::ScegliFile(const QString& titolo, const QString& cartella
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), titolo, cartella, filtro);
 }
 
-void InterazioneQt::ImpostaAppunti(const QString& testo) { QApplication::clipboard()->setText(testo); }
+void InterazioneQt::ImpostaAppunti(const QString& testo) {
+    QApplication::clipboard()->setText(testo);
+}
 
-QString InterazioneQt::LeggiAppunti() { return QApplication::clipboard()->text(); }
+QString InterazioneQt::LeggiAppunti() {
+    return QApplication::clipboard()->text();
+}
 
 bool InterazioneQt::ApriDocumento(const QString& percorso) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(percorso));
@@ -69,6 +93,10 @@ bool InterazioneQt::ApriIndirizzo(const QString& indirizzo) {
     return QDesktopServices::openUrl(QUrl(indirizzo));
 }
 
-QDate InterazioneQt::Oggi() { return QDate::currentDate(); }
+QDate InterazioneQt::Oggi() {
+    return QDate::currentDate();
+}
 
-void InterazioneQt::Beep() { QApplication::beep(); }
+void InterazioneQt::Beep() {
+    QApplication::beep();
+}

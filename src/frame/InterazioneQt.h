@@ -4,13 +4,14 @@
 
 // The real seam: Qt dialogs, clipboard and desktop services.
 class InterazioneQt : public Interazione {
-public:
+  public:
     Risposta Messaggio(const QString& testo, const QString& titolo, Icona icona,
                        Pulsanti pulsanti) override;
     std::optional<QString> InputBox(const QString& richiesta, const QString& titolo,
                                     const QString& predefinito) override;
     QString ScegliCartella(const QString& titolo, const QString& iniziale) override;
-    QString ScegliFile(const QString& titolo, const QString& cartella, const QString& filtro) override;
+    QString ScegliFile(const QString& titolo, const QString& cartella,
+                       const QString& filtro) override;
     void ImpostaAppunti(const QString& testo) override;
     QString LeggiAppunti() override;
     bool ApriDocumento(const QString& percorso) override;

@@ -2,6 +2,8 @@
 
 namespace Modulo1 {
 
-void AzzeraRigheF24() { RigheF24.clear(); }
+void AzzeraRigheF24() {
+    RigheF24.clear();
+}
 
 }  // namespace Modulo1

@@ -8,7 +8,9 @@ namespace Modulo1 {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string Trim(std::string_view t) {
     std::size_t a = 0;
@@ -45,7 +47,8 @@ std::string Campo(std::string_view riga, std::string_view separatore, int n) {
         inizio = pos + separatore.size();
     }
     const auto fine = riga.find(separatore, inizio);
-    return std::string(riga.substr(inizio, fine == std::string_view::npos ? riga.npos : fine - inizio));
+    return std::string(
+        riga.substr(inizio, fine == std::string_view::npos ? riga.npos : fine - inizio));
 }
 
 std::string Sostituisci(std::string& testo, std::string_view cerca, std::string_view sostituto) {
@@ -65,8 +68,12 @@ std::string Sostituisci(std::string& testo, std::string_view cerca, std::string_
     return testo;
 }
 
-std::string PuntoInVirgola(std::string& testo) { return ScambiaPrimo(testo, '.', ','); }
-std::string VirgolaInPunto(std::string& testo) { return ScambiaPrimo(testo, ',', '.'); }
+std::string PuntoInVirgola(std::string& testo) {
+    return ScambiaPrimo(testo, '.', ',');
+}
+std::string VirgolaInPunto(std::string& testo) {
+    return ScambiaPrimo(testo, ',', '.');
+}
 
 double LetturaSemplice(std::string_view testo) {
     std::string numero;
@@ -115,8 +122,8 @@ std::string FormatoNumero(double valore, int decimali) {
     decimali = decimali < 0 ? 0 : (decimali > 9 ? 9 : decimali);
     // Decimal digits of the value to 15 significant figures: 0.D x 10^(esponente + 1).
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(valore),
-                                   std::chars_format::scientific, 14);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(valore), std::chars_format::scientific, 14);
     const std::string sci(buf, res.ptr);
     const auto e = sci.find('e');
     std::string cifre = sci.substr(0, 1) + sci.substr(2, e - 2);
@@ -143,7 +150,8 @@ std::string FormatoNumero(double valore, int decimali) {
     if (suLa) {
         std::string tutto = intera + frazione;
         int k = static_cast<int>(tutto.size()) - 1;
-        while (k >= 0 && tutto[static_cast<std::size_t>(k)] == '9') tutto[static_cast<std::size_t>(k--)] = '0';
+        while (k >= 0 && tutto[static_cast<std::size_t>(k)] == '9')
+            tutto[static_cast<std::size_t>(k--)] = '0';
         if (k < 0)
             tutto.insert(tutto.begin(), '1');
         else
@@ -161,11 +169,19 @@ std::string FormatoNumero(double valore, int decimali) {
     return out;
 }
 
-std::string FormatoImporto(double valore) { return FormatoNumero(valore, 2); }
-std::string FormatoIntero(double valore) { return FormatoNumero(valore, 0); }
+std::string FormatoImporto(double valore) {
+    return FormatoNumero(valore, 2);
+}
+std::string FormatoIntero(double valore) {
+    return FormatoNumero(valore, 0);
+}
 
-std::string FormattaMigliaia(std::string_view testo) { return FormatoIntero(ValoreImporto(testo)); }
+std::string FormattaMigliaia(std::string_view testo) {
+    return FormatoIntero(ValoreImporto(testo));
+}
 
-double ArrotondaCentesimo(double valore) { return ValoreImporto(FormatoImporto(valore)); }
+double ArrotondaCentesimo(double valore) {
+    return ValoreImporto(FormatoImporto(valore));
+}
 
 }  // namespace Modulo1

@@ -11,8 +11,10 @@ TEST(Cp1252, AccentedItalianRoundTrips) {
 }
 
 TEST(Cp1252, UnmappableCharactersAndMalformedInput) {
-    EXPECT_EQ(Cp1252::DaUtf8("a\xE2\x88\x9E" "b"), "a?b");  // infinity sign
-    EXPECT_EQ(Cp1252::DaUtf8("a\xC3"), "a?");               // truncated sequence
+    EXPECT_EQ(Cp1252::DaUtf8("a\xE2\x88\x9E"
+                             "b"),
+              "a?b");                          // infinity sign
+    EXPECT_EQ(Cp1252::DaUtf8("a\xC3"), "a?");  // truncated sequence
     EXPECT_FALSE(Cp1252::Rappresentabile("ω"));
     EXPECT_TRUE(Cp1252::Rappresentabile("Ž‰"));
     EXPECT_FALSE(Cp1252::DaUtf8Esatto("x\xFF").has_value());

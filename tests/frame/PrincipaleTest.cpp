@@ -196,26 +196,22 @@ TEST_F(CorniceProva, DomandaEStampaPerOgniFinestra) {
     };
     const Caso casi[] = {
         {2, [] { Form<Verifica>().List1->addItem("VIA ROMA 1"); },
-         "Vuoi stampare il calcolo IMU per il contribuente ed il comune selezionato?",
-         nullptr},
+         "Vuoi stampare il calcolo IMU per il contribuente ed il comune selezionato?", nullptr},
         {2,
          [] {
              Form<Verifica>().List1->addItem("VIA ROMA 1");
              Form<Verifica>().chkUnico->setChecked(true);
          },
-         "Vuoi stampare il calcolo IMU per il contribuente ed il comune selezionato?",
-         nullptr},
+         "Vuoi stampare il calcolo IMU per il contribuente ed il comune selezionato?", nullptr},
         // Records in the archive, whatever the filters show.
         {3, [] { Form<Archivio>().List2->addItem("ROSSI;..."); },
-         "Vuoi stampare l'archivio degli immobili selezionati?",
-         nullptr},
+         "Vuoi stampare l'archivio degli immobili selezionati?", nullptr},
         {4,
          [] {
              Form<Immobili>().cboUtente->setEditText(QString::fromUtf8("Niccolò Rossi"));
              Form<Immobili>().lstCatasto->addItem("FOGLIO 1");
          },
-         "Vuoi stampare i dati catastali degli immobili di NICCOLÒ ROSSI?",
-         nullptr},
+         "Vuoi stampare i dati catastali degli immobili di NICCOLÒ ROSSI?", nullptr},
         // A report that is written opens in the viewer with nothing more said.
         {6, [] { Form<Ravvedimento>().Label23->setText("12,34"); },
          "Vuoi stampare il calcolo del ravvedimento?", nullptr},

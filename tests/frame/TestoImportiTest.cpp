@@ -18,9 +18,9 @@ TEST(Arrotonda, EuroIntero) {
         bool migliaia;
         double atteso;
     } casi[] = {
-        {0.5, false, 1},      {1234.5, false, 1235}, {2.49, false, 2},     {2.4999, false, 2},
-        {-2.5, false, -2},    {-2.7, false, -2},     {-0.6, false, 0},     {2499, true, 2000},
-        {2500, true, 3000},   {1499.99, true, 1000}, {1500, true, 2000},   {0, false, 0},
+        {0.5, false, 1},    {1234.5, false, 1235}, {2.49, false, 2},   {2.4999, false, 2},
+        {-2.5, false, -2},  {-2.7, false, -2},     {-0.6, false, 0},   {2499, true, 2000},
+        {2500, true, 3000}, {1499.99, true, 1000}, {1500, true, 2000}, {0, false, 0},
     };
     for (const auto& c : casi)
         EXPECT_EQ(DrawText::Arrotonda(c.valore, c.migliaia), c.atteso) << c.valore;
@@ -104,8 +104,8 @@ TEST(ValoreImporto, ItalianAmounts) {
         const char* testo;
         double atteso;
     } casi[] = {
-        {"1.234,56", 1234.56}, {"12,5", 12.5}, {"", 0},      {"1.2.3", 123},  {"abc", 0},
-        {"-1.234,50", -1234.5}, {"0,00", 0},   {"7,6", 7.6}, {"12a3", 12},    {" 1 2", 12},
+        {"1.234,56", 1234.56},  {"12,5", 12.5}, {"", 0},      {"1.2.3", 123}, {"abc", 0},
+        {"-1.234,50", -1234.5}, {"0,00", 0},    {"7,6", 7.6}, {"12a3", 12},   {" 1 2", 12},
     };
     for (const auto& c : casi) EXPECT_DOUBLE_EQ(ValoreImporto(c.testo), c.atteso) << c.testo;
 }
@@ -124,10 +124,12 @@ TEST(FormatoImporto, ItalianPattern) {
         double valore;
         const char* atteso;
     } casi[] = {
-        {1234.5, "1.234,50"},      {0, "0,00"},          {-12, "-12,00"},
-        {1234567.891, "1.234.567,89"}, {0.005, "0,01"},  {2.345, "2,35"},
-        {1.005, "1,01"},           {-0.004, "0,00"},     {999.995, "1.000,00"},
-        {43.1775, "43,18"},        {141.5025, "141,50"}, {100, "100,00"},
+        {1234.5, "1.234,50"},  {0, "0,00"},
+        {-12, "-12,00"},       {1234567.891, "1.234.567,89"},
+        {0.005, "0,01"},       {2.345, "2,35"},
+        {1.005, "1,01"},       {-0.004, "0,00"},
+        {999.995, "1.000,00"}, {43.1775, "43,18"},
+        {141.5025, "141,50"},  {100, "100,00"},
     };
     for (const auto& c : casi) EXPECT_EQ(FormatoImporto(c.valore), c.atteso) << c.valore;
 }

@@ -1,8 +1,12 @@
 #include "InterazioneFinta.h"
 
-InterazioneFinta::InterazioneFinta() { ImpostaInterazione(this); }
+InterazioneFinta::InterazioneFinta() {
+    ImpostaInterazione(this);
+}
 
-InterazioneFinta::~InterazioneFinta() { ImpostaInterazione(nullptr); }
+InterazioneFinta::~InterazioneFinta() {
+    ImpostaInterazione(nullptr);
+}
 
 Risposta InterazioneFinta::Messaggio(const QString& testo, const QString& titolo, Icona icona,
                                      Pulsanti pulsanti) {
@@ -13,7 +17,7 @@ Risposta InterazioneFinta::Messaggio(const QString& testo, const QString& titolo
         return r;
     }
     return pulsanti == Pulsanti::SiNo || pulsanti == Pulsanti::SiNoAnnulla ? Risposta::Si
-                                                                            : Risposta::Ok;
+                                                                           : Risposta::Ok;
 }
 
 std::optional<QString> InterazioneFinta::InputBox(const QString& richiesta, const QString&,

@@ -10,7 +10,7 @@
 // A scripted stand-in for the seam: answers are queued in advance, everything shown is recorded.
 // Installs itself on construction and restores the real seam when destroyed.
 class InterazioneFinta : public Interazione {
-public:
+  public:
     struct MessaggioMostrato {
         QString testo;
         QString titolo;
@@ -44,7 +44,8 @@ public:
     std::optional<QString> InputBox(const QString& richiesta, const QString& titolo,
                                     const QString& predefinito) override;
     QString ScegliCartella(const QString& titolo, const QString& iniziale) override;
-    QString ScegliFile(const QString& titolo, const QString& cartella, const QString& filtro) override;
+    QString ScegliFile(const QString& titolo, const QString& cartella,
+                       const QString& filtro) override;
     void ImpostaAppunti(const QString& testo) override { appunti = testo; }
     QString LeggiAppunti() override { return appunti; }
     bool ApriDocumento(const QString& percorso) override;
