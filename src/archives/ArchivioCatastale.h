@@ -41,10 +41,4 @@ class ArchivioCatastale {
 // Lines of Windows-1252 text ending CR LF, LF or a lone CR, as UTF-8.
 std::vector<std::string> DividiRighe(std::string_view byte);
 
-// Reads a whole file, or nothing when it cannot be read.
-std::optional<std::string> LeggiFile(const std::filesystem::path& percorso);
-
-// Writes the bytes under a temporary name in the same folder and renames them over the file.
-bool ScriviFileAtomico(const std::filesystem::path& percorso, std::string_view dati);
-
 }  // namespace Catastale

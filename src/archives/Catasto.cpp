@@ -5,6 +5,7 @@
 #include "archives/ModoCatasto.h"
 #include "archives/OrdineRighe.h"
 #include "archives/frmCategorie.h"
+#include "calculation/MostraMessaggio.h"
 #include "frame/Cartelle.h"
 #include "frame/FileInUso.h"
 #include "frame/Interazione.h"
@@ -40,22 +41,6 @@ std::string S(const QString& s) {
 Catastale::ArchivioCatastale Archivio() {
     return Catastale::ArchivioCatastale(
         std::filesystem::path(Modulo1::PercorsoApp().toStdString()));
-}
-
-Icona IconaDi(Calcolo::IconaMessaggio i) {
-    switch (i) {
-        case Calcolo::IconaMessaggio::Nessuna:
-            return Icona::Nessuna;
-        case Calcolo::IconaMessaggio::Informazione:
-            return Icona::Informazione;
-        case Calcolo::IconaMessaggio::Esclamazione:
-            return Icona::Esclamazione;
-        case Calcolo::IconaMessaggio::Domanda:
-            return Icona::Domanda;
-        case Calcolo::IconaMessaggio::Critico:
-            return Icona::Critico;
-    }
-    return Icona::Informazione;
 }
 
 // Partita, Subalterno, Vani, Metri and Percentuale take digits and "," only.
@@ -303,8 +288,7 @@ SchedaCatastale Catasto::Scheda() const {
 }
 
 bool Catasto::Avvisa(const Calcolo::Messaggio& m) {
-    MsgBox(Q(m.testo), IconaDi(m.icona));
-    if (QWidget* w = findChild<QWidget*>(Q(m.controllo))) w->setFocus();
+    Calcolo::MostraMessaggio(m, this);
     return false;
 }
 

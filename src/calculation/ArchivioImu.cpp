@@ -1,12 +1,10 @@
 #include "calculation/ArchivioImu.h"
 
-#include <atomic>
-#include <chrono>
-#include <fstream>
 #include <system_error>
 #include <unordered_set>
 
 #include "frame/Cp1252.h"
+#include "frame/FileRighe.h"
 
 namespace fs = std::filesystem;
 
@@ -25,30 +23,6 @@ Messaggio ErroreScrittura() {
     return Errore(
         "Impossibile scrivere l'archivio imu.dat: i dati non sono stati archiviati e l'archivio "
         "è rimasto com'era.");
-}
-
-// Only the owner reads and writes the archive.
-void SoloProprietario(const fs::path& p) {
-    std::error_code ec;
-    fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
-                    ec);
-}
-
-std::optional<std::string> LeggiFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::error_code ec;
-    const auto dimensione = fs::file_size(p, ec);
-    if (ec) return std::nullopt;
-    std::string dati(static_cast<std::size_t>(dimensione), '\0');
-    in.read(dati.data(), static_cast<std::streamsize>(dati.size()));
-    dati.resize(static_cast<std::size_t>(in.gcount()));
-    // A file that grew meanwhile is read to its end.
-    char buf[1 << 16];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0)
-        dati.append(buf, static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return std::nullopt;
-    return dati;
 }
 
 // One line of Windows-1252 bytes as UTF-8; most lines are plain ASCII and are copied as they are.
@@ -79,22 +53,13 @@ std::string DecodificaRiga(std::string_view byte) {
     return out;
 }
 
-// Lines of Windows-1252 bytes, decoded; they end with CR LF, LF or a lone CR; a last line without
-// an end still counts.
+// Lines of Windows-1252 bytes, decoded.
 std::vector<std::string> DividiRighe(std::string_view testo) {
     std::vector<std::string> righe;
     std::size_t n = 0;
     for (const char c : testo) n += c == '\n';
     righe.reserve(n + 1);
-    std::size_t inizio = 0;
-    for (std::size_t i = 0; i < testo.size(); ++i) {
-        const char c = testo[i];
-        if (c != '\r' && c != '\n') continue;
-        righe.push_back(DecodificaRiga(testo.substr(inizio, i - inizio)));
-        if (c == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n') ++i;
-        inizio = i + 1;
-    }
-    if (inizio < testo.size()) righe.push_back(DecodificaRiga(testo.substr(inizio)));
+    Modulo1::PerOgniRiga(testo, [&](std::string_view r) { righe.push_back(DecodificaRiga(r)); });
     return righe;
 }
 
@@ -131,13 +96,6 @@ bool CodificaRiga(std::string_view riga, std::string& out) {
     return true;
 }
 
-bool ScriviTutto(std::ofstream& out, std::string_view dati) {
-    out.write(dati.data(), static_cast<std::streamsize>(dati.size()));
-    out.flush();
-    out.close();
-    return !out.fail();
-}
-
 Messaggio ErroreCaratteri() {
     return Errore(
         "I dati contengono un carattere che l'archivio non può registrare: nulla è stato "
@@ -148,13 +106,6 @@ std::size_t Dimensione(const std::vector<std::string>& righe) {
     std::size_t n = 0;
     for (const auto& r : righe) n += r.size() + 2;
     return n;
-}
-
-std::string NomeTemporaneo() {
-    static std::atomic<unsigned> contatore{0};
-    const auto t = std::chrono::steady_clock::now().time_since_epoch().count();
-    return std::string(ArchivioImu::kNomeFile) + "." + std::to_string(t) + "." +
-           std::to_string(contatore++) + ".tmp";
 }
 
 std::string_view Campo(std::string_view riga, int n) {
@@ -182,7 +133,7 @@ void ArchivioImu::Carica() {
         leggibile_ = !ec;
         return;
     }
-    auto dati = fs::is_regular_file(percorso_, ec) ? LeggiFile(percorso_) : std::nullopt;
+    auto dati = Modulo1::LeggiByte(percorso_);
     leggibile_ = dati.has_value();
     if (dati) righe_ = DividiRighe(*dati);
 }
@@ -220,33 +171,7 @@ std::optional<Messaggio> ArchivioImu::Aggiungi(const SchedaImu& scheda) {
     auto byte = Cp1252::DaUtf8Esatto(riga);
     if (!byte) return ControllaScheda(scheda);
 
-    std::error_code ec;
-    const bool esisteva = fs::exists(percorso_, ec);
-    const auto dimensione = esisteva ? fs::file_size(percorso_, ec) : std::uintmax_t{0};
-    if (ec) return ErroreScrittura();
-
-    // A last line left without its end gets one first, so the new record starts a line.
-    std::string dati;
-    if (dimensione > 0) {
-        std::ifstream in(percorso_, std::ios::binary);
-        in.seekg(-1, std::ios::end);
-        char ultimo = '\n';
-        if (!in.get(ultimo)) return ErroreScrittura();
-        if (ultimo != '\n' && ultimo != '\r') dati = "\r\n";
-    }
-    dati += *byte;
-    dati += "\r\n";
-
-    std::ofstream out(percorso_, std::ios::binary | std::ios::app);
-    if (!out || !ScriviTutto(out, dati)) {
-        // Take back whatever part of the line reached the disk.
-        if (esisteva)
-            fs::resize_file(percorso_, dimensione, ec);
-        else
-            fs::remove(percorso_, ec);
-        return ErroreScrittura();
-    }
-    if (!esisteva) SoloProprietario(percorso_);
+    if (!Modulo1::AggiungiRiga(percorso_, *byte)) return ErroreScrittura();
     righe_.push_back(riga);
     return std::nullopt;
 }
@@ -279,21 +204,7 @@ std::optional<Messaggio> ArchivioImu::Riscrivi(std::vector<std::string> righe) {
 }
 
 std::optional<Messaggio> ArchivioImu::ScriviAtomico(std::string_view dati) const {
-    const fs::path temporaneo = cartella_ / NomeTemporaneo();
-    std::error_code ec;
-    {
-        std::ofstream out(temporaneo, std::ios::binary | std::ios::trunc);
-        if (!out || !ScriviTutto(out, dati)) {
-            fs::remove(temporaneo, ec);
-            return ErroreScrittura();
-        }
-    }
-    SoloProprietario(temporaneo);
-    fs::rename(temporaneo, percorso_, ec);
-    if (ec) {
-        fs::remove(temporaneo, ec);
-        return ErroreScrittura();
-    }
+    if (!Modulo1::RiscriviAtomico(percorso_, dati)) return ErroreScrittura();
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // variant chosen by the check boxes, and the results written back.
 #include "calculation/Etichetta.h"
 #include "calculation/MainForm.h"
+#include "calculation/MostraMessaggio.h"
 #include "calculation/TerreniFinestra.h"
 #include "calculation/ValoriCondivisi.h"
 #include "calculation/frmAcconto.h"
@@ -18,22 +19,6 @@ using C = Controllo;
 
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-Icona IconaDi(Calcolo::IconaMessaggio i) {
-    switch (i) {
-        case Calcolo::IconaMessaggio::Nessuna:
-            return Icona::Nessuna;
-        case Calcolo::IconaMessaggio::Informazione:
-            return Icona::Informazione;
-        case Calcolo::IconaMessaggio::Esclamazione:
-            return Icona::Esclamazione;
-        case Calcolo::IconaMessaggio::Domanda:
-            return Icona::Domanda;
-        case Calcolo::IconaMessaggio::Critico:
-            return Icona::Critico;
-    }
-    return Icona::Informazione;
 }
 
 }  // namespace
@@ -101,16 +86,8 @@ Calcolo::RisultatoCalcolo MainForm::RisultatoMostrato() const {
 }
 
 bool MainForm::MostraMessaggio(const Calcolo::Messaggio& messaggio) {
-    const Risposta risposta =
-        MsgBox(Q(messaggio.testo), IconaDi(messaggio.icona),
-               messaggio.domanda ? Pulsanti::SiNo : Pulsanti::Ok, Q(messaggio.titolo));
-    const bool avanti = risposta == Risposta::Si || risposta == Risposta::Ok;
-    // A refusal moves the focus to its field; a question only when it is answered No.
-    if (!messaggio.controllo.empty() && (!messaggio.domanda || !avanti)) {
-        if (auto* w = findChild<QWidget*>(Q(messaggio.controllo)))
-            w->setFocus(Qt::OtherFocusReason);
-    }
-    return avanti;
+    const Risposta risposta = Calcolo::MostraMessaggio(messaggio, this);
+    return risposta == Risposta::Si || risposta == Risposta::Ok;
 }
 
 void MainForm::MostraEccedenza(const std::optional<Calcolo::AvvisoEccedenza>& eccedenza) {

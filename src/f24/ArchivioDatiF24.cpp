@@ -1,7 +1,7 @@
 #include "f24/ArchivioDatiF24.h"
 
-#include "f24/FileTesto.h"
 #include "frame/Cp1252.h"
+#include "frame/FileRighe.h"
 #include "frame/TestoImporti.h"
 
 #include <system_error>
@@ -14,9 +14,9 @@ ArchivioDatiF24::ArchivioDatiF24(fs::path cartella) : percorso_(std::move(cartel
 
 void ArchivioDatiF24::Carica() {
     righe_.clear();
-    const auto dati = FileF24::Leggi(percorso_);
+    const auto dati = Modulo1::LeggiByte(percorso_);
     if (!dati) return;
-    for (const auto& riga : FileF24::DividiRighe(*dati)) righe_.push_back(Cp1252::AUtf8(riga));
+    Modulo1::PerOgniRiga(*dati, [&](std::string_view r) { righe_.push_back(Cp1252::AUtf8(r)); });
 }
 
 std::optional<std::size_t> ArchivioDatiF24::Trova(std::string_view chiave) const {
@@ -32,7 +32,7 @@ bool ArchivioDatiF24::Aggiungi(const std::string& riga) {
     std::error_code ec;
     std::string dati;
     if (fs::exists(percorso_, ec)) {
-        auto attuale = FileF24::Leggi(percorso_);
+        auto attuale = Modulo1::LeggiByte(percorso_);
         if (!attuale) return false;
         dati = std::move(*attuale);
     } else if (ec) {
@@ -41,7 +41,7 @@ bool ArchivioDatiF24::Aggiungi(const std::string& riga) {
     if (!dati.empty() && dati.back() != '\n' && dati.back() != '\r') dati += "\r\n";
     dati += *byte;
     dati += "\r\n";
-    if (!FileF24::ScriviAtomico(percorso_, dati)) return false;
+    if (!Modulo1::RiscriviAtomico(percorso_, dati)) return false;
     Carica();
     return true;
 }
@@ -74,7 +74,7 @@ bool ArchivioDatiF24::Scrivi(const std::vector<std::string>& righe) {
         dati += *byte;
         dati += "\r\n";
     }
-    if (!FileF24::ScriviAtomico(percorso_, dati)) return false;
+    if (!Modulo1::RiscriviAtomico(percorso_, dati)) return false;
     righe_ = righe;
     return true;
 }

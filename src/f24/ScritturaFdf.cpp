@@ -1,7 +1,7 @@
 #include "f24/ScritturaFdf.h"
 
-#include "f24/FileTesto.h"
 #include "frame/Cp1252.h"
+#include "frame/FileRighe.h"
 
 #include <algorithm>
 #include <atomic>
@@ -64,7 +64,7 @@ ScritturaFdf::~ScritturaFdf() {
 }
 
 bool ScritturaFdf::LeggiNomiCampi(const std::string& nomepdf) {
-    const auto dati = FileF24::Leggi(Percorso(ConEstensione(nomepdf, ".pdf")));
+    const auto dati = Modulo1::LeggiByte(Percorso(ConEstensione(nomepdf, ".pdf")));
     if (!dati) return false;
     nomiCampi_.clear();
     nomi_.clear();

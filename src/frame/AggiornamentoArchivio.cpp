@@ -1,8 +1,9 @@
 #include "frame/AggiornamentoArchivio.h"
 
+#include "frame/FileRighe.h"
+
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -15,16 +16,6 @@ namespace {
 constexpr const char* kArchivio = "imu.dat";
 constexpr const char* kTemporaneo = "imu.dat.aggiornamento";
 
-std::optional<std::string> LeggiFile(const fs::path& percorso) {
-    std::error_code ec;
-    if (!fs::is_regular_file(percorso, ec)) return std::nullopt;
-    std::ifstream in(percorso, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string contenuto{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return contenuto;
-}
-
 bool Occupato(const fs::path& percorso) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(percorso, ec));
@@ -33,24 +24,11 @@ bool Occupato(const fs::path& percorso) {
 }  // namespace
 
 std::vector<std::string> RigheArchivio(const std::string& contenuto) {
-    std::vector<std::string> righe;
-    std::string riga;
-    for (std::size_t i = 0; i < contenuto.size(); ++i) {
-        const char c = contenuto[i];
-        if (c == '\r' || c == '\n') {
-            righe.push_back(std::move(riga));
-            riga.clear();
-            if (c == '\r' && i + 1 < contenuto.size() && contenuto[i + 1] == '\n') ++i;
-        } else {
-            riga.push_back(c);
-        }
-    }
-    if (!riga.empty()) righe.push_back(std::move(riga));
-    return righe;
+    return DividiRighe(contenuto);
 }
 
 bool ArchivioDaAggiornare(const fs::path& archivio) {
-    const auto contenuto = LeggiFile(archivio);
+    const auto contenuto = LeggiByte(archivio);
     if (!contenuto) return false;
     const auto righe = RigheArchivio(*contenuto);
     return std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
@@ -70,7 +48,7 @@ EsitoAggiornamento AggiornaFileArchivio(const fs::path& cartella) {
     const fs::path temporaneo = cartella / kTemporaneo;
     std::error_code ec;
 
-    const auto contenuto = LeggiFile(archivio);
+    const auto contenuto = LeggiByte(archivio);
     if (!contenuto) {
         esito.errore = "lettura di imu.dat";
         return esito;

@@ -2,31 +2,21 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
-#include <unistd.h>
-#include <cstdio>
+#include <string_view>
+
+#include "frame/FileRighe.h"
 
 namespace Modulo1 {
 
 bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati) {
     const QFileInfo destinazione(percorso);
     if (percorso.isEmpty() || destinazione.fileName().isEmpty()) return false;
-    const QString cartella = destinazione.absolutePath();
-    if (!QFileInfo(cartella).isDir()) return false;
-
-    QTemporaryFile temporaneo(cartella + QStringLiteral("/.") + destinazione.fileName() +
-                              QStringLiteral(".XXXXXX"));
-    if (!temporaneo.open()) return false;
-    if (temporaneo.write(dati) != dati.size() || !temporaneo.flush() ||
-        ::fsync(temporaneo.handle()) != 0)
-        return false;
-    temporaneo.close();
-    if (std::rename(QFile::encodeName(temporaneo.fileName()).constData(),
-                    QFile::encodeName(destinazione.absoluteFilePath()).constData()) != 0)
-        return false;
-    temporaneo.setAutoRemove(false);
-    return true;
+    if (!QFileInfo(destinazione.absolutePath()).isDir()) return false;
+    const QByteArray nome = QFile::encodeName(destinazione.absoluteFilePath());
+    return RiscriviAtomico(
+        std::filesystem::path(nome.toStdString()),
+        std::string_view(dati.constData(), static_cast<std::size_t>(dati.size())));
 }
 
 }  // namespace Modulo1

@@ -1,6 +1,7 @@
 #include "totals/Verifica.h"
 
 #include "calculation/ArchivioImu.h"
+#include "calculation/MostraMessaggio.h"
 #include "frame/Cartelle.h"
 #include "frame/FinestraPrincipale.h"
 #include "frame/Interazione.h"
@@ -96,26 +97,6 @@ QGroupBox* Cornice(QWidget* genitore, const char* nome, const QString& titolo) {
     auto* g = new QGroupBox(titolo, genitore);
     g->setObjectName(QLatin1String(nome));
     return g;
-}
-
-Icona IconaDa(Calcolo::IconaMessaggio i) {
-    switch (i) {
-        case Calcolo::IconaMessaggio::Nessuna:
-            return Icona::Nessuna;
-        case Calcolo::IconaMessaggio::Informazione:
-            return Icona::Informazione;
-        case Calcolo::IconaMessaggio::Esclamazione:
-            return Icona::Esclamazione;
-        case Calcolo::IconaMessaggio::Domanda:
-            return Icona::Domanda;
-        case Calcolo::IconaMessaggio::Critico:
-            return Icona::Critico;
-    }
-    return Icona::Informazione;
-}
-
-void Mostra(const Calcolo::Messaggio& m) {
-    MsgBox(Q(m.testo), IconaDa(m.icona), Pulsanti::Ok, Q(m.titolo));
 }
 
 // The values of a combo, distinct, in ascending order ignoring letter case.
@@ -644,7 +625,7 @@ void Verifica::cmdF24Click() {
     const auto consegna =
         Totali::ConsegnaComune(Etichette(), lblCodCat->text().toStdString(),
                                Combo3->currentText().toStdString(), TipoPagamento());
-    if (consegna.soloSemplificato) Mostra(Totali::AvvisoSoloSemplificato());
+    if (consegna.soloSemplificato) Calcolo::MostraMessaggio(Totali::AvvisoSoloSemplificato());
     const CursoreAttesa attesa;
     Modulo1::NascondiPrincipale();
     Totali::Consegna(consegna);
@@ -656,7 +637,7 @@ void Verifica::cmdMemoClick() {
                                                  Combo3->currentText().toStdString(),
                                                  lblCodCat->text().toStdString(), TipoPagamento()};
     if (const auto rifiuto = memo_.Memorizza(s, Etichette())) {
-        Mostra(*rifiuto);
+        Calcolo::MostraMessaggio(*rifiuto);
         return;
     }
     lblNumCom->setText(QString::number(memo_.NumeroComuni()));
@@ -670,7 +651,7 @@ void Verifica::AbilitaPulsantiComuni() {
 
 void Verifica::cmdF24ComuniClick() {
     const auto esito = memo_.Compila();
-    if (esito.messaggio) Mostra(*esito.messaggio);
+    if (esito.messaggio) Calcolo::MostraMessaggio(*esito.messaggio);
     if (!esito.consegna) return;
     const CursoreAttesa attesa;
     Totali::Consegna(*esito.consegna);

@@ -1,6 +1,7 @@
 #include "archives/ArchivioCatastale.h"
 #include "archives/OrdineRighe.h"
 #include "archives/SchedaCatastale.h"
+#include "frame/FileRighe.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,9 @@ class CartellaCatasto : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(cartella); }
 
-    std::string Contenuto() const { return LeggiFile(cartella / "imucat.dat").value_or("?"); }
+    std::string Contenuto() const {
+        return Modulo1::LeggiByte(cartella / "imucat.dat").value_or("?");
+    }
     void Scrivi(const std::string& dati) const {
         std::ofstream(cartella / "imucat.dat", std::ios::binary) << dati;
     }
