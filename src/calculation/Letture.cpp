@@ -54,27 +54,10 @@ std::string ScriviIntero(double valore) {
 
 std::string TestoNumero(double valore) {
     if (!std::isfinite(valore) || valore == 0.0) return "0";
-    char buf[64];
-    const auto res =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(valore), std::chars_format::scientific, 14);
-    const std::string sci(buf, res.ptr);
-    const auto e = sci.find('e');
-    std::string cifre = sci.substr(0, 1) + sci.substr(2, e - 2);
-    const int esponente = std::atoi(sci.c_str() + e + 1);
-    while (cifre.size() > 1 && cifre.back() == '0') cifre.pop_back();
-
     std::string intera;
     std::string frazione;
-    const int virgola = esponente + 1;
-    if (virgola <= 0) {
-        intera = "0";
-        frazione = std::string(static_cast<std::size_t>(-virgola), '0') + cifre;
-    } else if (virgola >= static_cast<int>(cifre.size())) {
-        intera = cifre + std::string(static_cast<std::size_t>(virgola) - cifre.size(), '0');
-    } else {
-        intera = cifre.substr(0, static_cast<std::size_t>(virgola));
-        frazione = cifre.substr(static_cast<std::size_t>(virgola));
-    }
+    Modulo1::CifreDecimali(valore, intera, frazione);
+    while (!frazione.empty() && frazione.back() == '0') frazione.pop_back();
     std::string out = valore < 0 ? "-" : "";
     out += intera;
     if (!frazione.empty()) out += "," + frazione;

@@ -117,22 +117,15 @@ double ValoreImporto(std::string_view testo) {
     return LetturaSemplice(copia);
 }
 
-std::string FormatoNumero(double valore, int decimali) {
-    if (!std::isfinite(valore)) valore = 0.0;
-    decimali = decimali < 0 ? 0 : (decimali > 9 ? 9 : decimali);
-    // Decimal digits of the value to 15 significant figures: 0.D x 10^(esponente + 1).
+void CifreDecimali(double valore, std::string& intera, std::string& frazione) {
     char buf[64];
     const auto res =
         std::to_chars(buf, buf + sizeof buf, std::fabs(valore), std::chars_format::scientific, 14);
     const std::string sci(buf, res.ptr);
     const auto e = sci.find('e');
-    std::string cifre = sci.substr(0, 1) + sci.substr(2, e - 2);
-    const int esponente = std::atoi(sci.c_str() + e + 1);
-
-    // Split into whole part and decimals, padding with zeros.
-    std::string intera;
-    std::string frazione;
-    const int virgola = esponente + 1;
+    const std::string cifre = sci.substr(0, 1) + sci.substr(2, e - 2);
+    const int virgola = std::atoi(sci.c_str() + e + 1) + 1;
+    frazione.clear();
     if (virgola <= 0) {
         intera = "0";
         frazione = std::string(static_cast<std::size_t>(-virgola), '0') + cifre;
@@ -142,6 +135,14 @@ std::string FormatoNumero(double valore, int decimali) {
         intera = cifre.substr(0, static_cast<std::size_t>(virgola));
         frazione = cifre.substr(static_cast<std::size_t>(virgola));
     }
+}
+
+std::string FormatoNumero(double valore, int decimali) {
+    if (!std::isfinite(valore)) valore = 0.0;
+    decimali = decimali < 0 ? 0 : (decimali > 9 ? 9 : decimali);
+    std::string intera;
+    std::string frazione;
+    CifreDecimali(valore, intera, frazione);
     frazione.resize(static_cast<std::size_t>(decimali) + 1, '0');
 
     // Half away from zero on the digit after the last kept decimal.

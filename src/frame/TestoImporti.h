@@ -33,6 +33,10 @@ std::string FormatoImporto(double valore);
 // A whole number grouped in threes ("##,###,##0"): 1234567 gives "1.234.567".
 std::string FormatoIntero(double valore);
 
+// The decimal digits of |valore| written with 15 significant figures, split at the decimal point
+// (`intera` has no leading zeros but is "0" below one; `frazione` keeps every digit written).
+void CifreDecimali(double valore, std::string& intera, std::string& frazione);
+
 // Formats with the given number of decimals (0 to 9), grouped, rounding as FormatoImporto.
 std::string FormatoNumero(double valore, int decimali);
 

@@ -1,5 +1,7 @@
 #include "reports/CalcoloPdf.h"
 
+#include "calculation/PassiCalcolo.h"
+
 #include "frame/TestoImporti.h"
 
 namespace Stampe {
@@ -145,28 +147,9 @@ ImpostazioniStampa Impostazioni(const std::string& intestazione) {
 }  // namespace
 
 int Moltiplicatore(int tipologia, bool conduzioneDiretta, double anno) {
-    switch (tipologia) {
-        case 0:
-            return 160;
-        case 1:
-            return 80;
-        case 2:
-            return 55;
-        case 3:
-            return conduzioneDiretta ? 75 : 135;
-        case 4:
-            return 1;
-        case 5:
-            return 140;
-        case 6:
-            return anno == 2012 ? 60 : 65;
-        case 7:
-            return 60;
-        case 8:
-            return 80;
-        default:
-            return 0;
-    }
+    // Land farmed directly is printed with its reduced multiplier.
+    if (tipologia == 3 && conduzioneDiretta) return 75;
+    return Calcolo::Passi::Moltiplicatore(tipologia, anno);
 }
 
 std::string TestoDetrazione(const std::string& detrazione, const std::string& figli) {
