@@ -37,14 +37,15 @@ bool ArchivioCatastale::Esiste() const {
 }
 
 std::vector<std::string> ArchivioCatastale::Leggi() const {
-    const auto dati = Modulo1::LeggiByte(percorso_);
+    const auto dati = Modulo1::LeggiArchivio(percorso_, {int(SchedaCatastale::kCampi)});
     return dati ? DividiRighe(*dati) : std::vector<std::string>{};
 }
 
 std::optional<Calcolo::Messaggio> ArchivioCatastale::Aggiungi(const std::string& riga) const {
     auto byte = Cp1252::DaUtf8Esatto(riga);
     if (!byte || riga.find_first_of("\r\n") != std::string::npos) return ErroreScrittura();
-    if (!Modulo1::AggiungiRiga(percorso_, *byte)) return ErroreScrittura();
+    if (!Modulo1::AggiungiRiga(percorso_, *byte, {int(SchedaCatastale::kCampi)}))
+        return ErroreScrittura();
     return std::nullopt;
 }
 

@@ -169,7 +169,7 @@ Catasto::Catasto(QWidget* genitore)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
     connect(Command2, &QPushButton::clicked, this, &Catasto::Salva);
-    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command1, &QPushButton::clicked, this, [this] { QDialog::reject(); });
     connect(cmdCat, &QPushButton::clicked, this, &Catasto::ApriCategorie);
 
     auto* anagrafica = new QGridLayout;
@@ -354,6 +354,10 @@ void Catasto::Salva() {
     browser.RicaricaNome();
     accept();
 }
+
+// Only "Chiudi" and a completed save end the window: Escape, wherever the focus is, and a close
+// asked by the window system would throw away what was typed.
+void Catasto::reject() {}
 
 void Catasto::ApriCategorie() {
     frmCategorie categorie(this);

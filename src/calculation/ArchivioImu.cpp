@@ -12,6 +12,9 @@ namespace Calcolo {
 
 namespace {
 
+// A whole record has 34 fields, or 33 in the layout before the cadastral code.
+constexpr Modulo1::CampiRecord kCampiRecord = {33, 34};
+
 Messaggio Errore(std::string testo) {
     Messaggio m;
     m.testo = std::move(testo);
@@ -133,7 +136,7 @@ void ArchivioImu::Carica() {
         leggibile_ = !ec;
         return;
     }
-    auto dati = Modulo1::LeggiByte(percorso_);
+    auto dati = Modulo1::LeggiArchivio(percorso_, kCampiRecord);
     leggibile_ = dati.has_value();
     if (dati) righe_ = DividiRighe(*dati);
 }
@@ -171,7 +174,7 @@ std::optional<Messaggio> ArchivioImu::Aggiungi(const SchedaImu& scheda) {
     auto byte = Cp1252::DaUtf8Esatto(riga);
     if (!byte) return ControllaScheda(scheda);
 
-    if (!Modulo1::AggiungiRiga(percorso_, *byte)) return ErroreScrittura();
+    if (!Modulo1::AggiungiRiga(percorso_, *byte, kCampiRecord)) return ErroreScrittura();
     righe_.push_back(riga);
     return std::nullopt;
 }

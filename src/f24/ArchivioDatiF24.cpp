@@ -8,13 +8,27 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+constexpr int kCampi = 14;
+
+// The Windows-1252 bytes of a line the file can hold: no line break, no other control character
+// and no DEL, which would split or spoil a record.
+std::optional<std::string> Byte(const std::string& riga) {
+    for (const char c : riga)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::nullopt;
+    return Cp1252::DaUtf8Esatto(riga);
+}
+
+}  // namespace
+
 ArchivioDatiF24::ArchivioDatiF24(fs::path cartella) : percorso_(std::move(cartella) / kNomeFile) {
     Carica();
 }
 
 void ArchivioDatiF24::Carica() {
     righe_.clear();
-    const auto dati = Modulo1::LeggiByte(percorso_);
+    const auto dati = Modulo1::LeggiArchivio(percorso_, {kCampi});
     if (!dati) return;
     Modulo1::PerOgniRiga(*dati, [&](std::string_view r) { righe_.push_back(Cp1252::AUtf8(r)); });
 }
@@ -27,12 +41,12 @@ std::optional<std::size_t> ArchivioDatiF24::Trova(std::string_view chiave) const
 }
 
 bool ArchivioDatiF24::Aggiungi(const std::string& riga) {
-    const auto byte = Cp1252::DaUtf8Esatto(riga);
+    const auto byte = Byte(riga);
     if (!byte) return false;
     std::error_code ec;
     std::string dati;
     if (fs::exists(percorso_, ec)) {
-        auto attuale = Modulo1::LeggiByte(percorso_);
+        auto attuale = Modulo1::LeggiArchivio(percorso_, {kCampi});
         if (!attuale) return false;
         dati = std::move(*attuale);
     } else if (ec) {
@@ -69,7 +83,7 @@ bool ArchivioDatiF24::Elimina(std::size_t indice) {
 bool ArchivioDatiF24::Scrivi(const std::vector<std::string>& righe) {
     std::string dati;
     for (const auto& r : righe) {
-        const auto byte = Cp1252::DaUtf8Esatto(r);
+        const auto byte = Byte(r);
         if (!byte) return false;
         dati += *byte;
         dati += "\r\n";

@@ -19,7 +19,8 @@ class ArchivioDatiF24 {
 
     const std::filesystem::path& Percorso() const { return percorso_; }
 
-    // Reads the file again; a missing or unreadable file is an empty archive.
+    // Reads the file again; a missing or unreadable file is an empty archive. A last line an
+    // interrupted write left is set aside (Modulo1::LeggiArchivio).
     void Carica();
 
     // Every line in file order, UTF-8, without its line end.
@@ -28,7 +29,8 @@ class ArchivioDatiF24 {
     // The first line whose fields 1 and 14, joined with ";", equal the key.
     std::optional<std::size_t> Trova(std::string_view chiave) const;
 
-    // Adds the line at the end of the file; a last line left without its end gets one first.
+    // Adds the line at the end of the file; a last line left without its end gets one first. A
+    // line holding a line break, another control character or DEL is refused by every write.
     bool Aggiungi(const std::string& riga);
 
     // Removes line `indice` and adds `riga` at the end.

@@ -1,9 +1,15 @@
 #include "frame/AggiornamentoArchivio.h"
 
+#include "frame/CopiaArchivi.h"
 #include "frame/FileRighe.h"
+#include "frame/PuntoCrash.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <optional>
 #include <system_error>
 
@@ -21,10 +27,49 @@ bool Occupato(const fs::path& percorso) {
     return fs::exists(fs::symlink_status(percorso, ec));
 }
 
+// The backup the last upgrade made: the last taken name of the series "imuold.dat",
+// "imuold1.dat" ...; nothing when "imuold.dat" is free.
+std::optional<fs::path> UltimaCopiaArchivio(const fs::path& cartella) {
+    std::optional<fs::path> ultima;
+    fs::path nome = cartella / "imuold.dat";
+    for (int n = 1; Occupato(nome); ++n) {
+        ultima = nome;
+        nome = cartella / ("imuold" + std::to_string(n) + ".dat");
+    }
+    return ultima;
+}
+
+std::string Aggiornato(std::string_view contenuto) {
+    std::string dati;
+    dati.reserve(contenuto.size() + contenuto.size() / 64);
+    PerOgniRiga(SenzaBom(contenuto), [&](std::string_view riga) {
+        dati += riga;
+        dati += ";\r\n";
+    });
+    return dati;
+}
+
+// Writes the upgraded file under the fixed temporary name, flushed, owner-only.
+bool ScriviTemporaneo(const fs::path& temporaneo, std::string_view dati) {
+    const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool riuscito = ::fchmod(fd, 0600) == 0;
+    while (riuscito && !dati.empty()) {
+        const ssize_t n = ::write(fd, dati.data(), dati.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) riuscito = false;
+        else dati.remove_prefix(static_cast<std::size_t>(n));
+        if (riuscito && !dati.empty()) PuntoCrash("scrittura-a-meta");
+    }
+    if (riuscito && ::fsync(fd) != 0) riuscito = false;
+    if (::close(fd) != 0) riuscito = false;
+    return riuscito;
+}
+
 }  // namespace
 
 std::vector<std::string> RigheArchivio(const std::string& contenuto) {
-    return DividiRighe(contenuto);
+    return DividiRighe(SenzaBom(contenuto));
 }
 
 bool ArchivioDaAggiornare(const fs::path& archivio) {
@@ -48,39 +93,69 @@ EsitoAggiornamento AggiornaFileArchivio(const fs::path& cartella) {
     const fs::path temporaneo = cartella / kTemporaneo;
     std::error_code ec;
 
-    const auto contenuto = LeggiByte(archivio);
+    const auto contenuto = LeggiArchivio(archivio, {33, 34});
     if (!contenuto) {
         esito.errore = "lettura di imu.dat";
         return esito;
     }
-    {
-        std::ofstream out(temporaneo, std::ios::binary | std::ios::trunc);
-        for (const std::string& riga : RigheArchivio(*contenuto)) out << riga << ";\r\n";
-        out.close();
-        if (!out) {
-            fs::remove(temporaneo, ec);
-            esito.errore = "scrittura del nuovo archivio";
-            return esito;
-        }
+    if (!ScriviTemporaneo(temporaneo, Aggiornato(*contenuto))) {
+        fs::remove(temporaneo, ec);
+        esito.errore = "scrittura del nuovo archivio";
+        return esito;
     }
+    PuntoCrash("aggiornamento-scritto");
+    // The old file takes the backup name as a second name, so "imu.dat" is never missing: the
+    // rename below then replaces it with the new file in one step. Where the file system has no
+    // links, the backup is a copy.
     const fs::path copia = NomeCopiaArchivio(cartella);
-    fs::rename(archivio, copia, ec);
-    if (ec) {
+    fs::create_hard_link(archivio, copia, ec);
+    if (ec && CopiaSicura(archivio, copia) != EsitoCopia::Copiato) {
         fs::remove(temporaneo, ec);
         esito.errore = "creazione della copia " + copia.filename().string();
         return esito;
     }
+    SincronizzaCartella(cartella);
+    PuntoCrash("aggiornamento-copia");
     fs::rename(temporaneo, archivio, ec);
     if (ec) {
         std::error_code ignora;
-        fs::rename(copia, archivio, ignora);
+        fs::remove(copia, ignora);
         fs::remove(temporaneo, ignora);
         esito.errore = "sostituzione di imu.dat";
         return esito;
     }
+    PuntoCrash("aggiornamento-rinominato");
+    SincronizzaCartella(cartella);
     esito.riuscito = true;
     esito.copia = copia;
     return esito;
+}
+
+void RiprendiAggiornamento(const fs::path& cartella) {
+    const fs::path archivio = cartella / kArchivio;
+    const fs::path temporaneo = cartella / kTemporaneo;
+    std::error_code ec;
+    if (!fs::is_regular_file(temporaneo, ec)) return;
+    const auto copia = UltimaCopiaArchivio(cartella);
+    if (!Occupato(archivio)) {
+        // Left by an earlier version between its two renames: the backup holds the records.
+        const auto vecchio = copia ? LeggiByte(*copia) : std::nullopt;
+        const bool finito = vecchio ? RiscriviAtomico(archivio, Aggiornato(*vecchio))
+                                    : (fs::rename(temporaneo, archivio, ec), !ec);
+        if (!finito) return;
+        fs::remove(temporaneo, ec);
+        SincronizzaCartella(cartella);
+        return;
+    }
+    // Stopped before the new file took the archive's place: the archive is the old one, still
+    // to be upgraded, and the backup made for this upgrade goes with the temporary file.
+    if (copia) {
+        const auto a = LeggiByte(archivio);
+        const auto b = LeggiByte(*copia);
+        if (fs::equivalent(archivio, *copia, ec) || (a && b && *a == *b)) fs::remove(*copia, ec);
+    }
+    fs::remove(temporaneo, ec);
+    SincronizzaCartella(cartella);
 }
 
 }  // namespace Modulo1

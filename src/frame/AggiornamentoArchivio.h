@@ -25,8 +25,15 @@ struct EsitoAggiornamento {
 };
 
 // Writes the upgraded lines (each followed by ";" and CR LF) to a temporary file of the folder,
-// then renames "imu.dat" to the backup name and the temporary file to "imu.dat". Any failure is
-// undone: the archive stays as it was and no temporary file is left.
+// gives the old "imu.dat" its backup name as well, then renames the temporary file over
+// "imu.dat": at no moment is there no "imu.dat". Any failure is undone: the archive stays as it
+// was and no temporary file is left.
 EsitoAggiornamento AggiornaFileArchivio(const std::filesystem::path& cartella);
+
+// At start-up, after a crash during an upgrade: one stopped before the new file took the place
+// of "imu.dat" is undone (the temporary file and the backup it made go, the next start asks
+// again); one that left no "imu.dat" at all, as earlier versions could, is finished from the
+// backup.
+void RiprendiAggiornamento(const std::filesystem::path& cartella);
 
 }  // namespace Modulo1

@@ -4,8 +4,10 @@
 #include "frame/AggiornamentoArchivio.h"
 #include "frame/Cartelle.h"
 #include "frame/ErroreApplicazione.h"
+#include "frame/FileRighe.h"
 #include "frame/FileTemporanei.h"
 #include "frame/Interazione.h"
+#include "frame/ManutenzioneArchivi.h"
 #include "frame/IstanzaForm.h"
 #include "frame/Principale.h"
 #include "frame/Risoluzione.h"
@@ -21,6 +23,7 @@
 #include <QScreen>
 #include <QThread>
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
 
@@ -42,12 +45,21 @@ QString TitoloAggiornamento() {
     return QStringLiteral("Fiscorama ") + QLatin1String(Versione::Completa);
 }
 
+// The lock lives beside the archives it protects: two instances never share them, whatever
+// their temporary folders.
 bool IstanzaUnica() {
-    auto blocco = std::make_unique<QLockFile>(CartellaTemp() + QStringLiteral("fiscorama.lock"));
+    const QString percorso = UnisciPercorso(PercorsoApp(), QStringLiteral("fiscorama.lock"));
+    auto blocco = std::make_unique<QLockFile>(percorso);
     blocco->setStaleLockTime(0);
     if (!blocco->tryLock(0)) return false;
+    QFile::setPermissions(percorso, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     g_istanza = std::move(blocco);
     return true;
+}
+
+// Messages about the archives that the file helpers raise while they read them.
+void MostraAvvisoArchivi(const std::string& testo) {
+    MsgBox(QString::fromStdString(testo), Icona::Esclamazione);
 }
 
 QSize DimensioneSchermo(const OpzioniAvvio& opzioni) {
@@ -72,6 +84,8 @@ void FineDuranteAvvio() {
 }  // namespace
 
 bool Main(const OpzioniAvvio& opzioni) {
+    // A full disk or a file-size limit is a failed write with a message, never the end.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!IstanzaUnica()) return false;
 
     const QSize schermo = DimensioneSchermo(opzioni);
@@ -82,6 +96,8 @@ bool Main(const OpzioniAvvio& opzioni) {
         RilasciaIstanzaUnica();
         return false;
     }
+    ImpostaAvvisoArchivi(MostraAvvisoArchivi);
+    ManutenzioneAvvio(PercorsoFs(PercorsoApp()));
     if (!AggiornaArchivio()) {
         RilasciaIstanzaUnica();
         return false;

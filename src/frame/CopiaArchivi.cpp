@@ -1,30 +1,18 @@
 #include "frame/CopiaArchivi.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
-#include <random>
+
+#include "frame/FileRighe.h"
+#include "frame/PuntoCrash.h"
 
 namespace Modulo1 {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// A new file beside the destination, created exclusively so nothing else is overwritten.
-std::FILE* ApriTemporaneo(const fs::path& destinazione, fs::path& temporaneo) {
-    static std::mt19937_64 caso{std::random_device{}()};
-    for (int tentativo = 0; tentativo < 16; ++tentativo) {
-        char suffisso[20];
-        std::snprintf(suffisso, sizeof suffisso, "%016llx",
-                      static_cast<unsigned long long>(caso()));
-        temporaneo = destinazione.parent_path() /
-                     ("." + destinazione.filename().string() + "." + suffisso + ".tmp");
-        if (std::FILE* f = std::fopen(temporaneo.string().c_str(), "wbx")) return f;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 EsitoCopia CopiaSicura(const fs::path& sorgente, const fs::path& destinazione) {
     std::error_code ec;
@@ -34,20 +22,28 @@ EsitoCopia CopiaSicura(const fs::path& sorgente, const fs::path& destinazione) {
     std::ifstream in(sorgente, std::ios::binary);
     if (!in) return EsitoCopia::Errore;
 
-    fs::path temporaneo;
-    std::FILE* out = ApriTemporaneo(destinazione, temporaneo);
-    if (!out) return EsitoCopia::Errore;
-    bool riuscito = true;
+    // A new file beside the destination, created exclusively so nothing else is overwritten.
+    const fs::path temporaneo = NomeTemporaneo(destinazione);
+    const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return EsitoCopia::Errore;
+    bool riuscito = ::fchmod(fd, 0600) == 0;
     char blocco[65536];
     while (riuscito && in) {
         in.read(blocco, sizeof blocco);
-        const auto letti = static_cast<std::size_t>(in.gcount());
-        if (letti > 0 && std::fwrite(blocco, 1, letti, out) != letti) riuscito = false;
+        std::string_view letti(blocco, static_cast<std::size_t>(in.gcount()));
+        while (riuscito && !letti.empty()) {
+            const ssize_t n = ::write(fd, letti.data(), letti.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) riuscito = false;
+            else letti.remove_prefix(static_cast<std::size_t>(n));
+        }
+        if (riuscito) PuntoCrash("copia-blocco");
     }
     if (in.bad() || !in.eof()) riuscito = false;
-    if (std::fclose(out) != 0) riuscito = false;
+    if (riuscito && ::fsync(fd) != 0) riuscito = false;
+    if (::close(fd) != 0) riuscito = false;
     if (riuscito) {
-        fs::permissions(temporaneo, fs::perms::owner_read | fs::perms::owner_write, ec);
+        PuntoCrash("copia-pronta");
         fs::rename(temporaneo, destinazione, ec);
         riuscito = !ec;
     }
@@ -55,6 +51,8 @@ EsitoCopia CopiaSicura(const fs::path& sorgente, const fs::path& destinazione) {
         fs::remove(temporaneo, ec);
         return EsitoCopia::Errore;
     }
+    PuntoCrash("copia-rinominata");
+    SincronizzaCartella(destinazione.parent_path());
     return EsitoCopia::Copiato;
 }
 
@@ -65,22 +63,30 @@ std::optional<int> RigaNonCatastale(const fs::path& file) {
     if (!in) return -1;
     int riga = 1;
     int separatori = 0;
+    int record = 0;
     bool vuota = true;
-    auto chiudi = [&]() -> bool { return vuota || separatori == 17; };
+    auto chiudi = [&]() -> bool {
+        if (!vuota) ++record;
+        return vuota || separatori == 17;
+    };
     char c = 0;
     while (in.get(c)) {
-        if (c == '\n') {
+        if (c == '\r') {
+            // Only as part of CR LF: a lone CR would split the line for some readers only.
+            if (in.peek() != '\n') return riga;
+        } else if (c == '\n') {
             if (!chiudi()) return riga;
             ++riga;
             separatori = 0;
             vuota = true;
-        } else if (c != '\r' || in.peek() != '\n') {
+        } else {
             vuota = false;
             if (c == ';') ++separatori;
         }
     }
     if (in.bad()) return -1;
     if (!chiudi()) return riga;
+    if (record == 0) return 0;
     return std::nullopt;
 }
 

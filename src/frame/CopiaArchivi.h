@@ -22,9 +22,9 @@ enum class EsitoCopia { Copiato, StessoFile, Errore };
 EsitoCopia CopiaSicura(const std::filesystem::path& sorgente,
                        const std::filesystem::path& destinazione);
 
-// An archive of cadastral records holds lines of 18 ";"-separated fields. Gives the number (from
-// 1) of the first non-empty line that does not, nothing when every line does; -1 when the file
-// cannot be read.
+// An archive of cadastral records holds lines of 18 ";"-separated fields, ended by CR LF or LF.
+// Gives the number (from 1) of the first non-empty line that does not (a lone CR spoils its line),
+// nothing when every line does; 0 when no line holds a record; -1 when the file cannot be read.
 std::optional<int> RigaNonCatastale(const std::filesystem::path& file);
 
 struct CopiaMancata {

@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <random>
 #include <system_error>
+
+#include "frame/PuntoCrash.h"
 
 namespace fs = std::filesystem;
 
@@ -18,22 +21,126 @@ namespace {
 
 constexpr mode_t kSoloProprietario = S_IRUSR | S_IWUSR;
 
-bool ScriviTutto(int fd, std::string_view dati) {
-    while (!dati.empty()) {
-        const ssize_t n = ::write(fd, dati.data(), dati.size());
+std::function<void(const std::string&)> g_ricevente;
+std::vector<std::string> g_avvisi;
+
+void Avvisa(std::string testo) {
+    if (g_ricevente)
+        g_ricevente(testo);
+    else
+        g_avvisi.push_back(std::move(testo));
+}
+
+// Writes every byte at `posizione`; a test may stop the process half way.
+bool ScriviTutto(int fd, std::string_view dati, off_t posizione) {
+    const std::size_t meta = dati.size() / 2;
+    std::size_t scritti = 0;
+    while (scritti < dati.size()) {
+        const std::size_t quanti = scritti < meta ? meta - scritti : dati.size() - scritti;
+        const ssize_t n = ::pwrite(fd, dati.data() + scritti, quanti,
+                                   posizione + static_cast<off_t>(scritti));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
-        dati.remove_prefix(static_cast<std::size_t>(n));
+        scritti += static_cast<std::size_t>(n);
+        if (scritti == meta) PuntoCrash("scrittura-a-meta");
     }
     return true;
 }
 
-fs::path NomeTemporaneo(const fs::path& percorso) {
-    static std::atomic<unsigned> contatore{0};
-    const auto t = std::chrono::steady_clock::now().time_since_epoch().count();
-    fs::path nome = percorso;
-    nome += "." + std::to_string(t) + "." + std::to_string(contatore++) + ".tmp";
-    return nome;
+bool Sincronizza(int fd) {
+    while (::fsync(fd) != 0)
+        if (errno != EINTR) return false;
+    return true;
+}
+
+int Campi(std::string_view riga) {
+    return static_cast<int>(std::count(riga.begin(), riga.end(), ';')) + 1;
+}
+
+bool Interrotta(std::string_view riga, CampiRecord campi) {
+    if (riga.find('\0') != std::string_view::npos) return true;
+    const int n = Campi(riga);
+    return std::find(campi.begin(), campi.end(), n) == campi.end();
+}
+
+// Keeps the bytes of an interrupted last line in "<archive>.scarto" (the NULs of space reserved
+// and never filled are dropped), then cuts the archive at `taglio`. False when the archive could
+// not be cut; then nothing is announced and the line stays in the file.
+bool MettiDaParte(const fs::path& archivio, std::string_view coda, std::uintmax_t taglio) {
+    std::string dati;
+    for (const char c : coda)
+        if (c != '\0') dati += c;
+    const std::string nome = archivio.filename().string();
+    fs::path scarto = archivio;
+    scarto += ".scarto";
+    if (!dati.empty()) {
+        dati += "\r\n";
+        std::error_code ec;
+        const bool nuovo = !fs::exists(scarto, ec);
+        const int fd = ::open(scarto.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
+                              kSoloProprietario);
+        if (fd < 0) return false;
+        struct stat st {};
+        bool scritto = ::fstat(fd, &st) == 0 &&
+                       ScriviTutto(fd, dati, static_cast<off_t>(st.st_size)) && Sincronizza(fd);
+        if (::close(fd) != 0) scritto = false;
+        if (!scritto) return false;
+        if (nuovo) SincronizzaCartella(archivio.parent_path());
+        PuntoCrash("scarto-scritto");
+    }
+    const int fd = ::open(archivio.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool tagliato = ::ftruncate(fd, static_cast<off_t>(taglio)) == 0 && Sincronizza(fd);
+    if (::close(fd) != 0) tagliato = false;
+    if (!tagliato) return false;
+    if (!dati.empty())
+        Avvisa("L'ultima riga dell'archivio " + nome +
+               " era incompleta, perché la sua scrittura è stata interrotta: è stata tolta "
+               "dall'archivio e conservata nel file " +
+               scarto.filename().string() + ", nella cartella del programma.");
+    return true;
+}
+
+// The start and the bytes of the file's last line, after its last CR or LF (empty when the file
+// ends with one), read backwards from the end.
+std::optional<std::pair<off_t, std::string>> UltimaRiga(int fd, off_t dimensione) {
+    std::string coda;
+    off_t fine = dimensione;
+    char blocco[4096];
+    while (fine > 0) {
+        const off_t da = fine > static_cast<off_t>(sizeof blocco)
+                             ? fine - static_cast<off_t>(sizeof blocco)
+                             : 0;
+        const auto quanti = static_cast<std::size_t>(fine - da);
+        if (::pread(fd, blocco, quanti, da) != static_cast<ssize_t>(quanti)) return std::nullopt;
+        const std::string_view letto(blocco, quanti);
+        const auto pos = letto.find_last_of("\r\n");
+        if (pos != std::string_view::npos) {
+            coda.insert(0, letto.substr(pos + 1));
+            return std::pair{da + static_cast<off_t>(pos) + 1, coda};
+        }
+        coda.insert(0, letto);
+        fine = da;
+    }
+    return std::pair{off_t{0}, coda};
+}
+
+void AvvisaNonMessaDaParte(const fs::path& archivio) {
+    Avvisa("L'ultima riga dell'archivio " + archivio.filename().string() +
+           " è incompleta, perché la sua scrittura è stata interrotta, e non è stato possibile "
+           "metterla da parte: non viene letta, e l'archivio non può ricevere nuove righe.");
+}
+
+std::string Esadecimale(std::uint64_t n) {
+    char testo[17];
+    std::snprintf(testo, sizeof testo, "%016llx", static_cast<unsigned long long>(n));
+    return testo;
+}
+
+bool SoloCifre(std::string_view t, bool esadecimali) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [&](char c) {
+        return (c >= '0' && c <= '9') || (esadecimali && c >= 'a' && c <= 'f');
+    });
 }
 
 }  // namespace
@@ -60,40 +167,130 @@ std::vector<std::string> DividiRighe(std::string_view testo) {
     return righe;
 }
 
-bool AggiungiRiga(const fs::path& percorso, std::string_view riga) {
+std::string_view SenzaBom(std::string_view testo) {
+    if (testo.substr(0, 3) == "\xEF\xBB\xBF") testo.remove_prefix(3);
+    return testo;
+}
+
+std::optional<std::size_t> InizioCodaInterrotta(std::string_view dati, CampiRecord campi) {
+    const auto fine = dati.find_last_of("\r\n");
+    const std::size_t inizio = fine == std::string_view::npos ? 0 : fine + 1;
+    if (inizio == dati.size()) return std::nullopt;
+    const std::string_view ultima = dati.substr(inizio);
+    // A byte order mark belongs to the file, not to its only line.
+    if (!Interrotta(inizio == 0 ? SenzaBom(ultima) : ultima, campi)) return std::nullopt;
+    return inizio;
+}
+
+std::optional<std::string> LeggiArchivio(const fs::path& percorso, CampiRecord campi) {
+    auto dati = LeggiByte(percorso);
+    if (!dati) return std::nullopt;
+    if (const auto inizio = InizioCodaInterrotta(*dati, campi)) {
+        if (!MettiDaParte(percorso, std::string_view(*dati).substr(*inizio), *inizio))
+            AvvisaNonMessaDaParte(percorso);
+        dati->resize(*inizio);
+    }
+    if (dati->starts_with("\xEF\xBB\xBF")) dati->erase(0, 3);
+    return dati;
+}
+
+void ControllaCodaArchivio(const fs::path& percorso, CampiRecord campi) {
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    std::optional<std::pair<off_t, std::string>> ultima;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ultima = UltimaRiga(fd, st.st_size);
+    ::close(fd);
+    if (!ultima || ultima->second.empty()) return;
+    const auto& [inizio, testo] = *ultima;
+    if (!Interrotta(inizio == 0 ? SenzaBom(testo) : testo, campi)) return;
+    if (!MettiDaParte(percorso, testo, static_cast<std::uintmax_t>(inizio)))
+        AvvisaNonMessaDaParte(percorso);
+}
+
+bool AggiungiRiga(const fs::path& percorso, std::string_view riga, CampiRecord campi) {
     std::error_code ec;
     const bool esisteva = fs::exists(percorso, ec);
     if (ec) return false;
-    const auto dimensione = esisteva ? fs::file_size(percorso, ec) : std::uintmax_t{0};
-    if (ec) return false;
+    const int fd = ::open(percorso.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kSoloProprietario);
+    if (fd < 0) return false;
+    auto fallisci = [&] {
+        ::close(fd);
+        if (!esisteva) fs::remove(percorso, ec);
+        return false;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fallisci();
+    off_t dimensione = st.st_size;
 
+    // The last line decides: set aside when an interrupted write left it, ended when whole.
     std::string dati;
     if (dimensione > 0) {
-        std::ifstream in(percorso, std::ios::binary);
-        in.seekg(-1, std::ios::end);
-        char ultimo = '\n';
-        if (!in.get(ultimo)) return false;
-        if (ultimo != '\n' && ultimo != '\r') dati = "\r\n";
+        const auto ultima = UltimaRiga(fd, dimensione);
+        if (!ultima) return fallisci();
+        const auto& [inizio, testo] = *ultima;
+        if (!testo.empty() && Interrotta(inizio == 0 ? SenzaBom(testo) : testo, campi)) {
+            if (!MettiDaParte(percorso, testo, static_cast<std::uintmax_t>(inizio))) {
+                AvvisaNonMessaDaParte(percorso);
+                return fallisci();
+            }
+            dimensione = inizio;
+        } else if (!testo.empty()) {
+            dati = "\r\n";
+        }
     }
     dati += riga;
     dati += "\r\n";
 
-    const int fd =
-        ::open(percorso.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kSoloProprietario);
-    if (fd < 0) return false;
-    const bool scritto = ScriviTutto(fd, dati);
-    if (::close(fd) != 0 || !scritto) {
-        // Take back whatever part of the line reached the disk.
-        if (esisteva)
-            fs::resize_file(percorso, dimensione, ec);
-        else
-            fs::remove(percorso, ec);
+    // Space first: a crash from here on leaves NULs at the end, which read as an interrupted line.
+    bool riuscito = ::ftruncate(fd, dimensione + static_cast<off_t>(dati.size())) == 0;
+    if (riuscito) {
+        PuntoCrash("aggiunta-spazio");
+        riuscito = ScriviTutto(fd, dati, dimensione) && Sincronizza(fd);
+    }
+    // Take back whatever part of the line reached the disk.
+    if (!riuscito && esisteva && ::ftruncate(fd, dimensione) == 0) Sincronizza(fd);
+    if (::close(fd) != 0) riuscito = false;
+    if (!riuscito) {
+        if (!esisteva) fs::remove(percorso, ec);
         return false;
     }
-    if (!esisteva)
+    if (!esisteva) {
         fs::permissions(percorso, fs::perms::owner_read | fs::perms::owner_write,
                         fs::perm_options::replace, ec);
+        SincronizzaCartella(percorso.parent_path());
+    }
+    PuntoCrash("aggiunta-fatta");
     return true;
+}
+
+fs::path NomeTemporaneo(const fs::path& destinazione) {
+    static std::mt19937_64 caso{std::random_device{}()};
+    return destinazione.parent_path() /
+           ("." + destinazione.filename().string() + "." + Esadecimale(caso()) + ".tmp");
+}
+
+bool NomeDiTemporaneo(std::string_view nome) {
+    if (!nome.ends_with(".tmp")) return false;
+    nome.remove_suffix(4);
+    const auto punto = nome.rfind('.');
+    if (punto == std::string_view::npos || punto == 0) return false;
+    const std::string_view ultimo = nome.substr(punto + 1);
+    // ".<name>.<16 hex>.tmp", or "<name>.<clock>.<counter>.tmp" of earlier versions.
+    if (nome.front() == '.' && ultimo.size() == 16 && SoloCifre(ultimo, true)) return true;
+    const std::string_view prima = nome.substr(0, punto);
+    const auto punto2 = prima.rfind('.');
+    return punto2 != std::string_view::npos && punto2 > 0 && SoloCifre(ultimo, false) &&
+           SoloCifre(prima.substr(punto2 + 1), false);
+}
+
+bool SincronizzaCartella(const fs::path& cartella) {
+    const fs::path p = cartella.empty() ? fs::path(".") : cartella;
+    const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool riuscito = Sincronizza(fd);
+    ::close(fd);
+    return riuscito;
 }
 
 bool RiscriviAtomico(const fs::path& percorso, std::string_view dati) {
@@ -103,15 +300,35 @@ bool RiscriviAtomico(const fs::path& percorso, std::string_view dati) {
         ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kSoloProprietario);
     if (fd < 0) return false;
     bool riuscito =
-        ::fchmod(fd, kSoloProprietario) == 0 && ScriviTutto(fd, dati) && ::fsync(fd) == 0;
+        ::fchmod(fd, kSoloProprietario) == 0 && ScriviTutto(fd, dati, 0) && Sincronizza(fd);
     if (::close(fd) != 0) riuscito = false;
     std::error_code ec;
     if (riuscito) {
+        PuntoCrash("riscrittura-pronta");
         fs::rename(temporaneo, percorso, ec);
         riuscito = !ec;
     }
-    if (!riuscito) fs::remove(temporaneo, ec);
-    return riuscito;
+    if (!riuscito) {
+        fs::remove(temporaneo, ec);
+        return false;
+    }
+    PuntoCrash("riscrittura-rinominata");
+    SincronizzaCartella(percorso.parent_path());
+    return true;
+}
+
+void ImpostaAvvisoArchivi(std::function<void(const std::string&)> ricevente) {
+    g_ricevente = std::move(ricevente);
+    if (!g_ricevente) return;
+    auto attesi = std::move(g_avvisi);
+    g_avvisi.clear();
+    for (const auto& a : attesi) g_ricevente(a);
+}
+
+std::vector<std::string> PrendiAvvisiArchivi() {
+    auto avvisi = std::move(g_avvisi);
+    g_avvisi.clear();
+    return avvisi;
 }
 
 }  // namespace Modulo1

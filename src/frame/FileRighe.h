@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,14 +32,48 @@ void PerOgniRiga(std::string_view testo, F&& riga) {
 // The lines of `testo`, bytes as they are.
 std::vector<std::string> DividiRighe(std::string_view testo);
 
-// Appends `riga` and CR LF; a last line left without its end gets one first, so the new line
-// starts a line of its own. On failure whatever reached the disk is taken back: the file keeps its
-// old bytes, and a file this call created is removed. A new file is readable by its owner only.
-bool AggiungiRiga(const std::filesystem::path& percorso, std::string_view riga);
+// The text without the UTF-8 byte order mark some editors put at its start.
+std::string_view SenzaBom(std::string_view testo);
+
+// The numbers of ";"-separated fields a whole record of an archive may have.
+using CampiRecord = std::initializer_list<int>;
+
+// Where the last line of `dati` starts when an interrupted write left it: it has no line end, and
+// it holds a NUL byte or a number of fields no whole record has. Nothing when the file ends well.
+std::optional<std::size_t> InizioCodaInterrotta(std::string_view dati, CampiRecord campi);
+
+// The archive's bytes, without a byte order mark; nothing when it is missing or unreadable. A last
+// line an interrupted write left is never returned: it is added to "<archive>.scarto" beside the
+// archive, cut from the file, and announced once (AvvisoArchivi).
+std::optional<std::string> LeggiArchivio(const std::filesystem::path& percorso, CampiRecord campi);
+
+// The same for the last line alone, without reading the rest of the file (start-up).
+void ControllaCodaArchivio(const std::filesystem::path& percorso, CampiRecord campi);
+
+// Appends `riga` and CR LF and flushes them to disk. A last line an interrupted write left is set
+// aside first, as LeggiArchivio does; a whole last line left without its end gets one, so the new
+// line starts a line of its own. The space is reserved before the bytes go in, so a crash leaves
+// a last line that reads as interrupted, never a shorter record. On failure (full disk, file-size
+// limit) the file keeps its old bytes, and a file this call created is removed. A new file is
+// readable by its owner only.
+bool AggiungiRiga(const std::filesystem::path& percorso, std::string_view riga, CampiRecord campi);
 
 // Writes the bytes under a temporary name in the same folder, flushes them to disk and renames them
-// over `percorso`, so a reader sees the old file or the new one, never a part. The result is
-// readable by its owner only. False on any failure, the old file untouched and no temporary left.
+// over `percorso`, then flushes the folder, so a reader sees the old file or the new one, never a
+// part. The result is readable by its owner only. False on any failure, the old file untouched and
+// no temporary left.
 bool RiscriviAtomico(const std::filesystem::path& percorso, std::string_view dati);
+
+// A fresh name beside `destinazione` for the temporary file that will replace it.
+std::filesystem::path NomeTemporaneo(const std::filesystem::path& destinazione);
+// A name NomeTemporaneo gives (or an earlier version of the program gave).
+bool NomeDiTemporaneo(std::string_view nome);
+
+// Flushes a folder's entries (a rename or a new file in it) to disk.
+bool SincronizzaCartella(const std::filesystem::path& cartella);
+
+// Where the announcements of set-aside lines go; without a receiver they wait in a list.
+void ImpostaAvvisoArchivi(std::function<void(const std::string&)> ricevente);
+std::vector<std::string> PrendiAvvisiArchivi();
 
 }  // namespace Modulo1

@@ -237,10 +237,11 @@ void Strumenti::cmdImport_Click() {
     if (file.isEmpty()) return;
     const std::optional<int> riga = Modulo1::RigaNonCatastale(Percorso(file));
     if (riga) {
-        MsgBox((*riga < 0 ? QStringLiteral("Impossibile leggere il file scelto.")
-                          : QStringLiteral("Il file scelto non è un archivio catastale: la riga %1 "
-                                           "non è formata da 18 campi separati da \";\".")
-                                .arg(*riga)) +
+        MsgBox((*riga < 0    ? QStringLiteral("Impossibile leggere il file scelto.")
+                : *riga == 0 ? QStringLiteral("Il file scelto non contiene nessun dato catastale.")
+                             : QStringLiteral("Il file scelto non è un archivio catastale: la riga "
+                                              "%1 non è formata da 18 campi separati da \";\".")
+                                   .arg(*riga)) +
                    QStringLiteral("\r\nL'archivio catastale non è stato modificato."),
                Icona::Esclamazione);
         return;

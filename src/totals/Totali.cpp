@@ -1,5 +1,8 @@
 #include "totals/Totali.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "calculation/Letture.h"
@@ -96,7 +99,12 @@ void Aggiungi(Somme& g, const Campi& c) {
 }  // namespace
 
 int AnnoNumerico(std::string_view anno) {
-    return static_cast<int>(Modulo1::LetturaSemplice(anno));
+    // The year comes from the file and may hold any number of digits: it is bounded before it
+    // becomes an int, which keeps every comparison with a real year as it was.
+    const double valore = Modulo1::LetturaSemplice(anno);
+    if (std::isnan(valore)) return 0;
+    return static_cast<int>(std::clamp(valore, double{std::numeric_limits<int>::min()},
+                                       double{std::numeric_limits<int>::max()}));
 }
 
 RisultatoTotali CalcolaTotali(const std::vector<std::string>& righe, std::string_view contribuente,

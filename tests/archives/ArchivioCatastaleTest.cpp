@@ -111,14 +111,15 @@ TEST_F(CartellaCatasto, AppendCreatesAndEndsTheLastLineFirst) {
     EXPECT_EQ(Contenuto(), "Citt\xE0;\x80\r\n");
     EXPECT_EQ(a.Leggi(), (std::vector<std::string>{"Città;€"}));
 
-    // An imported file whose last line has no end.
-    Scrivi("uno\r\ndue");
+    // An imported file whose last line, a whole record, has no end.
+    const std::string due = "due" + std::string(17, ';');
+    Scrivi("uno\r\n" + due);
     EXPECT_FALSE(a.Aggiungi("tre"));
-    EXPECT_EQ(Contenuto(), "uno\r\ndue\r\ntre\r\n");
+    EXPECT_EQ(Contenuto(), "uno\r\n" + due + "\r\ntre\r\n");
     EXPECT_EQ(a.Leggi().size(), 3u);
 
     EXPECT_TRUE(a.Aggiungi("Ω"));
-    EXPECT_EQ(Contenuto(), "uno\r\ndue\r\ntre\r\n");
+    EXPECT_EQ(Contenuto(), "uno\r\n" + due + "\r\ntre\r\n");
 }
 
 TEST_F(CartellaCatasto, RewriteIsWholeOrNothingAndEmptyDeletes) {

@@ -99,19 +99,22 @@ TEST_F(ArchivioImuTest, AppendAddsOneLineWithoutRewriting) {
 }
 
 TEST_F(ArchivioImuTest, AppendEndsALastLineLeftOpen) {
-    ScriviByte("A;B;C;2013");
+    const std::string intera = Scheda("VECCHIO").Riga();
+    ScriviByte(intera);
     ArchivioImu a(cartella_);
-    ASSERT_EQ(a.Righe(), std::vector<std::string>{"A;B;C;2013"});
+    ASSERT_EQ(a.Righe(), std::vector<std::string>{intera});
     const auto s = Scheda("NUOVO");
     ASSERT_FALSE(a.Aggiungi(s));
-    EXPECT_EQ(Byte(), "A;B;C;2013\r\n" + s.Riga() + "\r\n");
+    EXPECT_EQ(Byte(), intera + "\r\n" + s.Riga() + "\r\n");
     ListaUgualeAlFile(a);
 }
 
 TEST_F(ArchivioImuTest, LinesEndingsReadAndEmptyLinesKept) {
-    ScriviByte("a\r\nb\nc\rd\r\n\r\ne");
+    // The last line, without its end, is a whole record of 34 fields.
+    const std::string e = "e" + std::string(33, ';');
+    ScriviByte("a\r\nb\nc\rd\r\n\r\n" + e);
     ArchivioImu a(cartella_);
-    EXPECT_EQ(a.Righe(), (std::vector<std::string>{"a", "b", "c", "d", "", "e"}));
+    EXPECT_EQ(a.Righe(), (std::vector<std::string>{"a", "b", "c", "d", "", e}));
 }
 
 TEST_F(ArchivioImuTest, ReplaceMovesTheRecordToTheEnd) {

@@ -29,10 +29,11 @@ TEST_F(Archivio, KeyIsTaxCodeAndIban) {
 }
 
 TEST_F(Archivio, AppendAfterALastLineWithoutEnd) {
-    Scrivi(cartella / "imuf24.dat", "A;1");
+    // A whole record of 14 fields.
+    Scrivi(cartella / "imuf24.dat", "A;1;;;;;;;;;;;;");
     ArchivioDatiF24 a(cartella);
     ASSERT_TRUE(a.Aggiungi("B;2"));
-    EXPECT_EQ(Leggi(cartella / "imuf24.dat"), "A;1\r\nB;2\r\n");
+    EXPECT_EQ(Leggi(cartella / "imuf24.dat"), "A;1;;;;;;;;;;;;\r\nB;2\r\n");
     EXPECT_EQ(a.Righe().size(), 2u);
 }
 

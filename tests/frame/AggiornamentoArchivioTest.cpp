@@ -84,6 +84,8 @@ TEST_F(CartellaProva, AggiornaOgniRigaETieneLaCopia) {
     EXPECT_EQ(Leggi("imuold.dat"), vecchio);
     EXPECT_EQ(Leggi("imu.dat"), Campi(33) + ";\r\n" + Campi(34) + ";\r\n" + "CITTÀ;\xE0;\r\n");
     EXPECT_EQ(FileNellaCartella(), 2);
+    EXPECT_EQ(fs::status(cartella / "imu.dat").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(CartellaProva, CopiaPrecedenteConservata) {

@@ -5,9 +5,13 @@
 #include "frame/Splash.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QTemporaryDir>
+
+#include <csignal>
 
 namespace {
 
@@ -46,7 +50,7 @@ TEST_F(CorniceProva, AvvioNormale) {
 }
 
 TEST_F(CorniceProva, SecondaIstanzaFinisceInSilenzio) {
-    QLockFile altra(Temp("fiscorama.lock"));
+    QLockFile altra(Prog("fiscorama.lock"));
     ASSERT_TRUE(altra.tryLock(0));
     Scrivi(Prog("imu.dat"), Righe({33}));
     EXPECT_FALSE(Modulo1::Main(Opzioni()));
@@ -58,7 +62,7 @@ TEST_F(CorniceProva, SecondaIstanzaFinisceInSilenzio) {
 
 TEST_F(CorniceProva, UnaSolaIstanzaAllaVolta) {
     Avvia();
-    QLockFile altra(Temp("fiscorama.lock"));
+    QLockFile altra(Prog("fiscorama.lock"));
     EXPECT_FALSE(altra.tryLock(0));
 }
 
@@ -188,4 +192,53 @@ TEST_F(CorniceProva, AggiornamentoFallitoLasciaLArchivio) {
     EXPECT_EQ(Leggi(Prog("imu.dat")), vecchio);
     EXPECT_FALSE(QFile::exists(Prog("imuold.dat")));
     EXPECT_FALSE(Modulo1::Caricata<Principale>());
+}
+
+TEST_F(CorniceProva, DueIstanzeConCartelleTemporaneeDiverseNonConvivono) {
+    Avvia();
+    // The second instance of the same user, started with another TMPDIR.
+    QTemporaryDir altra;
+    Modulo1::ImpostaCartelleDiProva(programma.path(), altra.path());
+    EXPECT_FALSE(Modulo1::Main(Opzioni()));
+    EXPECT_FALSE(QFile::exists(altra.filePath("codfis.imu")));
+}
+
+TEST_F(CorniceProva, UnLimiteDiDimensioneNonChiudeIlProgramma) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    Avvia();
+    struct sigaction azione {};
+    ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &azione), 0);
+    EXPECT_EQ(azione.sa_handler, SIG_IGN);
+}
+
+TEST_F(CorniceProva, UnaRigaInterrottaEMessaDaParteEAnnunciataUnaVolta) {
+    const QByteArray intere = Righe({34, 34});
+    Scrivi(Prog("imu.dat"), intere + "ROSSI MARIO;1;2;3");
+    Avvia();
+    ASSERT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(finta.messaggi[0].icona, Icona::Esclamazione);
+    EXPECT_TRUE(finta.messaggi[0].testo.contains("imu.dat.scarto")) << finta.UltimoMessaggio().toStdString();
+    EXPECT_EQ(Leggi(Prog("imu.dat")), intere);
+    EXPECT_EQ(Leggi(Prog("imu.dat.scarto")), "ROSSI MARIO;1;2;3\r\n");
+    EXPECT_EQ(Modulo1::Form<MainForm>().Combo1->count(), 1);
+
+    Modulo1::ScaricaFinestre();
+    Modulo1::RilasciaIstanzaUnica();
+    Avvia();
+    EXPECT_EQ(finta.messaggi.size(), 1u);
+}
+
+TEST_F(CorniceProva, UnAggiornamentoInterrottoTraLeDueRinominazioniVieneCompletato) {
+    // An earlier version stopped after moving the archive to its backup name.
+    const QByteArray vecchio = Righe({33, 34});
+    QByteArray nuovo = vecchio;
+    nuovo.replace("\r\n", ";\r\n");
+    Scrivi(Prog("imuold.dat"), vecchio);
+    Scrivi(Prog("imu.dat.aggiornamento"), nuovo);
+    Avvia();
+    EXPECT_TRUE(finta.messaggi.empty());
+    EXPECT_EQ(Leggi(Prog("imu.dat")), nuovo);
+    EXPECT_EQ(Leggi(Prog("imuold.dat")), vecchio);
+    EXPECT_FALSE(QFile::exists(Prog("imu.dat.aggiornamento")));
+    EXPECT_EQ(Modulo1::Form<MainForm>().Combo1->count(), 1);
 }

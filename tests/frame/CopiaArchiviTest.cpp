@@ -96,7 +96,10 @@ TEST_F(RigaNonCatastaleTest, EveryNonEmptyLineHoldsEighteenFields) {
     } casi[] = {
         {buona + "\r\n" + buona + "\r\n", std::nullopt},
         {buona + "\r\n\r\n" + buona, std::nullopt},
-        {"", std::nullopt},
+        // No record at all, and a lone CR inside a line of 18 fields.
+        {"", 0},
+        {"\r\n\r\n", 0},
+        {buona + "\r\n" + "A;B;C;D;E;F;G;H;I;J;K;L;M;N;O;P;Q;R\rX\r\n", 2},
         {buona + "\r\n" + diciassette + "\r\n", 2},
         {buona + ";X\r\n", 1},
         {buona + "\n" + buona + "\n" + "%PDF-1.4", 3},

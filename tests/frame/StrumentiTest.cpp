@@ -193,6 +193,31 @@ TEST_F(FinestraStrumenti, ImportReplacesTheCadastralArchiveOnlyWithEighteenField
     EXPECT_EQ(Contenuto(programma), (QStringList{"imu.dat", "imucat.dat", "imuf24.dat"}));
 }
 
+TEST_F(FinestraStrumenti, AnImportHoldingNoRecordOrALoneCrIsRefused) {
+    ArchiviNelProgramma();
+    const QByteArray prima = Leggi(InProgramma("imucat.dat"));
+    const QString vuoto = InCopie("icicat.dat");
+    Scrivi(vuoto, "");
+    finta.file.push_back(vuoto);
+    S().cmdImport->click();
+    EXPECT_EQ(finta.messaggi.back().icona, Icona::Esclamazione);
+    EXPECT_EQ(finta.UltimoMessaggio(),
+              QStringLiteral("Il file scelto non contiene nessun dato catastale.\r\nL'archivio "
+                             "catastale non è stato modificato."));
+    EXPECT_EQ(Leggi(InProgramma("imucat.dat")), prima);
+
+    // Eighteen fields in all, but a CR inside the line splits it for every reader.
+    QByteArray spezzata = kRiga;
+    spezzata.replace("VIA ROMA 1", "VIA\rROMA 1");
+    Scrivi(vuoto, kRiga + spezzata);
+    finta.file.push_back(vuoto);
+    S().cmdImport->click();
+    EXPECT_TRUE(
+        finta.UltimoMessaggio().contains(QStringLiteral("la riga 2 non è formata da 18 campi")))
+        << finta.UltimoMessaggio().toStdString();
+    EXPECT_EQ(Leggi(InProgramma("imucat.dat")), prima);
+}
+
 TEST_F(FinestraStrumenti, BlankFormsAreWrittenAndOpened) {
     S().cmdDicIMU->click();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -257,6 +258,23 @@ TEST(TotaliLetture, TestiDeiNumeri) {
             EXPECT_DOUBLE_EQ(*v, *c.valore) << c.testo;
         }
     }
+}
+
+TEST(TotaliLetture, AnniFuoriMisura) {
+    // A year typed into the file by hand may hold any number of digits: a later year stays later.
+    const struct {
+        const char* anno;
+        int valore;
+    } casi[] = {
+        {"2013", 2013},
+        {"", 0},
+        {"anno", 0},
+        {"2147483647", std::numeric_limits<int>::max()},
+        {"2147483648", std::numeric_limits<int>::max()},
+        {"99999999999999999999", std::numeric_limits<int>::max()},
+        {"-4294967296", std::numeric_limits<int>::min()},
+    };
+    for (const auto& c : casi) EXPECT_EQ(AnnoNumerico(c.anno), c.valore) << c.anno;
 }
 
 TEST(TotaliAbilitazione, RegolaDeiDodiciEuro) {

@@ -1,0 +1,145 @@
+// The last line an interrupted write leaves in an archive, and what start-up does after a crash.
+#include "CartellaArchivi.h"
+#include "archives/ArchivioCatastale.h"
+#include "calculation/ArchivioImu.h"
+#include "f24/ArchivioDatiF24.h"
+#include "frame/FileRighe.h"
+#include "frame/ManutenzioneArchivi.h"
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+using namespace Modulo1;
+
+namespace {
+
+using ArchivioInterrotto = CartellaArchivi;
+
+std::string Campi(const std::string& primo, int n) {
+    std::string riga = primo;
+    for (int i = 1; i < n; ++i) riga += ";" + std::to_string(i);
+    return riga;
+}
+
+mode_t Modo(const fs::path& p) {
+    struct stat st {};
+    ::lstat(p.c_str(), &st);
+    return st.st_mode & 0777;
+}
+
+TEST(CodaInterrotta, ALastLineWithoutEndIsWholeOnlyWithTheFieldsOfARecord) {
+    const std::string intera = Campi("ROSSI", 34);
+    const struct Caso {
+        std::string dati;
+        std::optional<std::size_t> inizio;
+    } casi[] = {
+        {"", std::nullopt},
+        {intera + "\r\n", std::nullopt},
+        {intera + "\r\n" + intera, std::nullopt},           // whole, only its end is missing
+        {intera + "\r\n" + Campi("ROSSI", 33), std::nullopt},  // the older layout is whole too
+        {intera + "\r", std::nullopt},
+        {intera + "\r\n" + Campi("ROSSI", 20), intera.size() + 2},
+        {intera + "\r\n" + intera.substr(0, 3), intera.size() + 2},
+        {intera + "\r\n" + std::string(12, '\0'), intera.size() + 2},
+        {intera + "\r\n" + intera.substr(0, intera.size() - 2) + std::string(2, '\0'),
+         intera.size() + 2},
+        {"ROSSI;1", 0},
+        {"\xEF\xBB\xBF" + intera, std::nullopt},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(InizioCodaInterrotta(c.dati, {33, 34}), c.inizio) << c.dati;
+}
+
+TEST_F(ArchivioInterrotto, EveryArchiveSetsTheTornLineAsideAndSaysSoOnce) {
+    const std::string imu = Campi("ROSSI", 34) + "\r\n";
+    const std::string cat = Campi("BIANCHI", 18) + "\r\n";
+    const std::string f24 = Campi("VERDI", 14) + "\r\n";
+    Scrivi(P("imu.dat"), imu + "ROSSI;VIA ROMA;MIL");
+    Scrivi(P("imucat.dat"), cat + "BIANCHI;ROMA;" + std::string(5, '\0'));
+    Scrivi(P("imuf24.dat"), f24 + "VERDI;2");
+    PrendiAvvisiArchivi();
+
+    Calcolo::ArchivioImu calcoli(cartella);
+    EXPECT_EQ(calcoli.Righe(), std::vector<std::string>{Campi("ROSSI", 34)});
+    EXPECT_EQ(Catastale::ArchivioCatastale(cartella).Leggi(),
+              std::vector<std::string>{Campi("BIANCHI", 18)});
+    EXPECT_EQ(ArchivioDatiF24(cartella).Righe(), std::vector<std::string>{Campi("VERDI", 14)});
+
+    EXPECT_EQ(Leggi(P("imu.dat")), imu);
+    EXPECT_EQ(Leggi(P("imucat.dat")), cat);
+    EXPECT_EQ(Leggi(P("imuf24.dat")), f24);
+    EXPECT_EQ(Leggi(P("imu.dat.scarto")), "ROSSI;VIA ROMA;MIL\r\n");
+    EXPECT_EQ(Leggi(P("imucat.dat.scarto")), "BIANCHI;ROMA;\r\n");
+    EXPECT_EQ(Leggi(P("imuf24.dat.scarto")), "VERDI;2\r\n");
+    EXPECT_EQ(Modo(P("imu.dat.scarto")), 0600u);
+    const auto avvisi = PrendiAvvisiArchivi();
+    ASSERT_EQ(avvisi.size(), 3u);
+    EXPECT_EQ(avvisi[0],
+              "L'ultima riga dell'archivio imu.dat era incompleta, perché la sua scrittura è stata "
+              "interrotta: è stata tolta dall'archivio e conservata nel file imu.dat.scarto, "
+              "nella cartella del programma.");
+
+    // Read again: nothing more to set aside, nothing more to say.
+    Calcolo::ArchivioImu(cartella).Carica();
+    EXPECT_TRUE(PrendiAvvisiArchivi().empty());
+
+    // A later torn line is added to the same file.
+    Scrivi(P("imu.dat"), imu + "ALTRO");
+    ManutenzioneAvvio(cartella);
+    EXPECT_EQ(Leggi(P("imu.dat.scarto")), "ROSSI;VIA ROMA;MIL\r\nALTRO\r\n");
+    EXPECT_EQ(PrendiAvvisiArchivi().size(), 1u);
+}
+
+TEST_F(ArchivioInterrotto, AnAppendNeverTurnsATornLineIntoARecord) {
+    const std::string intera = Campi("ROSSI", 18);
+    Scrivi(P("imucat.dat"), intera + "\r\nBIANCHI;RO");
+    Catastale::ArchivioCatastale archivio(cartella);
+    EXPECT_FALSE(archivio.Aggiungi(Campi("VERDI", 18)));
+    EXPECT_EQ(Leggi(P("imucat.dat")), intera + "\r\n" + Campi("VERDI", 18) + "\r\n");
+    EXPECT_EQ(Leggi(P("imucat.dat.scarto")), "BIANCHI;RO\r\n");
+    EXPECT_EQ(PrendiAvvisiArchivi().size(), 1u);
+
+    // Space reserved and never filled (a crash before the bytes went in) holds nothing to keep.
+    Scrivi(P("imucat.dat"), intera + "\r\n" + std::string(40, '\0'));
+    EXPECT_EQ(archivio.Leggi(), std::vector<std::string>{intera});
+    EXPECT_EQ(Leggi(P("imucat.dat")), intera + "\r\n");
+    EXPECT_EQ(Leggi(P("imucat.dat.scarto")), "BIANCHI;RO\r\n");
+    EXPECT_TRUE(PrendiAvvisiArchivi().empty());
+}
+
+TEST_F(ArchivioInterrotto, AByteOrderMarkIsNoPartOfTheFirstName) {
+    Scrivi(P("imu.dat"), "\xEF\xBB\xBF" + Campi("ROSSI", 34) + "\r\n");
+    Scrivi(P("imucat.dat"), "\xEF\xBB\xBF" + Campi("BIANCHI", 18) + "\r\n");
+    Scrivi(P("imuf24.dat"), "\xEF\xBB\xBF" + Campi("VERDI", 14));
+    EXPECT_EQ(Calcolo::ArchivioImu(cartella).Righe().at(0), Campi("ROSSI", 34));
+    EXPECT_EQ(Catastale::ArchivioCatastale(cartella).Leggi().at(0), Campi("BIANCHI", 18));
+    EXPECT_EQ(ArchivioDatiF24(cartella).Righe().at(0), Campi("VERDI", 14));
+    EXPECT_TRUE(PrendiAvvisiArchivi().empty());
+}
+
+TEST_F(ArchivioInterrotto, StartUpTidiesTheFolderAfterACrash) {
+    fs::permissions(cartella, fs::perms::owner_all | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read |
+                                  fs::perms::others_exec);
+    for (const char* nome : {"imu.dat", "imucat.dat", "imuf24.dat", "imuold.dat"}) {
+        Scrivi(P(nome), "");
+        fs::permissions(P(nome), fs::perms::owner_read | fs::perms::owner_write |
+                                     fs::perms::group_read | fs::perms::others_read);
+    }
+    fs::create_directory(P("datiF24"));
+    const char* temporanei[] = {".imu.dat.0123456789abcdef.tmp", "imucat.dat.8812398.3.tmp",
+                                "datiF24/.f24imu_ROSSI.fdf.fedcba9876543210.tmp"};
+    for (const char* nome : temporanei) Scrivi(P(nome), "resto");
+    // Files the program did not write stay, whatever their names.
+    const char* altri[] = {"note.tmp", ".nascosto.tmp", "imu.dat.bak", "datiF24/f24imu_ROSSI.pdf"};
+    for (const char* nome : altri) Scrivi(P(nome), "mio");
+
+    ManutenzioneAvvio(cartella);
+    EXPECT_EQ(Modo(cartella), 0700u);
+    for (const char* nome : {"imu.dat", "imucat.dat", "imuf24.dat", "imuold.dat"})
+        EXPECT_EQ(Modo(P(nome)), 0600u) << nome;
+    for (const char* nome : temporanei) EXPECT_FALSE(fs::exists(P(nome))) << nome;
+    for (const char* nome : altri) EXPECT_EQ(Leggi(P(nome)), "mio") << nome;
+}
+
+}  // namespace
