@@ -160,8 +160,15 @@ bool ScritturaFdf::CloseFdf(const std::string& nomepdf) {
     if (!errore_) {
         fs::permissions(temporaneo, fs::perms::owner_read | fs::perms::owner_write,
                         fs::perm_options::replace, ec);
+        // On disk before it takes the name, and the name on disk after.
+        if (!Modulo1::SincronizzaFile(temporaneo)) errore_ = true;
+    }
+    if (!errore_) {
         fs::rename(temporaneo, Percorso(destinazione_), ec);
-        if (ec) errore_ = true;
+        if (ec)
+            errore_ = true;
+        else
+            Modulo1::SincronizzaCartella(temporaneo.parent_path());
     }
     if (errore_) fs::remove(temporaneo, ec);
     return !errore_;

@@ -87,7 +87,9 @@ class CursoreAttesa {
 
 void ErroreFile(const QString& percorso) {
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    MsgBox(QStringLiteral("Impossibile creare il file:\r\n") + QDir::toNativeSeparators(percorso),
+    MsgBox(QStringLiteral("Impossibile creare il file:\r\n") +
+               QString::fromStdString(
+                   Modulo1::PercorsoPerMessaggio(QDir::toNativeSeparators(percorso).toStdString())),
            Icona::Esclamazione);
     QApplication::restoreOverrideCursor();
 }

@@ -54,12 +54,20 @@ bool ScriviTemporaneo(const fs::path& temporaneo, std::string_view dati) {
     const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     bool riuscito = ::fchmod(fd, 0600) == 0;
-    while (riuscito && !dati.empty()) {
-        const ssize_t n = ::write(fd, dati.data(), dati.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) riuscito = false;
-        else dati.remove_prefix(static_cast<std::size_t>(n));
-        if (riuscito && !dati.empty()) PuntoCrash("scrittura-a-meta");
+    // In two halves, so a test may stop the process between them.
+    const std::string_view parti[] = {dati.substr(0, dati.size() / 2),
+                                      dati.substr(dati.size() / 2)};
+    for (int i = 0; i < 2; ++i) {
+        std::string_view parte = parti[i];
+        while (riuscito && !parte.empty()) {
+            const ssize_t n = ::write(fd, parte.data(), parte.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0)
+                riuscito = false;
+            else
+                parte.remove_prefix(static_cast<std::size_t>(n));
+        }
+        if (riuscito && i == 0) PuntoCrash("scrittura-a-meta");
     }
     if (riuscito && ::fsync(fd) != 0) riuscito = false;
     if (::close(fd) != 0) riuscito = false;

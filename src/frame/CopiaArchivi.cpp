@@ -34,8 +34,10 @@ EsitoCopia CopiaSicura(const fs::path& sorgente, const fs::path& destinazione) {
         while (riuscito && !letti.empty()) {
             const ssize_t n = ::write(fd, letti.data(), letti.size());
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) riuscito = false;
-            else letti.remove_prefix(static_cast<std::size_t>(n));
+            if (n <= 0)
+                riuscito = false;
+            else
+                letti.remove_prefix(static_cast<std::size_t>(n));
         }
         if (riuscito) PuntoCrash("copia-blocco");
     }

@@ -37,8 +37,8 @@ bool ScriviTutto(int fd, std::string_view dati, off_t posizione) {
     std::size_t scritti = 0;
     while (scritti < dati.size()) {
         const std::size_t quanti = scritti < meta ? meta - scritti : dati.size() - scritti;
-        const ssize_t n = ::pwrite(fd, dati.data() + scritti, quanti,
-                                   posizione + static_cast<off_t>(scritti));
+        const ssize_t n =
+            ::pwrite(fd, dati.data() + scritti, quanti, posizione + static_cast<off_t>(scritti));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         scritti += static_cast<std::size_t>(n);
@@ -77,12 +77,20 @@ bool MettiDaParte(const fs::path& archivio, std::string_view coda, std::uintmax_
         dati += "\r\n";
         std::error_code ec;
         const bool nuovo = !fs::exists(scarto, ec);
-        const int fd = ::open(scarto.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
-                              kSoloProprietario);
+        const int fd =
+            ::open(scarto.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, kSoloProprietario);
         if (fd < 0) return false;
         struct stat st {};
-        bool scritto = ::fstat(fd, &st) == 0 &&
-                       ScriviTutto(fd, dati, static_cast<off_t>(st.st_size)) && Sincronizza(fd);
+        bool scritto = ::fstat(fd, &st) == 0;
+        // Already there when a crash came between keeping it and cutting the archive.
+        std::string fine(dati.size(), '\0');
+        const bool presente =
+            scritto && st.st_size >= static_cast<off_t>(dati.size()) &&
+            ::pread(fd, fine.data(), fine.size(), st.st_size - static_cast<off_t>(fine.size())) ==
+                static_cast<ssize_t>(fine.size()) &&
+            fine == dati;
+        if (scritto && !presente)
+            scritto = ScriviTutto(fd, dati, static_cast<off_t>(st.st_size)) && Sincronizza(fd);
         if (::close(fd) != 0) scritto = false;
         if (!scritto) return false;
         if (nuovo) SincronizzaCartella(archivio.parent_path());
@@ -108,9 +116,8 @@ std::optional<std::pair<off_t, std::string>> UltimaRiga(int fd, off_t dimensione
     off_t fine = dimensione;
     char blocco[4096];
     while (fine > 0) {
-        const off_t da = fine > static_cast<off_t>(sizeof blocco)
-                             ? fine - static_cast<off_t>(sizeof blocco)
-                             : 0;
+        const off_t da =
+            fine > static_cast<off_t>(sizeof blocco) ? fine - static_cast<off_t>(sizeof blocco) : 0;
         const auto quanti = static_cast<std::size_t>(fine - da);
         if (::pread(fd, blocco, quanti, da) != static_cast<ssize_t>(quanti)) return std::nullopt;
         const std::string_view letto(blocco, quanti);
@@ -287,6 +294,14 @@ bool NomeDiTemporaneo(std::string_view nome) {
 bool SincronizzaCartella(const fs::path& cartella) {
     const fs::path p = cartella.empty() ? fs::path(".") : cartella;
     const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool riuscito = Sincronizza(fd);
+    ::close(fd);
+    return riuscito;
+}
+
+bool SincronizzaFile(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool riuscito = Sincronizza(fd);
     ::close(fd);

@@ -71,6 +71,8 @@ bool NomeDiTemporaneo(std::string_view nome);
 
 // Flushes a folder's entries (a rename or a new file in it) to disk.
 bool SincronizzaCartella(const std::filesystem::path& cartella);
+// Flushes a file written by other means (a stream already closed) to disk.
+bool SincronizzaFile(const std::filesystem::path& file);
 
 // Where the announcements of set-aside lines go; without a receiver they wait in a list.
 void ImpostaAvvisoArchivi(std::function<void(const std::string&)> ricevente);

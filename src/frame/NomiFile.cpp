@@ -1,6 +1,7 @@
 #include "frame/NomiFile.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace Modulo1 {
 
@@ -69,6 +70,21 @@ std::optional<std::string> PercorsoSicuro(std::string_view cartella, std::string
     percorso += sicuro;
     if (!DirettamenteInCartella(cartella, percorso)) return std::nullopt;
     return percorso;
+}
+
+std::string PercorsoPerMessaggio(std::string_view percorso, std::size_t massimo) {
+    const auto barra = percorso.find_last_of("/\\");
+    const std::size_t inizio = barra == std::string_view::npos ? 0 : barra + 1;
+    const std::string_view nome = percorso.substr(inizio);
+    // Character boundaries of the name, so no UTF-8 sequence is cut.
+    std::vector<std::size_t> caratteri;
+    for (std::size_t i = 0; i < nome.size(); ++i)
+        if ((static_cast<unsigned char>(nome[i]) & 0xC0) != 0x80) caratteri.push_back(i);
+    if (caratteri.size() <= massimo) return std::string(percorso);
+    const std::size_t testa = massimo / 2;
+    const std::size_t coda = massimo - testa - 3;
+    return std::string(percorso.substr(0, inizio)) + std::string(nome.substr(0, caratteri[testa])) +
+           "..." + std::string(nome.substr(caratteri[caratteri.size() - coda]));
 }
 
 }  // namespace Modulo1

@@ -23,7 +23,7 @@ TEST_F(FinestraCatasto, EscapeNeverClosesTheWindowNorLosesWhatWasTyped) {
     QTest::keyClicks(scheda.txtUbicazione, "Casa al mare");
     QTest::keyClicks(scheda.txtNote, "prima riga");
 
-    QWidget* dove[] = {scheda.txtNote, scheda.Command2, scheda.Check1[1], scheda.cmdCat,
+    QWidget* dove[] = {scheda.txtNote,       scheda.Command2, scheda.Check1[1], scheda.cmdCat,
                        scheda.txtUbicazione, scheda.Text1[3], &scheda};
     for (QWidget* w : dove) {
         QTest::keyClick(w, Qt::Key_Escape);

@@ -75,4 +75,15 @@ TEST_F(Archivio, CharactersOutsideTheCodePageAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(cartella / "imuf24.dat"));
 }
 
+TEST_F(Archivio, LineBreaksControlCharactersAndDelNeverReachTheFile) {
+    ArchivioDatiF24 a(cartella);
+    ASSERT_TRUE(a.Aggiungi("A;1"));
+    for (const char* riga : {"B;2\r\nC;3", "B;2\rC", "B;2\nC", "B;\x7F", "B;\t", "B;\x01"}) {
+        EXPECT_FALSE(a.Aggiungi(riga)) << riga;
+        EXPECT_FALSE(a.Sostituisci(0, riga)) << riga;
+    }
+    EXPECT_EQ(Leggi(cartella / "imuf24.dat"), "A;1\r\n");
+    EXPECT_EQ(a.Righe(), std::vector<std::string>{"A;1"});
+}
+
 }  // namespace

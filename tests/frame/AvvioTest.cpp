@@ -217,7 +217,8 @@ TEST_F(CorniceProva, UnaRigaInterrottaEMessaDaParteEAnnunciataUnaVolta) {
     Avvia();
     ASSERT_EQ(finta.messaggi.size(), 1u);
     EXPECT_EQ(finta.messaggi[0].icona, Icona::Esclamazione);
-    EXPECT_TRUE(finta.messaggi[0].testo.contains("imu.dat.scarto")) << finta.UltimoMessaggio().toStdString();
+    EXPECT_TRUE(finta.messaggi[0].testo.contains("imu.dat.scarto"))
+        << finta.UltimoMessaggio().toStdString();
     EXPECT_EQ(Leggi(Prog("imu.dat")), intere);
     EXPECT_EQ(Leggi(Prog("imu.dat.scarto")), "ROSSI MARIO;1;2;3\r\n");
     EXPECT_EQ(Modulo1::Form<MainForm>().Combo1->count(), 1);

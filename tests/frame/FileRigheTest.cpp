@@ -35,7 +35,7 @@ TEST(CodaInterrotta, ALastLineWithoutEndIsWholeOnlyWithTheFieldsOfARecord) {
     } casi[] = {
         {"", std::nullopt},
         {intera + "\r\n", std::nullopt},
-        {intera + "\r\n" + intera, std::nullopt},           // whole, only its end is missing
+        {intera + "\r\n" + intera, std::nullopt},              // whole, only its end is missing
         {intera + "\r\n" + Campi("ROSSI", 33), std::nullopt},  // the older layout is whole too
         {intera + "\r", std::nullopt},
         {intera + "\r\n" + Campi("ROSSI", 20), intera.size() + 2},
@@ -118,9 +118,8 @@ TEST_F(ArchivioInterrotto, AByteOrderMarkIsNoPartOfTheFirstName) {
 }
 
 TEST_F(ArchivioInterrotto, StartUpTidiesTheFolderAfterACrash) {
-    fs::permissions(cartella, fs::perms::owner_all | fs::perms::group_read |
-                                  fs::perms::group_exec | fs::perms::others_read |
-                                  fs::perms::others_exec);
+    fs::permissions(cartella, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
     for (const char* nome : {"imu.dat", "imucat.dat", "imuf24.dat", "imuold.dat"}) {
         Scrivi(P(nome), "");
         fs::permissions(P(nome), fs::perms::owner_read | fs::perms::owner_write |

@@ -63,3 +63,24 @@ TEST(PercorsoSicuro, JoinsTheMadeSafeNameOrRefuses) {
     EXPECT_EQ(PercorsoSicuro("/d/datiF24", ".."), "/d/datiF24/-.");
     EXPECT_EQ(PercorsoSicuro("/d/datiF24", ""), std::nullopt);
 }
+
+TEST(PercorsoPerMessaggio, AVeryLongNameKeepsItsStartAndEnd) {
+    const std::string cartella = "/home/rossi/.local/share/Fiscorama/datiF24/";
+    const std::string lungo = "f24imu_" + std::string(32000, 'X') + "àè_H501_acconto_2024_1.fdf";
+    const std::string corto = PercorsoPerMessaggio(cartella + lungo);
+    EXPECT_LE(corto.size(), cartella.size() + 90);
+    EXPECT_TRUE(corto.starts_with(cartella + "f24imu_XXX")) << corto;
+    EXPECT_TRUE(corto.ends_with("_acconto_2024_1.fdf")) << corto;
+    EXPECT_NE(corto.find("..."), std::string::npos);
+    // A name that fits stays whole; accented letters are never split.
+    EXPECT_EQ(PercorsoPerMessaggio(cartella + "f24imu_ROSSI.fdf"), cartella + "f24imu_ROSSI.fdf");
+    const std::string lettere = PercorsoPerMessaggio(
+        "c/" +
+            [] {
+                std::string t;
+                for (int i = 0; i < 100; ++i) t += "è";
+                return t;
+            }(),
+        11);
+    EXPECT_EQ(lettere, "c/èèèèè...èèè");
+}
