@@ -58,6 +58,7 @@ int Campi(std::string_view riga) {
 }
 
 bool Interrotta(std::string_view riga, CampiRecord campi) {
+    if (riga.empty()) return false;
     if (riga.find('\0') != std::string_view::npos) return true;
     const int n = Campi(riga);
     return std::find(campi.begin(), campi.end(), n) == campi.end();
@@ -89,8 +90,14 @@ bool MettiDaParte(const fs::path& archivio, std::string_view coda, std::uintmax_
             ::pread(fd, fine.data(), fine.size(), st.st_size - static_cast<off_t>(fine.size())) ==
                 static_cast<ssize_t>(fine.size()) &&
             fine == dati;
-        if (scritto && !presente)
-            scritto = ScriviTutto(fd, dati, static_cast<off_t>(st.st_size)) && Sincronizza(fd);
+        if (scritto && !presente) {
+            // A piece a crash cut short while it was being kept stays a line of its own.
+            char ultimo = '\n';
+            if (st.st_size > 0 && ::pread(fd, &ultimo, 1, st.st_size - 1) != 1) scritto = false;
+            const std::string daScrivere = (ultimo == '\n' ? "" : "\r\n") + dati;
+            scritto = scritto && ScriviTutto(fd, daScrivere, static_cast<off_t>(st.st_size)) &&
+                      Sincronizza(fd);
+        }
         if (::close(fd) != 0) scritto = false;
         if (!scritto) return false;
         if (nuovo) SincronizzaCartella(archivio.parent_path());

@@ -258,10 +258,20 @@ std::vector<Scrittura> Scritture() {
 
 struct Conteggi {
     int uccisioni = 0, vecchi = 0, nuovi = 0, messeDaParte = 0;
+    // Kills in the middle: an archive left half-written, or a temporary file left behind.
+    int aMeta = 0, temporanei = 0;
 };
 
 class CrashArchivi : public CartellaArchivi {
   protected:
+    // The bytes of each archive before and after a write that ran to its end.
+    std::vector<std::string> byteVecchi_, byteNuovi_;
+    std::vector<std::string> Byte(const Scrittura& s) const {
+        std::vector<std::string> byte;
+        for (const auto& a : s.archivi) byte.push_back(LeggiFile(Lavoro() / a.nome));
+        return byte;
+    }
+
     fs::path Lavoro() const { return cartella / "lavoro"; }
 
     void Prepara(const Scrittura& s) {
@@ -300,6 +310,19 @@ class CrashArchivi : public CartellaArchivi {
 
     void Verifica(const Scrittura& s, const std::vector<Righe>& vecchio,
                   const std::vector<Righe>& nuovo, const std::string& come, Conteggi& conti) {
+        // What the kill left on disk, before start-up tidies it.
+        bool aMeta = false, temporanei = false;
+        for (std::size_t i = 0; i < s.archivi.size(); ++i) {
+            const std::string byte = LeggiFile(Lavoro() / s.archivi[i].nome);
+            aMeta = aMeta || (byte != byteVecchi_[i] && byte != byteNuovi_[i]);
+        }
+        for (const auto& e : fs::directory_iterator(Lavoro())) {
+            const std::string nome = e.path().filename().string();
+            temporanei = temporanei || NomeDiTemporaneo(nome) || nome == "imu.dat.aggiornamento";
+        }
+        conti.aMeta += aMeta;
+        conti.temporanei += temporanei;
+
         PrendiAvvisiArchivi();
         const auto stato = Stato(s);
         const auto avvisi = PrendiAvvisiArchivi();
@@ -318,21 +341,29 @@ class CrashArchivi : public CartellaArchivi {
         if (s.controlla && (tuttiVecchi || tuttiNuovi)) s.controlla(Lavoro(), !tuttiVecchi);
 
         // A set-aside piece is the start of the line the write was adding, and it was announced.
-        std::size_t pezzi = 0;
+        std::size_t messi = 0;
         for (const auto& a : s.archivi) {
             const fs::path scarto = Lavoro() / (std::string(a.nome) + ".scarto");
             if (!fs::exists(scarto)) continue;
-            const std::string pezzo = Leggi(scarto);
-            ASSERT_GE(pezzo.size(), 2u);
-            EXPECT_EQ(pezzo.find("\r\n"), pezzo.size() - 2) << s.nome << ", " << come;
-            EXPECT_TRUE(s.aggiunta.starts_with(pezzo.substr(0, pezzo.size() - 2)))
-                << s.nome << ", " << come << ": the set-aside piece is no part of the new line";
-            ++pezzi;
+            // Line by line: a kill while a piece was being kept may have cut that copy short,
+            // and the next start keeps it again whole.
+            const std::string pezzi = Leggi(scarto);
+            ASSERT_TRUE(pezzi.ends_with("\r\n")) << s.nome << ", " << come;
+            std::string ultimo;
+            PerOgniRiga(pezzi, [&](std::string_view pezzo) {
+                EXPECT_TRUE(s.aggiunta.starts_with(pezzo))
+                    << s.nome << ", " << come << ": the set-aside piece is no part of the new line";
+                ultimo = pezzo;
+            });
+            if (!s.cambia) {
+                EXPECT_EQ(ultimo, s.aggiunta) << s.nome << ", " << come;
+            }
+            ++messi;
         }
-        conti.messeDaParte += static_cast<int>(pezzi);
+        conti.messeDaParte += static_cast<int>(messi);
         // Where the killed process itself was setting the line aside, its message died with it.
         if (s.cambia) {
-            EXPECT_EQ(avvisi.size(), pezzi) << s.nome << ", " << come;
+            EXPECT_EQ(avvisi.size(), messi) << s.nome << ", " << come;
         }
         for (const auto& e : fs::directory_iterator(Lavoro())) {
             const std::string nome = e.path().filename().string();
@@ -355,11 +386,13 @@ TEST_F(CrashArchivi, EveryWriteKilledAnywhereLeavesTheOldOrTheNewArchive) {
         SCOPED_TRACE(s.nome);
         // The archives before and after a write that ran to its end, and how long it takes.
         Prepara(s);
+        byteVecchi_ = Byte(s);
         const auto vecchio = Stato(s);
         Prepara(s);
         const auto inizio = std::chrono::steady_clock::now();
         ASSERT_EQ(Figlio(s, nullptr, std::nullopt), 0);
         const auto durata = std::chrono::steady_clock::now() - inizio;
+        byteNuovi_ = Byte(s);
         const auto nuovo = Stato(s);
         if (s.cambia) {
             ASSERT_NE(vecchio, nuovo);
@@ -384,11 +417,11 @@ TEST_F(CrashArchivi, EveryWriteKilledAnywhereLeavesTheOldOrTheNewArchive) {
             if (HasFailure()) return;
         }
         std::printf(
-            "%-34s %5d kills: %5d old, %5d new, %4d some old some new, %4d torn lines set aside "
-            "(whole write %ld us)\n",
+            "%-34s %5d kills: %5d old, %5d new, %4d some old some new; mid-write: %4d archives "
+            "half-written, %4d temporaries left; %4d torn lines set aside (whole write %ld us)\n",
             s.nome.c_str(), conti.uccisioni, conti.vecchi, conti.nuovi,
-            conti.uccisioni - conti.vecchi - conti.nuovi, conti.messeDaParte,
-            static_cast<long>(micro));
+            conti.uccisioni - conti.vecchi - conti.nuovi, conti.aMeta, conti.temporanei,
+            conti.messeDaParte, static_cast<long>(micro));
     }
 }
 

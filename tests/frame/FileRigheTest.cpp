@@ -45,6 +45,7 @@ TEST(CodaInterrotta, ALastLineWithoutEndIsWholeOnlyWithTheFieldsOfARecord) {
          intera.size() + 2},
         {"ROSSI;1", 0},
         {"\xEF\xBB\xBF" + intera, std::nullopt},
+        {"\xEF\xBB\xBF", std::nullopt},
     };
     for (const auto& c : casi)
         EXPECT_EQ(InizioCodaInterrotta(c.dati, {33, 34}), c.inizio) << c.dati;
