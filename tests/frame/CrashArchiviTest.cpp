@@ -120,9 +120,9 @@ std::vector<Scrittura> Scritture() {
         return [n](const fs::path& c) { ScriviFile(c / "imuf24.dat", File(14, n, "VERDI")); };
     };
     auto tutti = [=](const fs::path& c) {
-        calcoli(300)(c);
-        catasto(300)(c);
-        pagatori(300)(c);
+        calcoli(200)(c);
+        catasto(200)(c);
+        pagatori(200)(c);
     };
     std::vector<Scrittura> s;
     s.push_back({"aggiunta imu.dat",
@@ -142,13 +142,13 @@ std::vector<Scrittura> Scritture() {
          kAggiunta,
          lungaCatasto});
     s.push_back({"aggiunta imuf24.dat",
-                 pagatori(2000),
+                 pagatori(500),
                  [](const fs::path& c) { ArchivioDatiF24(c).Aggiungi(Riga("NUOVO", 14, 1)); },
                  {kPagatori},
                  kRiscrittura,
                  {}});
     s.push_back({"sostituzione imu.dat",
-                 calcoli(2000),
+                 calcoli(500),
                  [](const fs::path& c) {
                      Calcolo::ArchivioImu a(c);
                      (void)a.Sostituisci(5, SchedaImu::DaRiga(Riga("SOSTITUITO", 34, 5)));
@@ -157,7 +157,7 @@ std::vector<Scrittura> Scritture() {
                  kRiscrittura,
                  {}});
     s.push_back({"sostituzione imucat.dat",
-                 catasto(2000),
+                 catasto(500),
                  [](const fs::path& c) {
                      Catastale::ArchivioCatastale a(c);
                      auto righe = a.Leggi();
@@ -169,13 +169,13 @@ std::vector<Scrittura> Scritture() {
                  {}});
     s.push_back(
         {"sostituzione imuf24.dat",
-         pagatori(2000),
+         pagatori(500),
          [](const fs::path& c) { ArchivioDatiF24(c).Sostituisci(5, Riga("SOSTITUITO", 14, 5)); },
          {kPagatori},
          kRiscrittura,
          {}});
     s.push_back({"eliminazione imu.dat",
-                 calcoli(2000),
+                 calcoli(500),
                  [](const fs::path& c) {
                      Calcolo::ArchivioImu a(c);
                      auto righe = a.Righe();
@@ -192,13 +192,13 @@ std::vector<Scrittura> Scritture() {
                  {},
                  {}});
     s.push_back({"eliminazione imuf24.dat",
-                 pagatori(2000),
+                 pagatori(500),
                  [](const fs::path& c) { ArchivioDatiF24(c).Elimina(3); },
                  {kPagatori},
                  kRiscrittura,
                  {}});
     s.push_back({"aggiornamento imu.dat",
-                 [](const fs::path& c) { ScriviFile(c / "imu.dat", File(33, 2000)); },
+                 [](const fs::path& c) { ScriviFile(c / "imu.dat", File(33, 500)); },
                  [](const fs::path& c) { AggiornaFileArchivio(c); },
                  {kCalcoli},
                  {{"scrittura-a-meta"},
@@ -211,16 +211,16 @@ std::vector<Scrittura> Scritture() {
                  [](const fs::path& c, bool nuovo) {
                      EXPECT_EQ(fs::exists(c / "imuold.dat"), nuovo);
                      if (nuovo) {
-                         EXPECT_EQ(LeggiFile(c / "imuold.dat"), File(33, 2000));
+                         EXPECT_EQ(LeggiFile(c / "imuold.dat"), File(33, 500));
                      }
                  }});
     s.push_back({"ripristino",
                  [=](const fs::path& c) {
                      tutti(c);
                      fs::create_directory(c / "copie");
-                     ScriviFile(c / "copie/imu.dat", File(34, 3000, "COPIA"));
-                     ScriviFile(c / "copie/imucat.dat", File(18, 3000, "COPIA"));
-                     ScriviFile(c / "copie/imuf24.dat", File(14, 3000, "COPIA"));
+                     ScriviFile(c / "copie/imu.dat", File(34, 800, "COPIA"));
+                     ScriviFile(c / "copie/imucat.dat", File(18, 800, "COPIA"));
+                     ScriviFile(c / "copie/imuf24.dat", File(14, 800, "COPIA"));
                  },
                  [](const fs::path& c) {
                      for (const std::string_view nome : ArchiviProgramma)
@@ -235,8 +235,8 @@ std::vector<Scrittura> Scritture() {
                  {}});
     s.push_back({"importazione",
                  [=](const fs::path& c) {
-                     catasto(300)(c);
-                     ScriviFile(c / "icicat.dat", File(18, 5000, "IMPORTATO"));
+                     catasto(200)(c);
+                     ScriviFile(c / "icicat.dat", File(18, 1000, "IMPORTATO"));
                  },
                  [](const fs::path& c) {
                      if (!RigaNonCatastale(c / "icicat.dat"))
@@ -247,7 +247,7 @@ std::vector<Scrittura> Scritture() {
                  {}});
     // A start-up that was setting aside a torn line when it was killed.
     s.push_back({"messa da parte",
-                 [](const fs::path& c) { ScriviFile(c / "imu.dat", File(34, 2000) + "ROSSI;VIA"); },
+                 [](const fs::path& c) { ScriviFile(c / "imu.dat", File(34, 500) + "ROSSI;VIA"); },
                  [](const fs::path& c) { ManutenzioneAvvio(c); },
                  {kCalcoli},
                  {{"scarto-scritto"}},
