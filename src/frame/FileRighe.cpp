@@ -65,8 +65,8 @@ bool Interrotta(std::string_view riga, CampiRecord campi) {
 }
 
 // Keeps the bytes of an interrupted last line in "<archive>.scarto" (the NULs of space reserved
-// and never filled are dropped), then cuts the archive at `taglio`. False when the archive could
-// not be cut; then nothing is announced and the line stays in the file.
+// and never filled are dropped), then cuts the archive at `taglio`. False when the piece could not
+// be kept or the archive not cut; then nothing is announced and the line stays in the file.
 bool MettiDaParte(const fs::path& archivio, std::string_view coda, std::uintmax_t taglio) {
     std::string dati;
     for (const char c : coda)
