@@ -164,23 +164,17 @@ std::string Utf8(const std::filesystem::path& p) {
 
 }  // namespace
 
-std::optional<std::string> Riempi(std::string_view modello,
-                                  const std::vector<LetturaFdf::ValoreFdf>& valori,
-                                  std::string* motivo) {
-    auto letto = ModelloPdf::Leggi(modello);
-    if (auto* errore = std::get_if<std::string>(&letto)) {
-        if (motivo) *motivo = *errore;
-        return std::nullopt;
-    }
-    const ModelloPdf::Modello& m = std::get<ModelloPdf::Modello>(letto);
+namespace {
 
+std::string RiempiModello(const ModelloPdf::Modello& m, std::string_view modello,
+                          const std::vector<LetturaFdf::ValoreFdf>& valori) {
     std::map<std::string, ValoriF24::Valore> perNome;
     for (const auto& v : valori)
         if (m.Trova(v.nome)) perNome[v.nome] = {v.valore, v.valore};
     ValoriF24::Completa(m.tipo == "f24imusemplificato", perNome);
 
     std::string out;
-    out.reserve(modello.size() + 300 * perNome.size() + 4096);
+    out.reserve(modello.size() + 1200 * perNome.size() + 4096);
     out.append(modello);
     if (out.back() != '\n' && out.back() != '\r') out += "\r\n";
     const std::size_t inizio = out.size();
@@ -196,21 +190,36 @@ std::optional<std::string> Riempi(std::string_view modello,
     return out;
 }
 
+}  // namespace
+
+std::optional<std::string> Riempi(std::string_view modello,
+                                  const std::vector<LetturaFdf::ValoreFdf>& valori,
+                                  std::string* motivo) {
+    const auto letto = ModelloPdf::Leggi(modello);
+    if (const auto* errore = std::get_if<std::string>(&letto)) {
+        if (motivo) *motivo = *errore;
+        return std::nullopt;
+    }
+    return RiempiModello(std::get<ModelloPdf::Modello>(letto), modello, valori);
+}
+
 std::string CompilaModello(const std::filesystem::path& modello, const std::filesystem::path& fdf,
                            const std::filesystem::path& uscita) {
     const auto byteModello = Modulo1::LeggiByte(modello);
     if (!byteModello) return "Impossibile leggere il file:\r\n" + Utf8(modello);
+    const auto letto = ModelloPdf::Leggi(*byteModello);
+    if (std::holds_alternative<std::string>(letto))
+        return "Il file " + Utf8(modello) +
+               " non è un modello F24 di Fiscorama: il modello F24 compilato non è stato creato.";
     const auto byteFdf = Modulo1::LeggiByte(fdf);
     if (!byteFdf) return "Impossibile leggere il file:\r\n" + Utf8(fdf);
     const auto valori = LetturaFdf::Leggi(*byteFdf);
     if (!valori)
         return "Il file " + Utf8(fdf) +
                " non è un file FDF leggibile: il modello F24 compilato non è stato creato.";
-    const auto pdf = Riempi(*byteModello, *valori);
-    if (!pdf)
-        return "Il file " + Utf8(modello) +
-               " non è un modello F24 di Fiscorama: il modello F24 compilato non è stato creato.";
-    if (!Modulo1::RiscriviAtomico(uscita, *pdf))
+    const std::string pdf =
+        RiempiModello(std::get<ModelloPdf::Modello>(letto), *byteModello, *valori);
+    if (!Modulo1::RiscriviAtomico(uscita, pdf))
         return "Impossibile creare il file:\r\n" + Utf8(uscita);
     return {};
 }

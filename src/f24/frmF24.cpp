@@ -99,7 +99,7 @@ frmF24::frmF24()
                            Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmF24"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Compilazione modello F24"));
+    setWindowTitle(QStringLiteral("Compilazione F24"));
 
     Frame1 = Riquadro(this, "Frame1", QStringLiteral("Delega"));
     txtDelega = Casella(Frame1, "txtDelega", 0);
@@ -405,7 +405,6 @@ void frmF24::cmdF24_Click() {
     CursoreAttesa attesa;
     const auto fogli = CompilazioneF24::PianoCompilazione(
         Modulo1::RigheF24, Modulo1::NumeroRigheF24, semplificato, Modulo1::F24PiuComuni, Scheda());
-    QStringList fdf;
     for (const auto& foglio : fogli) {
         const QString nome = Modulo1::NomeFileF24 + QString::fromStdString(foglio.suffisso);
         const auto pdf = Modulo1::PercorsoSicuro(Std(cartella), Std(nome) + ".pdf");
@@ -418,14 +417,17 @@ void frmF24::cmdF24_Click() {
         }
     }
     QCoreApplication::processEvents();
-    for (const auto& foglio : fogli) {
+    for (const auto& foglio : fogli)
         if (!CompilaFoglio(cartella, foglio)) return;
-        fdf.append(Modulo1::UnisciPercorso(cartella, Modulo1::NomeFileF24 +
-                                                         QString::fromStdString(foglio.suffisso) +
-                                                         QStringLiteral(".fdf")));
+    QStringList documenti;
+    for (const auto& foglio : fogli) {
+        documenti.append(FinestreF24::DocumentoModello(Modulo1::NomeFileF24 +
+                                                       QString::fromStdString(foglio.suffisso) +
+                                                       QStringLiteral(".fdf")));
+        if (documenti.back().isEmpty()) return;
     }
     // The second sheet first, so the first one ends up in front.
-    for (auto it = fdf.crbegin(); it != fdf.crend(); ++it) interazione().ApriDocumento(*it);
+    for (auto it = documenti.crbegin(); it != documenti.crend(); ++it) ApriDocumentoConAvviso(*it);
 }
 
 bool frmF24::CompilaFoglio(const QString& cartella, const CompilazioneF24::FoglioF24& foglio) {

@@ -151,9 +151,9 @@ void frmModelliF24::cmdLoad_Click() {
     int i = RigaSelezionata();
     if (i < 0) i = lstF24->currentRow();
     if (i < 0 || static_cast<std::size_t>(i) >= file_.size()) return;
-    interazione().ApriDocumento(
-        Modulo1::UnisciPercorso(FinestreF24::CartellaModelli(),
-                                QString::fromStdString(file_[static_cast<std::size_t>(i)])));
+    const QString documento =
+        FinestreF24::DocumentoModello(QString::fromStdString(file_[static_cast<std::size_t>(i)]));
+    if (!documento.isEmpty()) ApriDocumentoConAvviso(documento);
 }
 
 void frmModelliF24::cmdElimina_Click() {

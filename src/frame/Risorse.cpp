@@ -61,7 +61,7 @@ bool ScriviEApri(const QString& risorsa, const QString& nomeFile) {
                Icona::Esclamazione);
         return false;
     }
-    return interazione().ApriDocumento(percorso);
+    return ApriDocumentoConAvviso(percorso);
 }
 
 bool CopiaInDatiF24(int numero, const QString& base) {

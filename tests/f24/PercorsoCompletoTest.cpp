@@ -51,7 +51,8 @@ TEST_F(PercorsoCompleto, FromTheTotalsToTheFormsMade) {
 
     f->cmdF24->click();
     const QString fdf = Dati() + QStringLiteral("/f24imu_ROSSI MARIO_H501_acconto_2013.fdf");
-    EXPECT_EQ(finta.documentiAperti, QStringList{fdf});
+    EXPECT_EQ(finta.documentiAperti,
+              QStringList{Compilato(QStringLiteral("f24imu_ROSSI MARIO_H501_acconto_2013"))});
     EXPECT_TRUE(Leggi(fdf).contains("<</T(cotri1)/V(3918)>>"));
 
     f->cmdExit->click();
