@@ -483,6 +483,27 @@ W_EURO = 56
 X_DEB = 310
 X_CRED = 396
 X_SALDO = 488
+X_RAV = 81
+XI = XD - 4  # right edge of the boxes inside a frame  # first of the four marks of a local-tax row
+
+
+def delega(m, p, top, corpo, h):
+    """The bank, branch and province the payment is made through, top right."""
+    pag = m.pagine[p]
+    x = 300
+    base = h / 2 + corpo * 0.36
+    testo = "DELEGA IRREVOCABILE A:"
+    pag.testo(x, top + base, testo, corpo, True)
+    inizio = x + larghezza(testo, corpo, True) + 4
+    casella(m, p, "delega", inizio, top, XD - inizio, h)
+    top += h + 4
+    pag.testo(x, top + base, "AGENZIA", corpo, True)
+    inizio = x + larghezza("AGENZIA", corpo, True) + 4
+    casella(m, p, "agenzia", inizio, top, 505 - inizio, h)
+    pag.testo(511, top + base, "PROV.", corpo, True)
+    casella(m, p, "prov", 537, top, XD - 537, h)
+    top += h + 4
+    pag.testo(x, top + corpo, "PER L'ACCREDITO ALLA TESORERIA COMPETENTE", corpo, True)
 
 
 def intestazione_normale(m, p, copia):
@@ -493,13 +514,13 @@ def intestazione_normale(m, p, copia):
     pag.testo(XS + 54, 60.5, "AGENZIA DELLE ENTRATE", 6.5, True, "c")
     pag.testo(207, 36, "MODELLO DI PAGAMENTO", 9, True, "c")
     pag.testo(207, 47, "UNIFICATO", 9, True, "c")
-    pag.testo(310, 27, "DELEGA IRREVOCABILE A:", 6.5, True)
-    casella(m, p, "delega", 395, 17, XD - 395, 13)
-    pag.testo(310, 45, "AGENZIA", 6.5, True)
-    casella(m, p, "agenzia", 345, 35, 160, 13)
-    pag.testo(512, 45, "PROV.", 6.5, True)
-    casella(m, p, "prov", 535, 35, XD - 535, 13)
-    pag.testo(310, 60, "PER L'ACCREDITO ALLA TESORERIA COMPETENTE", 6.5, True)
+    delega(m, p, 17, 6.5, 13)
+
+
+def etichetta_celle(m, p, x, top, testo, corpo, n, wc, h, grassetto=False):
+    """A caption followed by n character boxes; returns the right edge."""
+    m.pagine[p].testo(x, top + h / 2 + corpo * 0.36, testo, corpo, grassetto)
+    return celle(m, p, x + larghezza(testo, corpo, grassetto) + 3, top, n, wc, h)
 
 
 def contribuente_normale(m, p, top):
@@ -518,7 +539,7 @@ def contribuente_normale(m, p, top):
     pag.testo(100, t + 5, "cognome, denominazione o ragione sociale", 5)
     pag.testo(400, t + 5, "nome", 5)
     casella(m, p, "cognome", 100, t + 7, 292, 13)
-    casella(m, p, "nome", 400, t + 7, XD - 400, 13)
+    casella(m, p, "nome", 400, t + 7, XI - 400, 13)
     t = top + 55
     pag.testo(100, t + 5, "data di nascita", 5)
     celle_campi(m, p, 100, t + 7, ["g1", "g2"], 10, 13)
@@ -530,8 +551,8 @@ def contribuente_normale(m, p, top):
     celle_campi(m, p, 206, t + 7, ["sesso"], 10, 13)
     pag.testo(240, t + 5, "comune (o Stato estero) di nascita", 5)
     casella(m, p, "comune", 240, t + 7, 300, 13)
-    pag.testo(553, t + 5, "prov.", 5)
-    celle_campi(m, p, 553, t + 7, ["prona1", "prona2"], 10, 13)
+    pag.testo(549, t + 5, "prov.", 5)
+    celle_campi(m, p, 549, t + 7, ["prona1", "prona2"], 10, 13)
     # Tax domicile.
     t = top + 83
     pag.righe_testo(XS + 4, t + 12, ["DOMICILIO", "FISCALE"], 5.5, True)
@@ -540,7 +561,7 @@ def contribuente_normale(m, p, top):
     pag.testo(318, t + 5, "prov.", 5)
     celle_campi(m, p, 318, t + 7, ["prodom1", "prodom2"], 10, 13)
     pag.testo(346, t + 5, "via e numero civico", 5)
-    casella(m, p, "indirizzo", 346, t + 7, XD - 346, 13)
+    casella(m, p, "indirizzo", 346, t + 7, XI - 346, 13)
     # Co-obliged person.
     t = top + 106
     pag.righe_testo(XS + 4, t + 5, ["CODICE FISCALE del coobbligato, erede,",
@@ -567,8 +588,8 @@ def totali(m, p, top, lettere, saldo=None, segno=None, csaldo=(None, None), deb=
            cdeb=(None, None)):
     pag = m.pagine[p]
     pag.testo(X_DEB - 4, top + 8, "TOTALE", 6, True, "d")
-    pag.testo(X_DEB + 78, top + 8, lettere[0], 6.5, True, "c")
-    pag.testo(X_CRED + 78, top + 8, lettere[1], 6.5, True, "c")
+    pag.testo(X_DEB + 81, top + 8, lettere[0], 6.5, True, "c")
+    pag.testo(X_CRED + 81, top + 8, lettere[1], 6.5, True, "c")
     riga_importi(m, p, top, deb, cdeb)
     celle_campi(m, p, X_SALDO, top, [segno], WC, HR)
     importo(m, p, X_SALDO + WC + 2, top, W_EURO - 8, 8, HR, saldo, csaldo)
@@ -585,7 +606,7 @@ def sezione_erario(m, p, top):
     pag.righe_testo(178, t, ["codice tributo"], 5, False, "c")
     pag.righe_testo(224, t - 2.5, ["rateazione/regione/", "prov./mese rif."], 5, False, "c")
     pag.righe_testo(270, t - 2.5, ["anno di", "riferimento"], 5, False, "c")
-    colonne_importi(pag, t - 2.5, ["SALDO (A-B)"])
+    colonne_importi(pag, t - 2.5, ["+/-  SALDO (A-B)"])
     r = top + 19
     for i in range(6):
         y = r + i * PASSO
@@ -599,7 +620,6 @@ def sezione_erario(m, p, top):
     pag.testo(96, y + 8, "codice atto", 5)
     celle(m, p, 126, y, 11, WC, HR)
     totali(m, p, y, "AB")
-    pag.testo(X_SALDO - 3, y + 8, "+/-", 5.5, True, "d")
     return top + altezza
 
 
@@ -661,13 +681,12 @@ def sezione_imu(m, p, top):
     fascia(pag, XS, top, XD - XS, 10, "SEZIONE IMU E ALTRI TRIBUTI LOCALI")
     t = top + 15
     pag.righe_testo(58, t, ["codice ente/", "codice comune"], 5, False, "c")
-    for x, r in ((86.5, ["Ravv."]), (99.5, ["Immob.", "variati"]), (112.5, ["Acc."]),
-                 (125.5, ["Saldo"])):
-        pag.righe_testo(x, t, r, 4.5, False, "c")
-    pag.righe_testo(148.5, t, ["numero", "immobili"], 5, False, "c")
-    pag.righe_testo(182, t, ["codice", "tributo"], 5, False, "c")
-    pag.righe_testo(228, t, ["rateazione/", "mese rif."], 5, False, "c")
-    pag.righe_testo(274, t, ["anno di", "riferimento"], 5, False, "c")
+    for j, r in enumerate((["Ravv."], ["Immob.", "variati"], ["Acc."], ["Saldo"])):
+        pag.righe_testo(X_RAV + j * 15 + WC / 2, t, r, 4.5, False, "c")
+    pag.righe_testo(153.5, t, ["numero", "immobili"], 5, False, "c")
+    pag.righe_testo(192, t, ["codice", "tributo"], 5, False, "c")
+    pag.righe_testo(235, t, ["rateazione/", "mese rif."], 5, False, "c")
+    pag.righe_testo(278, t, ["anno di", "riferimento"], 5, False, "c")
     colonne_importi(pag, t, None)
     r = top + 24
     for i in range(4):
@@ -675,11 +694,11 @@ def sezione_imu(m, p, top):
         y = r + i * PASSO
         celle_campi(m, p, 40, y, [f"coca{k}{j}" for j in range(1, 5)], WC, HR)
         for j, n in enumerate(("rav", "variato", "acc", "sal")):
-            celle_campi(m, p, 82 + j * 13, y, [f"{n}{k}"], WC, HR)
-        celle(m, p, 135, y, 3, WC, HR, f"immobili{k}")
-        celle(m, p, 164, y, 4, WC, HR, f"cotri{k}")
-        celle(m, p, 210, y, 4, WC, HR, f"rata{k}")
-        celle(m, p, 256, y, 4, WC, HR, f"anno{k}")
+            celle_campi(m, p, X_RAV + j * 15, y, [f"{n}{k}"], WC, HR)
+        celle(m, p, 140, y, 3, WC, HR, f"immobili{k}")
+        celle(m, p, 174, y, 4, WC, HR, f"cotri{k}")
+        celle(m, p, 217, y, 4, WC, HR, f"rata{k}")
+        celle(m, p, 260, y, 4, WC, HR, f"anno{k}")
         riga_importi(m, p, y, f"imu{k}", (f"decimu{k}1", f"decimu{k}2"))
     y = r + 4 * PASSO + 2
     pag.testo(40, y + 8, "detrazione", 5.5, True)
@@ -694,7 +713,7 @@ def sezione_imu(m, p, top):
 
 def sezione_altri_enti(m, p, top):
     pag = m.pagine[p]
-    altezza = 12 + 2 * (17 + 18) + 5 * PASSO + 4
+    altezza = 19 + 3 * PASSO + 2 + HR + 16 + 2 * PASSO + 2 + HR + 4
     cornice(pag, XS, top, XD - XS, altezza)
     fascia(pag, XS, top, XD - XS, 10, "SEZIONE ALTRI ENTI PREVIDENZIALI E ASSICURATIVI")
     # INAIL.
@@ -727,7 +746,7 @@ def sezione_altri_enti(m, p, top):
     pag.righe_testo(160, t - 2.5, ["causale", "contributo"], 5, False, "c")
     pag.righe_testo(206, t - 1, ["codice posizione"], 5, False, "c")
     pag.righe_testo(266, t - 2.5, ["periodo di riferimento", "da mm/aaaa      a mm/aaaa"], 5, False, "c")
-    r = t + 3
+    r = t + 6
     for i in range(2):
         y = r + i * PASSO
         celle(m, p, 72, y, 4, 7, HR)
@@ -741,6 +760,16 @@ def sezione_altri_enti(m, p, top):
     totali(m, p, y, "MN")
     pag.testo(X_SALDO + 43, y - 1, "SALDO (M-N)", 5, True, "c")
     return top + altezza
+
+
+def estremi_banca(m, p, y):
+    """Date and bank codes of the payment, written by the bank."""
+    x = etichetta_celle(m, p, XS + 4, y, "DATA", 5.5, 2, 7, 10, True)
+    x = celle(m, p, x + 3, y, 2, 7, 10)
+    x = celle(m, p, x + 3, y, 4, 7, 10)
+    x = etichetta_celle(m, p, x + 10, y, "CODICE BANCA/POSTE/AGENTE DELLA RISCOSSIONE", 5, 5, 7, 10)
+    x = etichetta_celle(m, p, x + 10, y, "AZIENDA", 5, 5, 7, 10)
+    return etichetta_celle(m, p, x + 10, y, "CAB/SPORTELLO", 5, 5, 7, 10)
 
 
 def piede_normale(m, p, top):
@@ -758,17 +787,7 @@ def piede_normale(m, p, top):
     pag.rettangolo(XS, t, XD - XS, 36, 0.8, None)
     fascia(pag, XS, t, XD - XS, 9, "ESTREMI DEL VERSAMENTO", 6,
            "(DA COMPILARE A CURA DI BANCA/POSTE/AGENTE DELLA RISCOSSIONE)")
-    y = t + 13
-    pag.testo(XS + 4, y + 7, "DATA", 5.5, True)
-    celle(m, p, 42, y, 2, 7, 10)
-    celle(m, p, 58, y, 2, 7, 10)
-    celle(m, p, 74, y, 4, 7, 10)
-    pag.testo(110, y + 7, "CODICE BANCA/POSTE/AGENTE DELLA RISCOSSIONE", 5)
-    celle(m, p, 232, y, 5, 7, 10)
-    pag.testo(276, y + 7, "AZIENDA", 5)
-    celle(m, p, 300, y, 5, 7, 10)
-    pag.testo(344, y + 7, "CAB/SPORTELLO", 5)
-    celle(m, p, 384, y, 5, 7, 10)
+    estremi_banca(m, p, t + 13)
     y = t + 26
     pag.testo(XS + 4, y + 6, "Pagamento effettuato con assegno", 5)
     celle(m, p, 108, y, 1, 7, 8)
@@ -834,125 +853,111 @@ COPIE_SEMPLIFICATO = [
 
 
 def copia_semplificato(m, top, copia, firma):
+    """One copy of the simplified form, from `top` down; returns its bottom edge."""
     p = 0
     pag = m.pagine[p]
     wc = 8.5
-    hr = 10
-    passo = 11
-    pag.testo(XS, top + 8, copia, 6, True)
-    pag.testo(XS, top + 24, "Mod. F24 Semplificato", 12, True)
-    pag.rettangolo(XS, top + 28, 100, 12, 0.8, None)
-    pag.testo(XS + 50, top + 36.5, "AGENZIA DELLE ENTRATE", 6, True, "c")
-    pag.testo(236, top + 24, "MODELLO DI PAGAMENTO", 7.5, True, "c")
-    pag.testo(236, top + 33, "SEMPLIFICATO", 7.5, True, "c")
-    pag.testo(310, top + 11, "DELEGA IRREVOCABILE A:", 6, True)
-    casella(m, p, "delega", 390, top + 3, XD - 390, 11)
-    pag.testo(310, top + 25, "AGENZIA", 6, True)
-    casella(m, p, "agenzia", 340, top + 17, 165, 11)
-    pag.testo(512, top + 25, "PROV.", 6, True)
-    casella(m, p, "prov", 535, top + 17, XD - 535, 11)
-    pag.testo(310, top + 38, "PER L'ACCREDITO ALLA TESORERIA COMPETENTE", 6, True)
+    hr = 11
+    passo = 13
+    pag.testo(XS, top + 7, copia, 6.5, True)
+    pag.testo(XS, top + 24, "Mod. F24 Semplificato", 13, True)
+    pag.rettangolo(XS, top + 29, 100, 12, 0.8, None)
+    pag.testo(XS + 50, top + 37.3, "AGENZIA DELLE ENTRATE", 6, True, "c")
+    pag.testo(222, top + 22, "MODELLO DI PAGAMENTO", 7.5, True, "c")
+    pag.testo(222, top + 31, "SEMPLIFICATO", 7.5, True, "c")
+    delega(m, p, top, 6, 11)
 
     # Payer.
-    t = top + 44
-    cornice(pag, XS, t, XD - XS, 88)
+    t = top + 46
+    cornice(pag, XS, t, XD - XS, 96)
     fascia(pag, XS, t, XD - XS, 9, "CONTRIBUENTE", 6)
-    y = t + 12
+    y = t + 13
     pag.testo(XS + 4, y + 7.5, "CODICE FISCALE", 5.5, True)
     celle_campi(m, p, 90, y, [f"cf{i}" for i in range(1, 17)], 9.5, 11)
-    pag.testo(252, y + 7.5, "codice ufficio", 5)
-    celle(m, p, 286, y, 3, wc, 11)
-    pag.testo(318, y + 7.5, "codice atto", 5)
-    celle(m, p, 348, y, 11, wc, 11)
-    y = t + 26
+    x = etichetta_celle(m, p, 270, y, "codice ufficio", 5, 3, wc, 11)
+    etichetta_celle(m, p, x + 10, y, "codice atto", 5, 11, wc, 11)
+    y = t + 29
     pag.righe_testo(XS + 4, y + 12, ["DATI", "ANAGRAFICI"], 5, True)
     pag.testo(90, y + 4.5, "cognome, denominazione o ragione sociale", 4.5)
     casella(m, p, "cognome", 90, y + 6, 300, 12)
     pag.testo(398, y + 4.5, "nome", 4.5)
-    casella(m, p, "nome", 398, y + 6, XD - 398, 12)
-    y = t + 46
+    casella(m, p, "nome", 398, y + 6, XI - 398, 12)
+    y = t + 50
     pag.testo(90, y + 4.5, "data di nascita", 4.5)
     celle_campi(m, p, 90, y + 6, ["g1", "g2"], 9.5, 12)
     celle_campi(m, p, 112, y + 6, ["m1", "m2"], 9.5, 12)
     celle_campi(m, p, 134, y + 6, ["a1", "a2", "a3", "a4"], 9.5, 12)
+    for x, d in ((99.5, "giorno"), (121.5, "mese"), (153, "anno")):
+        pag.testo(x, y + 23, d, 4, False, "c")
     pag.testo(182, y + 4.5, "sesso (M o F)", 4.5)
     celle_campi(m, p, 188, y + 6, ["sesso"], 9.5, 12)
     pag.testo(220, y + 4.5, "comune (o Stato estero) di nascita", 4.5)
-    casella(m, p, "comune", 220, y + 6, 320, 12)
-    pag.testo(554, y + 4.5, "prov.", 4.5)
-    celle_campi(m, p, 554, y + 6, ["prona1", "prona2"], 9.5, 12)
-    y = t + 70
+    casella(m, p, "comune", 220, y + 6, 316, 12)
+    pag.testo(550, y + 4.5, "prov.", 4.5)
+    celle_campi(m, p, 550, y + 6, ["prona1", "prona2"], 9.5, 12)
+    y = t + 79
     pag.righe_testo(XS + 4, y + 4, ["CODICE FISCALE del coobbligato, erede,",
                                     "genitore, tutore o curatore fallimentare"], 4.5)
     celle(m, p, 130, y, 16, 9.5, 11)
-    pag.testo(300, y + 7.5, "codice identificativo", 4.5)
-    celle(m, p, 346, y, 2, 9.5, 11)
+    etichetta_celle(m, p, 300, y, "codice identificativo", 4.5, 2, 9.5, 11)
 
     # Reason of the payment.
-    t = top + 136
+    t = top + 146
     righe = 10
-    altezza = 22 + righe * passo + 4
+    altezza = 24 + righe * passo + 2
     cornice(pag, XS, t, XD - XS, altezza)
     fascia(pag, XS, t, XD - XS, 9, "MOTIVO DEL PAGAMENTO", 6)
-    h = t + 13
-    colonne = [  # (centre, caption lines)
-        (37, ["Sezione"]), (66, ["cod.", "tributo"]), (104, ["codice", "ente"]),
-        (130, ["ravv."]), (142, ["immob.", "variati"]), (154, ["acc."]), (166, ["saldo"]),
-        (189, ["num.", "immob."]), (227, ["rateazione/", "mese rif."]), (269, ["anno di", "riferimento"]),
-        (331, ["detrazione"]), (427, ["importi a debito", "versati"]), (523, ["importi a credito", "compensati"]),
+    x_segni = 128  # the four marks: ravv., immob. variati, acc., saldo
+    colonne = [  # (left edge, width, caption lines)
+        (27, 2 * wc, ["Sezione"]), (49, 4 * wc, ["cod.", "tributo"]),
+        (88, 4 * wc, ["codice", "ente"]),
+        (x_segni, wc, ["ravv."]), (x_segni + 15, wc, ["immob.", "variati"]),
+        (x_segni + 30, wc, ["acc."]), (x_segni + 45, wc, ["saldo"]),
+        (188, 3 * wc, ["num.", "immob."]), (220, 4 * wc, ["rateazione/", "mese rif."]),
+        (262, 4 * wc, ["anno di", "riferimento"]),
+        (306, 69, ["detrazione"]), (398, 69, ["importi a debito", "versati"]),
+        (490, 69, ["importi a credito", "compensati"]),
     ]
-    for x, r in colonne:
-        pag.righe_testo(x, h, r, 4.5, False, "c")
-    r0 = t + 22
+    for x, w, r in colonne:
+        pag.righe_testo(x + w / 2, t + 14, r, 4.5, False, "c")
+    r0 = t + 24
     for i in range(righe):
         k = i + 1
         y = r0 + i * passo
-        celle_campi(m, p, 29, y, [f"el{k}1", f"el{k}2"], wc, hr)
+        celle_campi(m, p, 27, y, [f"el{k}1", f"el{k}2"], wc, hr)
         celle(m, p, 49, y, 4, wc, hr, f"cotri{k}")
-        celle_campi(m, p, 87, y, [f"coca{k}{j}" for j in range(1, 5)], wc, hr)
+        celle_campi(m, p, 88, y, [f"coca{k}{j}" for j in range(1, 5)], wc, hr)
         for j, n in enumerate(("rav", "variato", "acc", "sal")):
-            celle_campi(m, p, 126 + j * 12, y, [f"{n}{k}"], wc, hr)
-        celle(m, p, 176, y, 3, wc, hr, f"immobili{k}")
-        celle(m, p, 210, y, 4, wc, hr, f"rata{k}")
-        celle(m, p, 252, y, 4, wc, hr, f"anno{k}")
+            celle_campi(m, p, x_segni + j * 15, y, [f"{n}{k}"], wc, hr)
+        celle(m, p, 188, y, 3, wc, hr, f"immobili{k}")
+        celle(m, p, 220, y, 4, wc, hr, f"rata{k}")
+        celle(m, p, 262, y, 4, wc, hr, f"anno{k}")
         if k <= 3:
             ci = (f"decimu{k}1", f"decimu{k}2")
         else:
             ci = (f"decimu41.{k - 4}", f"decimu42.{k - 4}")
         cd = (f"decdet1.{k - 1}", f"decdet2.{k - 1}")
-        importo(m, p, 296, y, 50, 7.5, hr, f"detrazione{k}", cd)
-        importo(m, p, 392, y, 50, 7.5, hr, f"imu{k}", ci)
-        importo(m, p, 488, y, 50, 7.5, hr, None, (None, None))
-    y = r0 + righe * passo + 4
+        importo(m, p, 306, y, 50, 7.5, hr, f"detrazione{k}", cd)
+        importo(m, p, 398, y, 50, 7.5, hr, f"imu{k}", ci)
+        importo(m, p, 490, y, 50, 7.5, hr, None, (None, None))
     # Balance.
-    t = y + 2
-    pag.rettangolo(XS, t, 250, 16, 0.8, None)
-    pag.testo(XS + 4, t + 10.5, "IDENTIFICATIVO OPERAZIONE", 5.5, True)
-    celle(m, p, 120, t + 3, 1, 140, 10)
-    pag.rettangolo(280, t, XD - 280, 16, 0.8, None)
-    pag.testo(286, t + 10.5, "SALDO FINALE", 7, True)
-    pag.testo(380, t + 10.5, "EURO", 6.5, True, "d")
-    pag.testo(386, t + 10.5, "+", 7.5, True, "c")
-    importo(m, p, 392, t + 3, 50, 7.5, 10, "totimu", ("dectotimu1", "dectotimu2"))
+    t += altezza + 4
+    pag.rettangolo(XS, t, 270, 17, 0.8, None)
+    etichetta_celle(m, p, XS + 4, t + 3.5, "IDENTIFICATIVO OPERAZIONE", 5.5, 1, 150, 10, True)
+    pag.rettangolo(296, t, XD - 296, 17, 0.8, None)
+    pag.testo(302, t + 11.3, "SALDO FINALE", 7, True)
+    pag.testo(384, t + 11.3, "EURO", 6.5, True, "d")
+    pag.testo(391, t + 11.3, "+", 7.5, True, "c")
+    importo(m, p, 398, t + 3.5, 50, 7.5, 10, "totimu", ("dectotimu1", "dectotimu2"))
     # Payment details.
-    t += 20
+    t += 21
     pag.rettangolo(XS, t, XD - XS, 26, 0.8, None)
     fascia(pag, XS, t, XD - XS, 8, "ESTREMI DEL VERSAMENTO", 5.5,
            "(DA COMPILARE A CURA DI BANCA/POSTE/AGENTE DELLA RISCOSSIONE)")
-    y = t + 12
-    pag.testo(XS + 4, y + 7, "DATA", 5, True)
-    celle(m, p, 42, y, 2, 7, 10)
-    celle(m, p, 58, y, 2, 7, 10)
-    celle(m, p, 74, y, 4, 7, 10)
-    pag.testo(110, y + 7, "CODICE BANCA/POSTE/AGENTE DELLA RISCOSSIONE", 5)
-    celle(m, p, 232, y, 5, 7, 10)
-    pag.testo(276, y + 7, "AZIENDA", 5)
-    celle(m, p, 300, y, 5, 7, 10)
-    pag.testo(344, y + 7, "CAB/SPORTELLO", 5)
-    celle(m, p, 384, y, 5, 7, 10)
+    x = estremi_banca(m, p, t + 12)
     if firma:
-        pag.testo(430, y + 7, "FIRMA", 5.5, True)
-        pag.linea(452, y + 9, XD - 4, y + 9, 0.5)
+        pag.testo(x + 14, t + 19.5, "FIRMA", 5.5, True)
+        pag.linea(x + 36, t + 21.5, XI, t + 21.5, 0.5)
     # Direct debit.
     t += 30
     pag.testo(XS, t + 8, "Autorizzo addebito su conto corrente codice IBAN", 5.5, True)
@@ -984,12 +989,17 @@ def crea_f24_semplificato():
     m.dichiara_genitore("decimu42", [str(i) for i in range(7)], **cifre)
     m.calcolati = ["totimu"]
 
-    fine = copia_semplificato(m, 16, COPIE_SEMPLIFICATO[0], False)
-    taglio = (fine + 426) / 2
+    # Two copies of the same height, the cut line half-way between them.
+    fine = copia_semplificato(m, 14, COPIE_SEMPLIFICATO[0], False)
+    seconda = ALTEZZA - fine
+    taglio = (fine + seconda) / 2
     pag = m.pagine[0]
     pag.linea(8, taglio, LARGHEZZA - 8, taglio, 0.6, 0.3, (4, 3))
-    pag.testo(LARGHEZZA / 2, taglio - 2, "- - - tagliare qui - - -", 5, False, "c", grigio=0.3)
-    copia_semplificato(m, 426, COPIE_SEMPLIFICATO[1], True)
+    avviso = "TAGLIARE LUNGO LA LINEA"
+    w = larghezza(avviso, 5) + 8
+    pag.rettangolo(LARGHEZZA / 2 - w / 2, taglio - 4, w, 8, 0, 1)
+    pag.testo(LARGHEZZA / 2, taglio + 1.8, avviso, 5, False, "c", grigio=0.3)
+    copia_semplificato(m, seconda, COPIE_SEMPLIFICATO[1], True)
     return m
 
 
@@ -1004,28 +1014,30 @@ def riga_etichettata(m, p, x, top, w, h, didascalia, chiave, corpo=5):
 
 def soggetto(m, p, top, prefisso, titolo, nota, carica):
     pag = m.pagine[p]
-    altezza = 104 if carica else 96
+    passo = 26
+    altezza = 22 + 3 * passo + 14 + 6
     cornice(pag, XS, top, XD - XS, altezza)
     fascia(pag, XS, top, XD - XS, 11, titolo, 7, nota)
     t = top + 22
     riga_etichettata(m, p, 30, t, 180, 14, "codice fiscale", prefisso + "cf")
     riga_etichettata(m, p, 220, t, 130, 14, "telefono", prefisso + "telefono")
     riga_etichettata(m, p, 360, t, XD - 368, 14, "indirizzo di posta elettronica", prefisso + "email")
-    t += 24
+    t += passo
     riga_etichettata(m, p, 30, t, 300, 14, "cognome (ovvero denominazione o ragione sociale)",
                      prefisso + "cognome")
     riga_etichettata(m, p, 340, t, XD - 348, 14, "nome", prefisso + "nome")
-    t += 24
+    t += passo
     riga_etichettata(m, p, 30, t, 70, 14, "data di nascita", prefisso + "datanascita")
     riga_etichettata(m, p, 108, t, 30, 14, "sesso", prefisso + "sesso")
-    riga_etichettata(m, p, 146, t, 320, 14, "comune (o Stato estero) di nascita",
+    fine = 466 if carica else XD - 46
+    riga_etichettata(m, p, 146, t, fine - 146, 14, "comune (o Stato estero) di nascita",
                      prefisso + "comunenascita")
-    riga_etichettata(m, p, 474, t, 30, 14, "prov.", prefisso + "provnascita")
+    riga_etichettata(m, p, fine + 8, t, 30, 14, "prov.", prefisso + "provnascita")
     if carica:
         riga_etichettata(m, p, 512, t, XD - 520, 14, "natura della carica", prefisso + "carica")
-    t += 24
-    pag.testo(30, t - 8.5, "DOMICILIO FISCALE (o sede legale)", 5, True)
-    riga_etichettata(m, p, 30, t, 190, 14, "via e numero civico", prefisso + "via")
+    t += passo
+    riga_etichettata(m, p, 30, t, 190, 14, "domicilio fiscale (o sede legale): via e numero civico",
+                     prefisso + "via")
     riga_etichettata(m, p, 228, t, 30, 14, "scala", prefisso + "scala")
     riga_etichettata(m, p, 264, t, 30, 14, "piano", prefisso + "piano")
     riga_etichettata(m, p, 300, t, 30, 14, "interno", prefisso + "interno")
@@ -1074,42 +1086,45 @@ def crea_dichiarazione():
     pag = m.pagine[0]
     pag.testo(XS, 40, "IMU", 22, True)
     pag.testo(78, 30, "IMPOSTA MUNICIPALE PROPRIA", 9, True)
-    pag.testo(78, 41, "DICHIARAZIONE PER L'ANNO", 9, True)
-    pag.testo(205, 41, "20", 9, True)
-    casella(m, 0, "anno_dichiarazione", 217, 31, 22, 13)
+    testo = "DICHIARAZIONE PER L'ANNO 20"
+    pag.testo(78, 41, testo, 9, True)
+    casella(m, 0, "anno_dichiarazione", 78 + larghezza(testo, 9, True) + 1, 31, 22, 13)
     pag.testo(XD, 30, "ORIGINALE PER IL COMUNE", 7, True, "d")
     pag.testo(300, 62, "Comune di", 8, True)
     casella(m, 0, "comune_dichiarazione", 345, 52, XD - 345, 14)
     t = soggetto(m, 0, 78, "contribuente_", "CONTRIBUENTE", "(compilare sempre)", False) + 8
     t = soggetto(m, 0, t, "dichiarante_", "DICHIARANTE",
                  "(compilare se diverso dal contribuente)", True) + 8
-    cornice(pag, XS, t, XD - XS, 222)
+    blocco = 76
+    cornice(pag, XS, t, XD - XS, 14 + 3 * blocco)
     fascia(pag, XS, t, XD - XS, 11, "CONTITOLARI", 7, "(compilare in caso di dichiarazione congiunta)")
-    y = t + 16
+    y = t + 14
     for i in range(1, 4):
-        pag.testo(30, y + 8, f"{i}", 8, True)
-        riga_etichettata(m, 0, 42, y + 6, 30, 13, "n. d'ordine", f"contitolare{i}_ordine")
-        riga_etichettata(m, 0, 80, y + 6, 150, 13, "codice fiscale", f"contitolare{i}_cf")
-        riga_etichettata(m, 0, 238, y + 6, XD - 246, 13, "cognome e nome (ovvero denominazione)",
-                         f"contitolare{i}_nominativo")
-        riga_etichettata(m, 0, 42, y + 27, 188, 13, "data e comune di nascita",
-                         f"contitolare{i}_nascita")
-        riga_etichettata(m, 0, 238, y + 27, XD - 246, 13, "domicilio fiscale",
-                         f"contitolare{i}_domicilio")
-        riga_etichettata(m, 0, 42, y + 48, 60, 13, "% possesso", f"contitolare{i}_possesso")
-        riga_etichettata(m, 0, 110, y + 48, 120, 13, "detrazione per l'abitazione principale",
-                         f"contitolare{i}_detrazione")
-        pag.testo(238, y + 46.5, "firma", 5)
-        pag.linea(238, y + 61, XD - 8, y + 61, 0.5)
-        y += 68
+        f = f"contitolare{i}_"
+        pag.testo(30, y + 22, f"{i}", 9, True)
+        riga_etichettata(m, 0, 42, y + 10, 30, 13, "n. d'ordine", f + "ordine")
+        riga_etichettata(m, 0, 80, y + 10, 150, 13, "codice fiscale", f + "cf")
+        riga_etichettata(m, 0, 238, y + 10, XD - 246, 13, "cognome e nome (ovvero denominazione)",
+                         f + "nominativo")
+        riga_etichettata(m, 0, 42, y + 33, 188, 13, "data e comune di nascita", f + "nascita")
+        riga_etichettata(m, 0, 238, y + 33, XD - 246, 13, "domicilio fiscale", f + "domicilio")
+        riga_etichettata(m, 0, 42, y + 56, 60, 13, "% possesso", f + "possesso")
+        riga_etichettata(m, 0, 110, y + 56, 120, 13, "detrazione per l'abitazione principale",
+                         f + "detrazione")
+        pag.testo(238, y + 54.5, "firma", 5)
+        pag.linea(238, y + 69, XD - 8, y + 69, 0.5)
+        y += blocco
         if i < 3:
-            pag.linea(XS, y + 1, XD, y + 1, 0.4, GRIGIO_CASELLA)
-    t += 230
-    cornice(pag, XS, t, XD - XS, 36)
-    riga_etichettata(m, 0, 30, t + 16, 60, 14, "numero dei modelli compilati", "numero_modelli")
-    riga_etichettata(m, 0, 200, t + 16, 120, 14, "data", "firma_data")
-    pag.testo(340, t + 14.5, "FIRMA DELLA DICHIARAZIONE", 5, True)
-    pag.linea(340, t + 30, XD - 8, t + 30, 0.5)
+            pag.linea(XS, y, XD, y, 0.4, GRIGIO_CASELLA)
+    t += 14 + 3 * blocco + 8
+    cornice(pag, XS, t, XD - XS, 40)
+    riga_etichettata(m, 0, 30, t + 18, 60, 14, "numero dei modelli compilati", "numero_modelli")
+    riga_etichettata(m, 0, 200, t + 18, 120, 14, "data", "firma_data")
+    pag.testo(340, t + 16.5, "FIRMA DELLA DICHIARAZIONE", 5, True)
+    pag.linea(340, t + 32, XD - 8, t + 32, 0.5)
+    t += 48
+    cornice(pag, XS, t, XD - XS, 60)
+    fascia(pag, XS, t, XD - XS, 11, "SPAZIO RISERVATO AL COMUNE", 7)
 
     # Property sheets.
     for p in range(1, 4):
@@ -1123,14 +1138,15 @@ def crea_dichiarazione():
         for j in range(IMMOBILI_PER_PAGINA):
             n = (p - 1) * IMMOBILI_PER_PAGINA + j + 1
             f = f"immobile{n}_"
-            cornice(pag, XS, t, XD - XS, 248)
+            altezza = 22 + 36 + 4 * 26 + 60 + 8
+            cornice(pag, XS, t, XD - XS, altezza)
             fascia(pag, XS, t, XD - XS, 11, f"IMMOBILE N. {n}", 7)
             y = t + 22
             riga_etichettata(m, p, 30, y, 34, 14, "n. d'ordine", f + "ordine")
             riga_etichettata(m, p, 72, y, 60, 14, "caratteristiche", f + "caratteristiche")
             riga_etichettata(m, p, 140, y, XD - 148, 14, "indirizzo", f + "indirizzo")
-            y += 26
-            pag.testo(30, y - 9, "DATI CATASTALI IDENTIFICATIVI DELL'IMMOBILE", 5, True)
+            y += 36
+            pag.testo(30, y - 10, "DATI CATASTALI IDENTIFICATIVI DELL'IMMOBILE", 5.5, True)
             for x, w, d, c in ((30, 60, "sezione", "sezione"), (98, 60, "foglio", "foglio"),
                                (166, 80, "particella", "particella"),
                                (254, 60, "subalterno", "subalterno"),
@@ -1153,8 +1169,8 @@ def crea_dichiarazione():
             y += 26
             riga_etichettata(m, p, 30, y, XD - 38, 14, "estremi del titolo", f + "titolo")
             y += 26
-            riga_etichettata(m, p, 30, y, XD - 38, 50, "annotazioni", f + "annotazioni")
-            t += 256
+            riga_etichettata(m, p, 30, y, XD - 38, 60, "annotazioni", f + "annotazioni")
+            t += altezza + 8
     return m
 
 
