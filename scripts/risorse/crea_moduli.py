@@ -476,8 +476,8 @@ COPIE_NORMALE = [
 XS = 22  # left edge of the form
 XD = 573  # right edge
 WC = 9  # character box
-HR = 11  # row box height
-PASSO = 12  # row pitch
+HR = 12  # row box height
+PASSO = 13  # row pitch
 # Amount columns of the tax sections: debit, credit, balance.
 W_EURO = 56
 X_DEB = 310
@@ -587,9 +587,9 @@ def riga_importi(m, p, top, deb=None, cdeb=(None, None), cred=None, ccred=(None,
 def totali(m, p, top, lettere, saldo=None, segno=None, csaldo=(None, None), deb=None,
            cdeb=(None, None)):
     pag = m.pagine[p]
-    pag.testo(X_DEB - 4, top + 8, "TOTALE", 6, True, "d")
-    pag.testo(X_DEB + 81, top + 8, lettere[0], 6.5, True, "c")
-    pag.testo(X_CRED + 81, top + 8, lettere[1], 6.5, True, "c")
+    pag.testo(X_DEB - 4, top + HR / 2 + 2.3, "TOTALE", 6, True, "d")
+    pag.testo(X_DEB + 81, top + HR / 2 + 2.3, lettere[0], 6.5, True, "c")
+    pag.testo(X_CRED + 81, top + HR / 2 + 2.3, lettere[1], 6.5, True, "c")
     riga_importi(m, p, top, deb, cdeb)
     celle_campi(m, p, X_SALDO, top, [segno], WC, HR)
     importo(m, p, X_SALDO + WC + 2, top, W_EURO - 8, 8, HR, saldo, csaldo)
@@ -597,17 +597,17 @@ def totali(m, p, top, lettere, saldo=None, segno=None, csaldo=(None, None), deb=
 
 def sezione_erario(m, p, top):
     pag = m.pagine[p]
-    altezza = 17 + 6 * PASSO + 18
+    altezza = 19 + 6 * PASSO + 18
     cornice(pag, XS, top, XD - XS, altezza)
     fascia(pag, XS, top, XD - XS, 10, "SEZIONE ERARIO")
-    t = top + 15
+    t = top + 16.5
     pag.righe_testo(XS + 4, t + 16, ["IMPOSTE DIRETTE - IVA", "RITENUTE ALLA FONTE",
                                      "ALTRI TRIBUTI ED INTERESSI"], 5.5, True, interlinea=8)
     pag.righe_testo(178, t, ["codice tributo"], 5, False, "c")
     pag.righe_testo(224, t - 2.5, ["rateazione/regione/", "prov./mese rif."], 5, False, "c")
     pag.righe_testo(270, t - 2.5, ["anno di", "riferimento"], 5, False, "c")
     colonne_importi(pag, t - 2.5, ["+/-  SALDO (A-B)"])
-    r = top + 19
+    r = top + 21
     for i in range(6):
         y = r + i * PASSO
         celle(m, p, 160, y, 4, WC, HR)
@@ -615,9 +615,9 @@ def sezione_erario(m, p, top):
         celle(m, p, 252, y, 4, WC, HR)
         riga_importi(m, p, y)
     y = r + 6 * PASSO + 2
-    pag.testo(XS + 4, y + 8, "codice ufficio", 5)
+    pag.testo(XS + 4, y + HR / 2 + 2, "codice ufficio", 5)
     celle(m, p, 60, y, 3, WC, HR)
-    pag.testo(96, y + 8, "codice atto", 5)
+    pag.testo(96, y + HR / 2 + 2, "codice atto", 5)
     celle(m, p, 126, y, 11, WC, HR)
     totali(m, p, y, "AB")
     return top + altezza
@@ -625,23 +625,25 @@ def sezione_erario(m, p, top):
 
 def sezione_inps(m, p, top):
     pag = m.pagine[p]
-    altezza = 17 + 4 * PASSO + 18
+    altezza = 19 + 4 * PASSO + 18
     cornice(pag, XS, top, XD - XS, altezza)
     fascia(pag, XS, top, XD - XS, 10, "SEZIONE INPS")
-    t = top + 15
-    pag.righe_testo(58, t - 2.5, ["codice", "sede"], 5, False, "c")
-    pag.righe_testo(104, t - 2.5, ["causale", "contributo"], 5, False, "c")
-    pag.righe_testo(170, t - 2.5, ["matricola INPS/codice INPS/", "filiale azienda"], 5, False, "c")
-    pag.righe_testo(266, t - 2.5, ["periodo di riferimento", "da mm/aaaa      a mm/aaaa"], 5, False, "c")
+    t = top + 16.5
+    pag.righe_testo(54, t - 2.5, ["codice", "sede"], 5, False, "c")
+    pag.righe_testo(98, t - 2.5, ["causale", "contributo"], 5, False, "c")
+    pag.righe_testo(160, t - 2.5, ["matricola INPS/codice INPS/", "filiale azienda"], 5, False, "c")
+    pag.testo(249, t - 2.5, "periodo di riferimento", 5, False, "c")
+    pag.testo(225, t + 3.25, "da mm/aaaa", 5, False, "c")
+    pag.testo(273, t + 3.25, "a mm/aaaa", 5, False, "c")
     colonne_importi(pag, t - 2.5, None)
-    r = top + 19
+    r = top + 21
     for i in range(4):
         y = r + i * PASSO
-        celle(m, p, 40, y, 4, WC, HR)
-        celle(m, p, 86, y, 4, WC, HR)
-        celle(m, p, 130, y, 1, 80, HR)
-        celle(m, p, 220, y, 6, 7, HR)
-        celle(m, p, 268, y, 6, 7, HR)
+        celle(m, p, 36, y, 4, WC, HR)
+        celle(m, p, 80, y, 4, WC, HR)
+        celle(m, p, 124, y, 1, 72, HR)
+        celle(m, p, 204, y, 6, 7, HR)
+        celle(m, p, 252, y, 6, 7, HR)
         riga_importi(m, p, y)
     y = r + 4 * PASSO + 2
     totali(m, p, y, "CD")
@@ -651,16 +653,16 @@ def sezione_inps(m, p, top):
 
 def sezione_regioni(m, p, top):
     pag = m.pagine[p]
-    altezza = 17 + 4 * PASSO + 18
+    altezza = 19 + 4 * PASSO + 18
     cornice(pag, XS, top, XD - XS, altezza)
     fascia(pag, XS, top, XD - XS, 10, "SEZIONE REGIONI")
-    t = top + 15
+    t = top + 16.5
     pag.righe_testo(141, t - 2.5, ["codice", "regione"], 5, False, "c")
     pag.righe_testo(178, t, ["codice tributo"], 5, False, "c")
     pag.righe_testo(224, t - 2.5, ["rateazione/", "mese rif."], 5, False, "c")
     pag.righe_testo(270, t - 2.5, ["anno di", "riferimento"], 5, False, "c")
     colonne_importi(pag, t - 2.5, None)
-    r = top + 19
+    r = top + 21
     for i in range(4):
         y = r + i * PASSO
         celle(m, p, 132, y, 2, WC, HR)
@@ -701,10 +703,9 @@ def sezione_imu(m, p, top):
         celle(m, p, 260, y, 4, WC, HR, f"anno{k}")
         riga_importi(m, p, y, f"imu{k}", (f"decimu{k}1", f"decimu{k}2"))
     y = r + 4 * PASSO + 2
-    pag.testo(40, y + 8, "detrazione", 5.5, True)
+    pag.testo(40, y + HR / 2 + 2, "detrazione", 5.5, True)
     importo(m, p, 72, y, W_EURO, 8, HR, "detrazione", ("decdet1", "decdet2"))
-    pag.testo(160, y + 8, "identificativo operazione", 5)
-    celle(m, p, 222, y, 1, 70, HR)
+    etichetta_celle(m, p, 160, y, "identificativo operazione", 5, 1, 50, HR)
     totali(m, p, y, "GH", "saldoimu", "plusimu", ("decsaldo1", "decsaldo2"), "totimu",
            ("dectotimu1", "dectotimu2"))
     pag.testo(X_SALDO + 43, top + 18, "+/-  SALDO (G-H)", 5, True, "c")
@@ -713,11 +714,11 @@ def sezione_imu(m, p, top):
 
 def sezione_altri_enti(m, p, top):
     pag = m.pagine[p]
-    altezza = 19 + 3 * PASSO + 2 + HR + 16 + 2 * PASSO + 2 + HR + 4
+    altezza = 21 + 3 * PASSO + 2 + HR + 16 + 2 * PASSO + 2 + HR + 4
     cornice(pag, XS, top, XD - XS, altezza)
     fascia(pag, XS, top, XD - XS, 10, "SEZIONE ALTRI ENTI PREVIDENZIALI E ASSICURATIVI")
     # INAIL.
-    t = top + 15
+    t = top + 16.5
     pag.testo(XS + 4, t + 14, "INAIL", 6, True)
     pag.righe_testo(74.5, t - 2.5, ["codice", "sede"], 5, False, "c")
     pag.righe_testo(125, t - 2.5, ["codice", "ditta"], 5, False, "c")
@@ -725,7 +726,7 @@ def sezione_altri_enti(m, p, top):
     pag.righe_testo(201, t - 2.5, ["numero di", "riferimento"], 5, False, "c")
     pag.righe_testo(248, t - 2.5, ["causale"], 5, False, "c")
     colonne_importi(pag, t - 2.5, None)
-    r = top + 19
+    r = top + 21
     for i in range(3):
         y = r + i * PASSO
         celle(m, p, 57, y, 5, 7, HR)
@@ -741,20 +742,22 @@ def sezione_altri_enti(m, p, top):
     t = y + HR + 10
     pag.linea(XS, t - 6, XD, t - 6, 0.5, GRIGIO_CASELLA)
     pag.righe_testo(XS + 4, t + 12, ["ALTRI ENTI", "PREVIDENZIALI", "E ASSICURATIVI"], 4.5, True)
-    pag.righe_testo(86, t - 1, ["codice ente"], 5, False, "c")
-    pag.righe_testo(122, t - 1, ["codice sede"], 5, False, "c")
-    pag.righe_testo(160, t - 2.5, ["causale", "contributo"], 5, False, "c")
-    pag.righe_testo(206, t - 1, ["codice posizione"], 5, False, "c")
-    pag.righe_testo(266, t - 2.5, ["periodo di riferimento", "da mm/aaaa      a mm/aaaa"], 5, False, "c")
+    pag.righe_testo(80, t - 2.5, ["codice", "ente"], 5, False, "c")
+    pag.righe_testo(116.5, t - 2.5, ["codice", "sede"], 5, False, "c")
+    pag.righe_testo(153, t - 2.5, ["causale", "contributo"], 5, False, "c")
+    pag.righe_testo(203.5, t - 2.5, ["codice", "posizione"], 5, False, "c")
+    pag.testo(271.5, t - 2.5, "periodo di riferimento", 5, False, "c")
+    pag.testo(254.5, t + 3.25, "da mm/aaaa", 5, False, "c")
+    pag.testo(288, t + 3.25, "a mm/aaaa", 5, False, "c")
     r = t + 6
     for i in range(2):
         y = r + i * PASSO
-        celle(m, p, 72, y, 4, 7, HR)
-        celle(m, p, 104, y, 5, 7, HR)
-        celle(m, p, 146, y, 4, 7, HR)
-        celle(m, p, 178, y, 9, 7, HR)
-        celle(m, p, 244, y, 6, 5.5, HR)
-        celle(m, p, 280, y, 6, 5, HR)
+        celle(m, p, 66, y, 4, 7, HR)
+        celle(m, p, 99, y, 5, 7, HR)
+        celle(m, p, 139, y, 4, 7, HR)
+        celle(m, p, 172, y, 9, 7, HR)
+        celle(m, p, 240, y, 6, 5, HR)
+        celle(m, p, 273, y, 6, 5, HR)
         riga_importi(m, p, y)
     y = r + 2 * PASSO + 2
     totali(m, p, y, "MN")
@@ -857,8 +860,8 @@ def copia_semplificato(m, top, copia, firma):
     p = 0
     pag = m.pagine[p]
     wc = 8.5
-    hr = 11
-    passo = 13
+    hr = 12
+    passo = 14
     pag.testo(XS, top + 7, copia, 6.5, True)
     pag.testo(XS, top + 24, "Mod. F24 Semplificato", 13, True)
     pag.rettangolo(XS, top + 29, 100, 12, 0.8, None)
