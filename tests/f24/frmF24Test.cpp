@@ -22,6 +22,9 @@ void Compila(frmF24* f, InterazioneFinta& finta) {
 }
 
 TEST_F(FinestraF24, WithoutTemplatesNothingIsOpened) {
+    // A template copy that cannot be written (the viewer holds it, the disk is full).
+    FinestreF24::ImpostaScrittoriModelli([](const QString&) { return false; },
+                                         [](const QString&) { return false; });
     frmF24* f = Apri();
     f->txtCognome->setText(QStringLiteral("ROSSI"));
     Compila(f, finta);
