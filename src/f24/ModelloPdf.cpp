@@ -153,8 +153,28 @@ class Lettore {
         m.tipo = tipo->testo;
     }
 
+    // The pages in order, through the page tree.
+    void LeggiPagine(const Oggetto& nodo, int profondita) {
+        if (profondita > kProfonditaCampi) Rifiuta("albero delle pagine troppo profondo");
+        const Oggetto* kids = nodo.Voce("Kids");
+        if (!kids) return;
+        const Oggetto elenco = Risolvi(*kids);
+        if (!elenco.E(Tipo::Array)) Rifiuta("/Kids delle pagine non valido");
+        for (const Oggetto& k : elenco.elementi) {
+            if (!k.E(Tipo::Riferimento)) Rifiuta("pagina non indiretta");
+            const Oggetto figlio = Dizionario(&k, "pagina");
+            const Oggetto* tipo = figlio.Voce("Type");
+            if (tipo && tipo->E(Tipo::Nome) && tipo->testo == "Pages") {
+                LeggiPagine(figlio, profondita + 1);
+            } else if (!pagine_.emplace(k.numero, static_cast<int>(pagine_.size())).second) {
+                Rifiuta("pagina ripetuta");
+            }
+        }
+    }
+
     void LeggiModulo(Modello& m) {
         const Oggetto catalogo = Dizionario(m.trailer.Voce("Root"), "/Root");
+        LeggiPagine(Dizionario(catalogo.Voce("Pages"), "/Pages"), 0);
         const Oggetto modulo = Dizionario(catalogo.Voce("AcroForm"), "/AcroForm");
         const Oggetto risorse = Dizionario(modulo.Voce("DR"), "/DR");
         const Oggetto font = Dizionario(risorse.Voce("Font"), "/Font");
@@ -174,7 +194,7 @@ class Lettore {
                 Rifiuta("campo " + m.campi[i].nome + " ripetuto");
     }
 
-    static Casella LeggiCasella(long numero, int generazione, Oggetto diz) {
+    Casella LeggiCasella(long numero, int generazione, Oggetto diz) const {
         const Oggetto* r = diz.Voce("Rect");
         if (!r || !r->E(Tipo::Array) || r->elementi.size() != 4) Rifiuta("casella senza /Rect");
         double v[4];
@@ -190,6 +210,10 @@ class Lettore {
         c.x2 = std::max(v[0], v[2]);
         c.y1 = std::min(v[1], v[3]);
         c.y2 = std::max(v[1], v[3]);
+        if (const Oggetto* p = diz.Voce("P"); p && p->E(Tipo::Riferimento)) {
+            const auto it = pagine_.find(p->numero);
+            if (it != pagine_.end()) c.pagina = it->second;
+        }
         c.dizionario = std::move(diz);
         return c;
     }
@@ -260,6 +284,7 @@ class Lettore {
     std::string_view b_;
     std::vector<long> posizioni_;
     std::unordered_set<long> visitati_;
+    std::unordered_map<long, int> pagine_;  // page object to its index
 };
 
 }  // namespace

@@ -19,6 +19,8 @@ struct Casella {
     OggettiPdf::Oggetto dizionario;
     // /Rect, normalised: x1 < x2, y1 < y2.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    // The page it stands on, from 0; -1 when /P names no page of the document.
+    int pagina = -1;
 };
 
 struct Campo {

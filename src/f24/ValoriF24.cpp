@@ -1,29 +1,32 @@
 #include "f24/ValoriF24.h"
 
-#include "frame/TestoImporti.h"
-
-#include <optional>
+#include <algorithm>
 #include <string_view>
 
 namespace ValoriF24 {
 
 namespace {
 
-// A whole number of euro as the rows carry it: an optional "-" and at most 15 digits, blanks
-// around allowed.
-std::optional<long long> Euro(std::string_view testo) {
-    const auto inizio = testo.find_first_not_of(' ');
-    if (inizio == std::string_view::npos) return std::nullopt;
-    testo = testo.substr(inizio, testo.find_last_not_of(' ') - inizio + 1);
-    const bool negativo = testo.front() == '-';
-    if (negativo) testo.remove_prefix(1);
-    if (testo.empty() || testo.size() > 15) return std::nullopt;
-    long long v = 0;
-    for (const char c : testo) {
-        if (c < '0' || c > '9') return std::nullopt;
-        v = v * 10 + (c - '0');
+// The digits of a text, the others dropped.
+std::string Cifre(std::string_view testo) {
+    std::string s;
+    for (const char c : testo)
+        if (c >= '0' && c <= '9') s += c;
+    return s;
+}
+
+// As the templates format an amount: its digits only, no leading zeros, "." between thousands.
+std::string Formato(std::string_view testo) {
+    std::string s = Cifre(testo);
+    const auto primo = s.find_first_not_of('0');
+    s.erase(0, primo == std::string::npos ? (s.empty() ? 0 : s.size() - 1) : primo);
+    std::string out;
+    out.reserve(s.size() + s.size() / 3);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (i > 0 && (s.size() - i) % 3 == 0) out += '.';
+        out += s[i];
     }
-    return negativo ? -v : v;
+    return out;
 }
 
 bool Importo(const std::string& nome) {
@@ -31,29 +34,29 @@ bool Importo(const std::string& nome) {
            nome.find_first_not_of("0123456789", 3) == std::string::npos;
 }
 
-std::string Raggruppato(long long v) {
-    return Modulo1::FormatoIntero(static_cast<double>(v));
-}
-
 }  // namespace
 
 void Completa(bool semplificato, std::map<std::string, Valore>& valori) {
-    long long totale = 0;
-    bool importi = false;
+    // Whole euro; far beyond any payment, and no overflow.
+    constexpr std::size_t kCifreMassime = 15;
+    unsigned long long totale = 0;
     for (auto& [nome, v] : valori) {
         if (!Importo(nome)) continue;
-        const auto euro = Euro(v.valore);
-        if (!euro) continue;
-        v.mostrato = Raggruppato(*euro);
-        totale += *euro;
-        importi = true;
+        v.mostrato = Formato(v.valore);
+        std::string cifre = Cifre(v.valore);
+        if (cifre.empty()) continue;
+        cifre.erase(0, std::min(cifre.find_first_not_of('0'), cifre.size()));
+        if (cifre.size() > kCifreMassime) continue;
+        if (!cifre.empty()) totale += std::stoull(cifre);
     }
-    if (!importi) return;
-    const Valore somma{std::to_string(totale), Raggruppato(totale)};
-    valori["totimu"] = somma;
+    // A total of nothing shows nothing.
+    if (totale == 0) return;
+    const std::string somma = std::to_string(totale);
+    const Valore v{somma, Formato(somma)};
+    valori["totimu"] = v;
     if (!semplificato) {
-        valori["saldoimu"] = somma;
-        valori["saldo"] = somma;
+        valori["saldoimu"] = v;
+        valori["saldo"] = v;
     }
 }
 

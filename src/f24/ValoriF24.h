@@ -4,8 +4,8 @@
 #include <string>
 
 // What the F24 templates' own scripts show, computed by the program for viewers that run no
-// scripts: each "imu" amount grouped with "." between thousands, "totimu" their sum and, on the
-// normal form, "saldoimu" and "saldo" the same sum.
+// scripts: each "imu" amount as its digits grouped with "." between thousands, "totimu" the sum of
+// those digits (nothing when it is 0) and, on the normal form, "saldoimu" and "saldo" the same.
 namespace ValoriF24 {
 
 struct Valore {

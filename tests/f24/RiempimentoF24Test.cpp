@@ -4,6 +4,7 @@
 #include "f24/LetturaFdf.h"
 #include "f24/RiempimentoF24.h"
 #include "f24/ScritturaFdf.h"
+#include "f24/ValoriF24.h"
 
 #include <map>
 
@@ -239,6 +240,47 @@ TEST(LetturaFdf, NestedKidsAndDottedNamesGiveFullNames) {
     for (const char* rotto : {"", "%PDF-1.4", "%FDF-1.2\r\n1 0 obj<</FDF 3>>",
                               "%FDF-1.2\r\n1 0 obj<</FDF<</Fields[<</V(x)>>]>>>>"})
         EXPECT_FALSE(LetturaFdf::Leggi(rotto)) << rotto;
+}
+
+}  // namespace
+
+namespace {
+
+// The amounts as the templates' scripts show them: digits only, no leading zeros, grouped.
+TEST(ValoriF24, AmountsAndTotalsAsTheTemplatesScriptsShowThem) {
+    struct Caso {
+        const char* valore;
+        const char* mostrato;
+    };
+    std::map<std::string, ValoriF24::Valore> valori;
+    const Caso casi[] = {
+        {"1234", "1.234"}, {"0", "0"},      {"007", "7"},  {"1234567", "1.234.567"},
+        {"", ""},          {"12a3", "123"}, {"999", "999"}};
+    for (std::size_t i = 0; i < std::size(casi); ++i)
+        valori["imu" + std::to_string(i + 1)] = {casi[i].valore, casi[i].valore};
+    valori["detrazione"] = {"1200", "1200"};
+    ValoriF24::Completa(false, valori);
+    for (std::size_t i = 0; i < std::size(casi); ++i) {
+        EXPECT_EQ(valori["imu" + std::to_string(i + 1)].mostrato, casi[i].mostrato);
+        EXPECT_EQ(valori["imu" + std::to_string(i + 1)].valore, casi[i].valore);
+    }
+    // Only the amounts are formatted.
+    EXPECT_EQ(valori["detrazione"].mostrato, "1200");
+    const long long totale = 1234 + 0 + 7 + 1234567 + 123 + 999;
+    for (const char* nome : {"totimu", "saldoimu", "saldo"}) {
+        EXPECT_EQ(valori[nome].valore, std::to_string(totale)) << nome;
+        EXPECT_EQ(valori[nome].mostrato, "1.236.930") << nome;
+    }
+
+    // The simplified form has no balance boxes; a total of nothing shows nothing.
+    std::map<std::string, ValoriF24::Valore> semplice = {{"imu1", {"10", "10"}},
+                                                         {"imu10", {"5", "5"}}};
+    ValoriF24::Completa(true, semplice);
+    EXPECT_EQ(semplice["totimu"].mostrato, "15");
+    EXPECT_EQ(semplice.count("saldo"), 0u);
+    std::map<std::string, ValoriF24::Valore> zero = {{"imu1", {"0", "0"}}};
+    ValoriF24::Completa(false, zero);
+    EXPECT_EQ(zero.count("totimu"), 0u);
 }
 
 }  // namespace
