@@ -387,6 +387,10 @@ std::string StringaPdf(std::string_view byte) {
 }
 
 std::string Numero(double n) {
+    // Far beyond any page; keeps the rounding below inside a long.
+    constexpr double kLimite = 1e12;
+    if (!(n > -kLimite)) n = -kLimite;
+    if (!(n < kLimite)) n = kLimite;
     const long millesimi = std::lround(n * 1000.0);
     std::string out = millesimi < 0 ? "-" : "";
     const long assoluto = std::labs(millesimi);

@@ -7,6 +7,7 @@
 #include "f24/ValoriF24.h"
 
 #include <map>
+#include <random>
 
 namespace {
 
@@ -281,6 +282,34 @@ TEST(ValoriF24, AmountsAndTotalsAsTheTemplatesScriptsShowThem) {
     std::map<std::string, ValoriF24::Valore> zero = {{"imu1", {"0", "0"}}};
     ValoriF24::Completa(false, zero);
     EXPECT_EQ(zero.count("totimu"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A template or FDF damaged on disk (cut short, bytes changed) is refused or filled, never more.
+TEST(FileGuasti, AreRefusedOrFilledWithoutHarm) {
+    const std::string modello = ModelloDiProva().Byte();
+    const Valori valori = {{"cognome", "ROSSI"}, {"imu1", "10"}, {"decdet1.0", "1"}};
+    std::mt19937 caso(7);
+    for (std::size_t taglio = 0; taglio < modello.size(); taglio += 97)
+        (void)Riempi(modello.substr(0, taglio), valori);
+    for (int i = 0; i < 3000; ++i) {
+        std::string guasto = modello;
+        for (int j = 0; j < 1 + i % 4; ++j)
+            guasto[caso() % guasto.size()] = "0 9()<>[]/\r\n%Rxf"[caso() % 17];
+        if (const auto pdf = Riempi(guasto, valori)) {
+            EXPECT_TRUE(pdf->starts_with(guasto));
+        }
+    }
+    const std::string fdf =
+        "%FDF-1.2\r\n1 0 obj<</FDF<</Fields[<</T(a)/Kids[<</T(b)/V(c)>>]>>"
+        "<</T(d)/V<4142>>>]/F(x.pdf)>>>>\r\nendobj\r\n%%EOF\r\n";
+    for (std::size_t taglio = 0; taglio < fdf.size(); ++taglio)
+        (void)LetturaFdf::Leggi(fdf.substr(0, taglio));
+    // Nesting without end is cut off rather than followed.
+    EXPECT_FALSE(LetturaFdf::Leggi("%FDF-1.2\r\n1 0 obj" + std::string(100000, '[')));
 }
 
 }  // namespace
