@@ -402,29 +402,32 @@ void frmF24::cmdF24_Click() {
             "Il pagamento attuale richiede più di 4 righe, per cui verranno creati\r\n"
             "2 modelli F24 separati e contraddistinti dal numero 1 e 2 finale."));
 
-    CursoreAttesa attesa;
-    const auto fogli = CompilazioneF24::PianoCompilazione(
-        Modulo1::RigheF24, Modulo1::NumeroRigheF24, semplificato, Modulo1::F24PiuComuni, Scheda());
-    for (const auto& foglio : fogli) {
-        const QString nome = Modulo1::NomeFileF24 + QString::fromStdString(foglio.suffisso);
-        const auto pdf = Modulo1::PercorsoSicuro(Std(cartella), Std(nome) + ".pdf");
-        const bool scritto =
-            pdf && (foglio.semplificato ? FinestreF24::CreaModelloSemplificato(nome)
-                                        : FinestreF24::CreaModelloNormale(nome));
-        if (!scritto) {
-            ErroreFile(Modulo1::UnisciPercorso(cartella, nome + QStringLiteral(".pdf")));
-            return;
-        }
-    }
-    QCoreApplication::processEvents();
-    for (const auto& foglio : fogli)
-        if (!CompilaFoglio(cartella, foglio)) return;
     QStringList documenti;
-    for (const auto& foglio : fogli) {
-        documenti.append(FinestreF24::DocumentoModello(Modulo1::NomeFileF24 +
-                                                       QString::fromStdString(foglio.suffisso) +
-                                                       QStringLiteral(".fdf")));
-        if (documenti.back().isEmpty()) return;
+    {
+        CursoreAttesa attesa;
+        const auto fogli =
+            CompilazioneF24::PianoCompilazione(Modulo1::RigheF24, Modulo1::NumeroRigheF24,
+                                               semplificato, Modulo1::F24PiuComuni, Scheda());
+        for (const auto& foglio : fogli) {
+            const QString nome = Modulo1::NomeFileF24 + QString::fromStdString(foglio.suffisso);
+            const auto pdf = Modulo1::PercorsoSicuro(Std(cartella), Std(nome) + ".pdf");
+            const bool scritto =
+                pdf && (foglio.semplificato ? FinestreF24::CreaModelloSemplificato(nome)
+                                            : FinestreF24::CreaModelloNormale(nome));
+            if (!scritto) {
+                ErroreFile(Modulo1::UnisciPercorso(cartella, nome + QStringLiteral(".pdf")));
+                return;
+            }
+        }
+        QCoreApplication::processEvents();
+        for (const auto& foglio : fogli)
+            if (!CompilaFoglio(cartella, foglio)) return;
+        for (const auto& foglio : fogli) {
+            documenti.append(FinestreF24::DocumentoModello(Modulo1::NomeFileF24 +
+                                                           QString::fromStdString(foglio.suffisso) +
+                                                           QStringLiteral(".fdf")));
+            if (documenti.back().isEmpty()) return;
+        }
     }
     // The second sheet first, so the first one ends up in front.
     for (auto it = documenti.crbegin(); it != documenti.crend(); ++it) ApriDocumentoConAvviso(*it);
