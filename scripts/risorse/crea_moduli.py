@@ -29,8 +29,9 @@ form with an FDF's values):
    order the scan must list them.
 6. Widgets are separate objects without /FT and /T:
    << /Type /Annot /Subtype /Widget /Parent n 0 R /P page 0 R /Rect [x1 y1 x2 y2] /F 4 /MK << >>
-   /AP << /N stream 0 R >> >>; each page's /Annots lists its widgets; every appearance stream
-   shows the field's default. A4 pages, standard Helvetica for all text, uncompressed content.
+   /AP << /N stream 0 R >> >>; each page's /Annots lists its widgets, row by row; every
+   appearance stream shows the field's default. A4 pages; the standard Helvetica (/Helv, also in
+   the fields) and Helvetica-Bold (/HeBo, captions only), WinAnsi, not embedded.
 """
 import hashlib
 import os
@@ -154,21 +155,11 @@ class Pagina:
         if tratteggio:
             self.op("[] 0 d")
 
-    def testo(self, x, base, testo, corpo=6, grassetto=False, allinea="s", ruota=False, grigio=0):
+    def testo(self, x, base, testo, corpo=6, grassetto=False, allinea="s", grigio=0):
         """Text with its baseline `base` points below the top; aligned at x left (s), centre
         (c) or right (d)."""
         w = larghezza(testo, corpo, grassetto)
         font = "HeBo" if grassetto else "Helv"
-        if ruota:
-            # Read from bottom to top; x is the baseline, base the centre of the text.
-            y = ALTEZZA - base - w / 2
-            self.op(
-                b"BT /" + font.encode() + f" {numero(corpo)} Tf {numero(grigio)} g 0 1 -1 0 "
-                f"{numero(x)} {numero(y)} Tm ".encode() + stringa(testo) + b" Tj ET"
-            )
-            if grigio:
-                self.op("0 g")
-            return
         if allinea == "c":
             x -= w / 2
         elif allinea == "d":
@@ -281,10 +272,13 @@ def scrivi_pdf(modulo, percorso):
         pagine.append((nuovo(), nuovo()))
     widget = []  # (page index, field key, x, top, w, h, widget number, stream number)
     for i, _ in enumerate(modulo.pagine):
-        for chiave in modulo.ordine:
-            for (p, x, top, w, h) in modulo.campi[chiave].widget:
-                if p == i:
-                    widget.append((p, chiave, x, top, w, h, nuovo(), nuovo()))
+        # A page lists its boxes row by row, left to right: the order Tab follows in a viewer.
+        sulla_pagina = sorted(((round(top), x, chiave, w, h, top)
+                               for chiave in modulo.ordine
+                               for (p, x, top, w, h) in modulo.campi[chiave].widget if p == i),
+                              key=lambda v: (v[0], v[1]))
+        for (_, x, chiave, w, h, top) in sulla_pagina:
+            widget.append((i, chiave, x, top, w, h, nuovo(), nuovo()))
     totale = prossimo[0]
 
     oggetti = {}

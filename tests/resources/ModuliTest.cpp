@@ -410,6 +410,48 @@ TEST(ModuliF24, DefaultsAndScriptsOfTheTemplates) {
     }
 }
 
+QString TestoPagina(const QString& percorso, int pagina) {
+    const QString n = QString::number(pagina);
+    return QString::fromUtf8(
+        Esegui(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), n, QStringLiteral("-l"), n, QStringLiteral("-enc"),
+                QStringLiteral("UTF-8"), percorso, QStringLiteral("-")})
+            .uscita);
+}
+
+// The drawing reads back as text: each copy with its caption, the sections with their names,
+// accents and apostrophes intact.
+TEST(ModuliDisegnati, CaptionsReadBackOnEveryPage) {
+    QTemporaryDir cartella;
+    const QString normale = SuFile(cartella, kNormale);
+    const char* copie[] = {"COPIA PER LA BANCA/POSTE/AGENTE DELLA RISCOSSIONE",
+                           "COPIA PER IL SOGGETTO CHE EFFETTUA IL VERSAMENTO",
+                           "COPIA PER L'AGENZIA"};
+    for (int p = 1; p <= 3; ++p) {
+        const QString testo = TestoPagina(normale, p);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(testo.contains(QLatin1String(copie[c])), c == p - 1) << p << " " << c;
+        for (const char* parte :
+             {"DELEGA IRREVOCABILE A:", "CONTRIBUENTE", "SEZIONE ERARIO", "SEZIONE INPS",
+              "SEZIONE REGIONI", "SEZIONE IMU E ALTRI TRIBUTI LOCALI",
+              "SEZIONE ALTRI ENTI PREVIDENZIALI E ASSICURATIVI", "SALDO FINALE", "FIRMA",
+              "ESTREMI DEL VERSAMENTO", "Autorizzo addebito su conto corrente codice IBAN"})
+            EXPECT_TRUE(testo.contains(QLatin1String(parte))) << p << " " << parte;
+    }
+    const QString semplificato = TestoPagina(SuFile(cartella, kSemplificato), 1);
+    EXPECT_EQ(semplificato.count(QStringLiteral("Mod. F24 Semplificato")), 2);
+    EXPECT_EQ(semplificato.count(QStringLiteral("MOTIVO DEL PAGAMENTO")), 2);
+    const qsizetype soggetto = semplificato.indexOf(QLatin1String(copie[1]));
+    const qsizetype banca = semplificato.indexOf(QLatin1String(copie[0]));
+    EXPECT_TRUE(soggetto >= 0 && banca > soggetto) << "the payer's copy comes first";
+
+    const QString dichiarazione = SuFile(cartella, kDichiarazione);
+    EXPECT_TRUE(TestoPagina(dichiarazione, 1).contains(QStringLiteral("DICHIARAZIONE PER L'ANNO")));
+    for (int p = 2; p <= 4; ++p)
+        EXPECT_TRUE(TestoPagina(dichiarazione, p).contains(QStringLiteral("categoria/qualità")))
+            << p;
+}
+
 double Larghezza(const QString& testo, double corpo) {
     double w = 0;
     for (const char c : testo.toLatin1())
