@@ -181,10 +181,19 @@ void frmCFdati::cmdCF_Click() {
 }
 
 void frmCFdati::cmdReturn_Click() {
+    close();
+}
+
+// The return button and the window manager's close both end here, so the steps of the return
+// run once, inside the close under way, and never ask for a second close of their own.
+void frmCFdati::closeEvent(QCloseEvent* evento) {
+    evento->accept();
+    if (chiusa_) return;
+    chiusa_ = true;
+    if (g_istanza == this) g_istanza = nullptr;
     if (!txtCF->text().isEmpty()) interazione().ImpostaAppunti(txtCF->text());
+    modCodFis::SvuotaComuni();
     if (!Modulo1::CFdaF24) {
-        chiusuraInterna_ = true;
-        close();
         Modulo1::MostraPrincipale();
         return;
     }
@@ -197,20 +206,6 @@ void frmCFdati::cmdReturn_Click() {
     f24->txtProvN->setText(lblProv->text());
     // A code typed in the F24 window is replaced only by one computed or typed here.
     if (!txtCF->text().isEmpty()) f24->txtCodFis->setText(txtCF->text());
-    chiusuraInterna_ = true;
-    close();
     Modulo1::CFdaF24 = false;
     f24->show();
-}
-
-void frmCFdati::closeEvent(QCloseEvent* evento) {
-    // The window manager's close is the window's own "Chiudi".
-    if (!chiusuraInterna_) {
-        evento->ignore();
-        cmdReturn_Click();
-        return;
-    }
-    if (g_istanza == this) g_istanza = nullptr;
-    modCodFis::SvuotaComuni();
-    evento->accept();
 }
