@@ -142,6 +142,8 @@ MainForm::MainForm() : FinestraCompito(QStringLiteral("MainForm"), QStringLitera
     area->setObjectName(QStringLiteral("areaMainForm"));
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    // A container, not a stop of the tab order: the fields inside are.
+    area->setFocusPolicy(Qt::NoFocus);
     auto* contenuto = new QWidget(area);
     contenuto->setObjectName(QStringLiteral("contenutoMainForm"));
     // A form of its own colours over the main window's workspace.
@@ -608,6 +610,13 @@ void MainForm::Collega() {
         }
     }
     Check1->installEventFilter(this);
+    // Enter goes on from the other boxes too, so the chain of fields reaches "&Calcola IMU".
+    for (QCheckBox* casella :
+         {chkTerreni, chkUnica, chkFisso, chkTre, chkInagibile, chkManuale, chkConcordato})
+        casella->installEventFilter(this);
+    // Enter from the municipality goes on to the year: what is typed next is not lost on the
+    // button, which Tab and the mouse still reach.
+    Modulo1::SaltaConInvio(cmdCodCat);
     for (int k = 0; k < NumeroTipologie; ++k) {
         Option1[k]->installEventFilter(this);
         connect(Option1[k], &QRadioButton::toggled, this, [this, k](bool si) {
@@ -735,10 +744,17 @@ bool MainForm::eventFilter(QObject* oggetto, QEvent* evento) {
         if (tipo != QEvent::KeyPress) return false;
         const int tasto = static_cast<QKeyEvent*>(evento)->key();
         if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Escape) {
-            focusNextPrevChild(tasto != Qt::Key_Escape);
+            Modulo1::SpostaFuoco(static_cast<QWidget*>(oggetto), tasto != Qt::Key_Escape);
             return true;
         }
         return false;
+    }
+    if (auto* casella = qobject_cast<QCheckBox*>(oggetto)) {
+        if (tipo != QEvent::KeyPress) return false;
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        if (tasto != Qt::Key_Return && tasto != Qt::Key_Enter) return false;
+        Modulo1::SpostaFuoco(casella, true);
+        return true;
     }
     const std::optional<Controllo> c = ControlloDi(oggetto);
     if (!c) return FinestraCompito::eventFilter(oggetto, evento);

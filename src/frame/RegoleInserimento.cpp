@@ -101,12 +101,6 @@ Tasto TastoDelleRegole(const QKeyEvent* k) {
     }
 }
 
-void SpostaFuoco(QWidget* w, bool avanti) {
-    QKeyEvent tab(QEvent::KeyPress, avanti ? Qt::Key_Tab : Qt::Key_Backtab,
-                  avanti ? Qt::NoModifier : Qt::ShiftModifier);
-    QCoreApplication::sendEvent(w, &tab);
-}
-
 class FiltroInserimento : public QObject {
   public:
     using QObject::QObject;
@@ -335,6 +329,28 @@ void PreparaCombo(QComboBox* combo) {
 }
 
 }  // namespace
+
+namespace {
+const char* const kSaltaConInvio = "fiscoramaSaltaConInvio";
+}
+
+void SaltaConInvio(QWidget* controllo) {
+    controllo->setProperty(kSaltaConInvio, true);
+}
+
+void SpostaFuoco(QWidget* w, bool avanti) {
+    QWidget* da = w;
+    // A round of the whole chain at most: every control might be one to pass over.
+    for (int giro = 0; giro < 1000; ++giro) {
+        QKeyEvent tab(QEvent::KeyPress, avanti ? Qt::Key_Tab : Qt::Key_Backtab,
+                      avanti ? Qt::NoModifier : Qt::ShiftModifier);
+        QCoreApplication::sendEvent(da, &tab);
+        QWidget* arrivo = w->window()->focusWidget();
+        if (!arrivo || arrivo == da || arrivo == w || !arrivo->property(kSaltaConInvio).toBool())
+            return;
+        da = arrivo;
+    }
+}
 
 void CampoImporto(QLineEdit* box, int lunghezzaMassima, bool decimali, unsigned comportamento) {
     Impostazioni imp;
