@@ -153,8 +153,12 @@ bool frmCFdati::ControllaDati() {
     };
     if (txtCognome->text().isEmpty()) return rifiuta("Devi inserire il cognome", txtCognome);
     if (txtNome->text().isEmpty()) return rifiuta("Devi inserire il nome", txtNome);
-    if (!modCodFis::DataValida(txtData->text().toStdString()))
-        return rifiuta("Devi inserire la data di nascita", txtData);
+    const std::string data = txtData->text().toStdString();
+    // A date typed wrong is told as such, not as one missing.
+    if (!modCodFis::DataValida(data))
+        return rifiuta(modCodFis::DataNonDigitata(data) ? "Devi inserire la data di nascita"
+                                                        : "Devi inserire una data valida.",
+                       txtData);
     if (txtSesso->text().isEmpty()) return rifiuta("Devi inserire il sesso", txtSesso);
     if (txtComuneNascita->text().isEmpty())
         return rifiuta("Devi inserire il comune di nascita", txtComuneNascita);
