@@ -25,7 +25,7 @@ QPointer<frmCFdati> g_istanza;
 // Capitals, caret at the end, whatever wrote the text.
 void Maiuscolo(QLineEdit* box) {
     QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& testo) {
-        QString pulito = testo.toUpper();
+        QString pulito = Modulo1::Maiuscolo(testo);
         pulito.remove(QLatin1Char(';'));
         if (pulito != testo) box->setText(pulito);
         box->setCursorPosition(static_cast<int>(box->text().size()));
@@ -168,7 +168,7 @@ bool frmCFdati::ControllaDati() {
 void frmCFdati::cmdCF_Click() {
     if (!ControllaDati()) return;
     // The lookup may rewrite the name ("SAN REMO"); the box keeps what was typed.
-    QString luogo = txtComuneNascita->text().toUpper();
+    QString luogo = Modulo1::Maiuscolo(txtComuneNascita->text());
     modCodFis::ErroreComune = false;
     const QString codiceLuogo = modCodFis::CodiceComune(luogo);
     if (modCodFis::ErroreComune) {
@@ -178,9 +178,10 @@ void frmCFdati::cmdCF_Click() {
         return;
     }
     txtCF->setText(QString::fromStdString(modCodFis::ComponiCodiceFiscale(
-        txtCognome->text().toUpper().toStdString(), txtNome->text().toUpper().toStdString(),
+        Modulo1::Maiuscolo(txtCognome->text()).toStdString(),
+        Modulo1::Maiuscolo(txtNome->text()).toStdString(),
         modCodFis::DataBreve(txtData->text().toStdString()),
-        txtSesso->text().toUpper().toStdString(), codiceLuogo.toStdString())));
+        Modulo1::Maiuscolo(txtSesso->text()).toStdString(), codiceLuogo.toStdString())));
     lblProv->setText(modCodFis::ProvinciaComune);
 }
 

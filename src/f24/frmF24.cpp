@@ -46,7 +46,7 @@ QLineEdit* Casella(QWidget* genitore, const char* nome, int lunghezza) {
     Modulo1::CampoTesto(box, {lunghezza, QStringLiteral(",.;"), true});
     // Whatever writes the text, it stands in capitals with the caret at its end.
     QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& testo) {
-        QString pulito = testo.toUpper();
+        QString pulito = Modulo1::Maiuscolo(testo);
         pulito.remove(QLatin1Char(';'));
         if (pulito != testo) box->setText(pulito);
         box->setCursorPosition(static_cast<int>(box->text().size()));

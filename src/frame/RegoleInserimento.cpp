@@ -1,5 +1,6 @@
 #include "frame/RegoleInserimento.h"
 
+#include "frame/CaratteriUtf8.h"
 #include "frame/Interazione.h"
 #include "frame/RegoleCombo.h"
 #include "frame/RegoleData.h"
@@ -256,8 +257,9 @@ class FiltroInserimento : public QObject {
         QString pulito;
         for (const QChar c : testo) {
             if (c.category() == QChar::Other_Control || regole.rifiutati.contains(c)) continue;
-            pulito += regole.maiuscolo ? c.toUpper() : c;
+            pulito += c;
         }
+        if (regole.maiuscolo) pulito = Maiuscolo(pulito);
         if (regole.lunghezzaMassima > 0) {
             const int spazio = regole.lunghezzaMassima - static_cast<int>(box->text().size()) +
                                static_cast<int>(box->selectedText().size());
@@ -332,6 +334,12 @@ void PreparaCombo(QComboBox* combo) {
 
 namespace {
 const char* const kSaltaConInvio = "fiscoramaSaltaConInvio";
+}
+
+QString Maiuscolo(const QString& testo) {
+    std::u32string lettere = testo.toStdU32String();
+    for (char32_t& c : lettere) c = Utf8::Maiuscola(c);
+    return QString::fromStdU32String(lettere);
 }
 
 void SaltaConInvio(QWidget* controllo) {

@@ -50,6 +50,10 @@ void CampoTesto(QComboBox* combo, const RegoleTesto& regole = {},
 void ComboAutoCompleta(QComboBox* combo, const RegoleTesto& regole = {},
                        unsigned comportamento = ComportamentoStandard);
 
+// Capitals of the letters of Windows-1252, the archives' code page (ò gives Ò, ÿ gives Ÿ); letters
+// with no capital there (ß, µ) and every other character stay as they are.
+QString Maiuscolo(const QString& testo);
+
 // Enter and Escape move the focus on from `w` as Tab and Shift+Tab do, passing over the controls
 // named by SaltaConInvio.
 void SpostaFuoco(QWidget* w, bool avanti);

@@ -88,6 +88,33 @@ TEST_F(CalcoloCF, BirthDateNotTypedOrNotADate) {
     EXPECT_EQ(c->txtCF->text().mid(6, 5), QStringLiteral("24B29"));
 }
 
+// Types any text, letters outside ASCII included, one key a character.
+void Digita(QWidget* campo, const QString& testo) {
+    for (const QChar c : testo)
+        QTest::sendKeyEvent(QTest::Click, campo, static_cast<Qt::Key>(c.toUpper().unicode()),
+                            QString(c), Qt::NoModifier);
+}
+
+// Names go into capitals letter by letter within Windows-1252, the archives' code page: ß and µ
+// have no capital there and stay as they are.
+TEST_F(CalcoloCF, NamesInCapitalsOfTheArchivesCodePage) {
+    const QString digitato = QStringLiteral("nicolò àéñ ßµ ÿšžœ");
+    const QString atteso = QStringLiteral("NICOLÒ ÀÉÑ ßµ ŸŠŽŒ");
+    frmCFdati* c = ApriDaStrumenti();
+    c->show();
+    Digita(c->txtNome, digitato);
+    EXPECT_EQ(c->txtNome->text(), atteso);
+    c->txtCognome->setText(digitato);
+    EXPECT_EQ(c->txtCognome->text(), atteso);
+    c->cmdReturn->click();
+
+    frmF24* f = frmF24::Apri(false);
+    Digita(f->txtCognome, digitato);
+    EXPECT_EQ(f->txtCognome->text(), atteso);
+    f->txtComuneR->setText(QStringLiteral("forlì"));
+    EXPECT_EQ(f->txtComuneR->text(), QStringLiteral("FORLÌ"));
+}
+
 TEST_F(CalcoloCF, UnknownPlaceAndSexBox) {
     frmCFdati* c = ApriDaStrumenti();
     c->show();
