@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -246,6 +248,19 @@ void MainForm::CostruisciDatiAnagrafici() {
     Combo1 = NuovaCombo(g, "Combo1");
     Combo3 = NuovaCombo(g, "Combo3");
     Combo2 = NuovaCombo(g, "Combo2");
+    // Room for a long municipality name whole, whatever the font.
+    {
+        QStyleOptionComboBox opzione;
+        opzione.initFrom(Combo2);
+        opzione.editable = true;
+        const QFontMetrics misura = Combo2->fontMetrics();
+        const QSize testo(
+            misura.horizontalAdvance(QStringLiteral("SAN GIOVANNI IN PERSICETO")) + 12,
+            misura.height());
+        Combo2->setMinimumWidth(Combo2->style()
+                                    ->sizeFromContents(QStyle::CT_ComboBox, &opzione, testo, Combo2)
+                                    .width());
+    }
     lblCodCat = NuovaEtichettaRisultato("lblCodCat", g, Qt::AlignCenter);
     lblCodCat->setFixedWidth(60);
     cmdCodCat = Nuovo<QPushButton>(g, "cmdCodCat");

@@ -5,6 +5,7 @@
 #include "frame/Splash.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QLockFile>
@@ -94,6 +95,15 @@ TEST_F(CorniceProva, LoSplashEDisegnatoSopraTuttoPrimaDellaPausa) {
     EXPECT_TRUE(primaDellaPausa.startsWith(QLatin1Char('S')));
     EXPECT_TRUE(primaDellaPausa.contains(QLatin1Char('P'))) << primaDellaPausa.toStdString();
     EXPECT_FALSE(SplashAperto());
+}
+
+// The calculation window as it first comes up shows a long municipality name whole.
+TEST_F(CorniceProva, IlComuneSiLeggeInteroAllAvvio) {
+    Avvia();
+    MainForm& m = Modulo1::Form<MainForm>();
+    m.Combo2->setEditText(QStringLiteral("SAN GIOVANNI IN PERSICETO"));
+    const QLineEdit* testo = m.Combo2->lineEdit();
+    EXPECT_GE(testo->width(), testo->fontMetrics().horizontalAdvance(m.Combo2->currentText()) + 6);
 }
 
 TEST_F(CorniceProva, SecondaIstanzaFinisceInSilenzio) {
