@@ -136,6 +136,12 @@ class FiltroInserimento : public QObject {
         }
     }
 
+    // The focus leaves a window, `vecchio` having had it: remembered for that window.
+    void FuocoCambiato(QWidget* vecchio, QWidget* nuovo) {
+        if (vecchio && (!nuovo || nuovo->window() != vecchio->window()))
+            lasciati_[vecchio->window()] = vecchio;
+    }
+
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
         if (const auto p = proprietari_.constFind(oggetto); p != proprietari_.constEnd())
@@ -151,8 +157,13 @@ class FiltroInserimento : public QObject {
                 return Tasto(widget, box, imp, static_cast<QKeyEvent*>(evento));
             case QEvent::FocusIn: {
                 const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
+                // Coming back to its window, a field is entered only when the program moved the
+                // focus there meanwhile (after a message naming it); otherwise the user finds
+                // the caret where it was.
+                const bool entrato =
+                    motivo != Qt::ActiveWindowFocusReason || !LasciatoQui(widget, box);
                 if ((imp.comportamento & SelezionaEntrando) && motivo != Qt::PopupFocusReason &&
-                    motivo != Qt::ActiveWindowFocusReason) {
+                    entrato) {
                     // After the mouse press that gave the focus has placed the caret.
                     QTimer::singleShot(0, box, [box] {
                         if (box->hasFocus() || (box->focusProxy() && box->focusProxy()->hasFocus()))
@@ -180,6 +191,12 @@ class FiltroInserimento : public QObject {
     }
 
   private:
+    // The field had the focus when its window last lost the activation.
+    bool LasciatoQui(QWidget* widget, QLineEdit* box) const {
+        const QWidget* lasciato = lasciati_.value(widget->window());
+        return lasciato && (lasciato == widget || lasciato == box);
+    }
+
     // The X11 middle-button paste and drops would bypass the rules.
     static bool FiltraMouse(QLineEdit*, QEvent* evento) {
         if (evento->type() == QEvent::MouseButtonRelease ||
@@ -316,11 +333,19 @@ class FiltroInserimento : public QObject {
     QHash<const QObject*, Impostazioni> impostazioni_;
     QHash<const QObject*, QLineEdit*> caselle_;
     QHash<const QObject*, QObject*> proprietari_;
+    QHash<const QWidget*, QPointer<QWidget>> lasciati_;
 };
 
 FiltroInserimento& Filtro() {
     static QPointer<FiltroInserimento> filtro;
-    if (!filtro) filtro = new FiltroInserimento(QCoreApplication::instance());
+    if (!filtro) {
+        filtro = new FiltroInserimento(QCoreApplication::instance());
+        if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            QObject::connect(app, &QApplication::focusChanged, filtro.data(),
+                             [f = filtro.data()](QWidget* vecchio, QWidget* nuovo) {
+                                 f->FuocoCambiato(vecchio, nuovo);
+                             });
+    }
     return *filtro;
 }
 
