@@ -179,7 +179,7 @@ TEST_P(ChiusuraFinestre, CalcoloCodiceFiscaleDaStrumenti) {
     };
     Prova(
         apri, [](QWidget* w) { return static_cast<frmCFdati*>(w)->cmdReturn; }, "Principale",
-        [this] {
+        [] {
             EXPECT_EQ(frmCFdati::Istanza(), nullptr);
             EXPECT_EQ(InPrimoPiano(), "Strumenti");
         });
