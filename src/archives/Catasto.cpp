@@ -108,7 +108,7 @@ Catasto::Catasto(QWidget* genitore)
         t->installEventFilter(this);
         // The register's codes are kept in capitals, whoever writes them.
         connect(t, &QLineEdit::textChanged, this, [t](const QString& testo) {
-            const QString maiuscolo = testo.toUpper();
+            const QString maiuscolo = Modulo1::Maiuscolo(testo);
             if (maiuscolo != testo) t->setText(maiuscolo);
             t->setCursorPosition(static_cast<int>(t->text().size()));
         });

@@ -46,7 +46,7 @@ QLineEdit* Casella(QWidget* genitore, const char* nome, int lunghezza) {
     Modulo1::CampoTesto(box, {lunghezza, QStringLiteral(",.;"), true});
     // Whatever writes the text, it stands in capitals with the caret at its end.
     QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& testo) {
-        QString pulito = testo.toUpper();
+        QString pulito = Modulo1::Maiuscolo(testo);
         pulito.remove(QLatin1Char(';'));
         if (pulito != testo) box->setText(pulito);
         box->setCursorPosition(static_cast<int>(box->text().size()));
@@ -278,7 +278,7 @@ void frmF24::Scarica() {
     if (!g_istanza) return;
     frmF24* finestra = g_istanza;
     g_istanza = nullptr;
-    finestra->chiusuraInterna_ = true;
+    finestra->soloScarica_ = true;
     finestra->close();
 }
 
@@ -307,15 +307,18 @@ bool frmF24::eventFilter(QObject* oggetto, QEvent* evento) {
     return QWidget::eventFilter(oggetto, evento);
 }
 
+// "Chiudi" and the window manager's close both end here, so the steps of "Chiudi" run once,
+// inside the close under way; Scarica's close (for "Carica dati") only unloads.
 void frmF24::closeEvent(QCloseEvent* evento) {
-    // The window manager's close is the window's own "Chiudi".
-    if (!chiusuraInterna_) {
-        evento->ignore();
-        cmdExit_Click();
-        return;
-    }
-    if (g_istanza == this) g_istanza = nullptr;
     evento->accept();
+    if (g_istanza == this) g_istanza = nullptr;
+    if (soloScarica_ || chiusa_) return;
+    chiusa_ = true;
+    g_soloSemplificato = false;
+    Modulo1::F24PiuComuni = false;
+    Modulo1::AzzeraRigheF24();
+    FinestreF24::AggiornaArchivioModelli();
+    Modulo1::MostraPrincipale();
 }
 
 void frmF24::chkEnte_Click() {
@@ -524,10 +527,5 @@ void frmF24::cmdLoad_Click() {
 }
 
 void frmF24::cmdExit_Click() {
-    Scarica();
-    g_soloSemplificato = false;
-    Modulo1::F24PiuComuni = false;
-    Modulo1::AzzeraRigheF24();
-    FinestreF24::AggiornaArchivioModelli();
-    Modulo1::MostraPrincipale();
+    close();
 }

@@ -193,18 +193,15 @@ void frmModelliF24::cmdExit_Click() {
 }
 
 void frmModelliF24::Esci() {
-    if (g_istanza == this) g_istanza = nullptr;
-    chiusuraInterna_ = true;
     close();
-    FinestreF24::AggiornaArchivioModelli();
-    Modulo1::MostraPrincipale();
 }
 
+// Every way out, the window manager's close included, ends here inside the close under way.
 void frmModelliF24::closeEvent(QCloseEvent* evento) {
-    if (!chiusuraInterna_) {
-        evento->ignore();
-        Esci();
-        return;
-    }
     evento->accept();
+    if (chiusa_) return;
+    chiusa_ = true;
+    if (g_istanza == this) g_istanza = nullptr;
+    FinestreF24::AggiornaArchivioModelli();
+    Modulo1::MostraPrincipale();
 }
