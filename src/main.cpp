@@ -1,4 +1,5 @@
 #include "frame/Avvio.h"
+#include "frame/InvioSuiPulsanti.h"
 #include "frame/IstanzaForm.h"
 #include "frame/Principale.h"
 #include "frame/Traduzione.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     // Dialogs hide the main window: only its own end ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     CaricaTraduzioneItaliana(app);
+    Modulo1::InstallaInvioSuiPulsanti(app);
 
     if (!Modulo1::Main()) return 0;
     QObject::connect(&Modulo1::Form<Principale>(), &QObject::destroyed, &app,

@@ -108,7 +108,7 @@ Catasto::Catasto(QWidget* genitore)
         t->installEventFilter(this);
         // The register's codes are kept in capitals, whoever writes them.
         connect(t, &QLineEdit::textChanged, this, [t](const QString& testo) {
-            const QString maiuscolo = testo.toUpper();
+            const QString maiuscolo = Modulo1::Maiuscolo(testo);
             if (maiuscolo != testo) t->setText(maiuscolo);
             t->setCursorPosition(static_cast<int>(t->text().size()));
         });
@@ -169,7 +169,7 @@ Catasto::Catasto(QWidget* genitore)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
     connect(Command2, &QPushButton::clicked, this, &Catasto::Salva);
-    connect(Command1, &QPushButton::clicked, this, [this] { QDialog::reject(); });
+    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdCat, &QPushButton::clicked, this, &Catasto::ApriCategorie);
 
     auto* anagrafica = new QGridLayout;
@@ -355,9 +355,15 @@ void Catasto::Salva() {
     accept();
 }
 
-// Only "Chiudi" and a completed save end the window: Escape, wherever the focus is, and a close
-// asked by the window system would throw away what was typed.
-void Catasto::reject() {}
+// Escape, wherever the focus is, would close the window and throw away what was typed: only
+// "Chiudi" (or the window's own close) and a completed save end it.
+void Catasto::keyPressEvent(QKeyEvent* evento) {
+    if (evento->matches(QKeySequence::Cancel)) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
 
 void Catasto::ApriCategorie() {
     frmCategorie categorie(this);

@@ -51,11 +51,9 @@ class Catasto : public QDialog {
     QPushButton* Command2;
     QPushButton* Command1;
 
-  public slots:
-    void reject() override;
-
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
   private:
     bool Avvisa(const Calcolo::Messaggio& m);

@@ -258,7 +258,7 @@ void Immobili::EsportaCsv() {
                           "cartella diversa da quella temporanea.\r\nIl formato proposto è CSV, "
                           "ma potete salvarlo come file di Excel."),
            Icona::Informazione);
-    interazione().ApriDocumento(percorso);
+    ApriDocumentoConAvviso(percorso);
 }
 
 void Immobili::CaricaPerCalcolo() {

@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -142,6 +144,8 @@ MainForm::MainForm() : FinestraCompito(QStringLiteral("MainForm"), QStringLitera
     area->setObjectName(QStringLiteral("areaMainForm"));
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    // A container, not a stop of the tab order: the fields inside are.
+    area->setFocusPolicy(Qt::NoFocus);
     auto* contenuto = new QWidget(area);
     contenuto->setObjectName(QStringLiteral("contenutoMainForm"));
     // A form of its own colours over the main window's workspace.
@@ -244,6 +248,19 @@ void MainForm::CostruisciDatiAnagrafici() {
     Combo1 = NuovaCombo(g, "Combo1");
     Combo3 = NuovaCombo(g, "Combo3");
     Combo2 = NuovaCombo(g, "Combo2");
+    // Room for a long municipality name whole, whatever the font.
+    {
+        QStyleOptionComboBox opzione;
+        opzione.initFrom(Combo2);
+        opzione.editable = true;
+        const QFontMetrics misura = Combo2->fontMetrics();
+        const QSize testo(
+            misura.horizontalAdvance(QStringLiteral("SAN GIOVANNI IN PERSICETO")) + 12,
+            misura.height());
+        Combo2->setMinimumWidth(Combo2->style()
+                                    ->sizeFromContents(QStyle::CT_ComboBox, &opzione, testo, Combo2)
+                                    .width());
+    }
     lblCodCat = NuovaEtichettaRisultato("lblCodCat", g, Qt::AlignCenter);
     lblCodCat->setFixedWidth(60);
     cmdCodCat = Nuovo<QPushButton>(g, "cmdCodCat");
@@ -608,6 +625,13 @@ void MainForm::Collega() {
         }
     }
     Check1->installEventFilter(this);
+    // Enter goes on from the other boxes too, so the chain of fields reaches "&Calcola IMU".
+    for (QCheckBox* casella :
+         {chkTerreni, chkUnica, chkFisso, chkTre, chkInagibile, chkManuale, chkConcordato})
+        casella->installEventFilter(this);
+    // Enter from the municipality goes on to the year: what is typed next is not lost on the
+    // button, which Tab and the mouse still reach.
+    Modulo1::SaltaConInvio(cmdCodCat);
     for (int k = 0; k < NumeroTipologie; ++k) {
         Option1[k]->installEventFilter(this);
         connect(Option1[k], &QRadioButton::toggled, this, [this, k](bool si) {
@@ -735,10 +759,17 @@ bool MainForm::eventFilter(QObject* oggetto, QEvent* evento) {
         if (tipo != QEvent::KeyPress) return false;
         const int tasto = static_cast<QKeyEvent*>(evento)->key();
         if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Escape) {
-            focusNextPrevChild(tasto != Qt::Key_Escape);
+            Modulo1::SpostaFuoco(static_cast<QWidget*>(oggetto), tasto != Qt::Key_Escape);
             return true;
         }
         return false;
+    }
+    if (auto* casella = qobject_cast<QCheckBox*>(oggetto)) {
+        if (tipo != QEvent::KeyPress) return false;
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        if (tasto != Qt::Key_Return && tasto != Qt::Key_Enter) return false;
+        Modulo1::SpostaFuoco(casella, true);
+        return true;
     }
     const std::optional<Controllo> c = ControlloDi(oggetto);
     if (!c) return FinestraCompito::eventFilter(oggetto, evento);

@@ -142,10 +142,8 @@ void ArchivioF24::cmdLoad_Click() {
     if (indice < 0) return;
     const SchedaF24 scheda =
         SchedaF24::DaRiga(archivio_->Righe()[static_cast<std::size_t>(indice)]);
-    frmF24* f24 = frmF24::Carica();
-    f24->MostraScheda(scheda);
-    Scarica();
-    f24->show();
+    frmF24::Carica()->MostraScheda(scheda);
+    close();
 }
 
 void ArchivioF24::cmdElimina_Click() {
@@ -162,21 +160,15 @@ void ArchivioF24::cmdElimina_Click() {
 }
 
 void ArchivioF24::cmdExit_Click() {
-    Scarica();
-    frmF24::Carica()->show();
-}
-
-void ArchivioF24::Scarica() {
-    if (g_istanza == this) g_istanza = nullptr;
-    chiusuraInterna_ = true;
     close();
 }
 
+// Every way out ends here, inside the close under way: the F24 window comes back, loaded afresh
+// or with the record that "Carica dati selezionati" has just written into it.
 void ArchivioF24::closeEvent(QCloseEvent* evento) {
-    if (!chiusuraInterna_) {
-        evento->ignore();
-        cmdExit_Click();
-        return;
-    }
     evento->accept();
+    if (chiusa_) return;
+    chiusa_ = true;
+    if (g_istanza == this) g_istanza = nullptr;
+    frmF24::Carica()->show();
 }

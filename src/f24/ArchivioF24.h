@@ -40,11 +40,10 @@ class ArchivioF24 : public QWidget {
 
   private:
     ArchivioF24();
-    void Scarica();
     // The line index of the selected row, or -1.
     int RigaSelezionata() const;
 
     std::unique_ptr<ArchivioDatiF24> archivio_;
     clsListBox colonne_;
-    bool chiusuraInterna_ = false;
+    bool chiusa_ = false;
 };

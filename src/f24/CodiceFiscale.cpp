@@ -161,6 +161,12 @@ bool DataValida(std::string_view data) {
     return giorno <= massimo;
 }
 
+bool DataNonDigitata(std::string_view data) {
+    for (const char c : data)
+        if (c >= '0' && c <= '9') return false;
+    return true;
+}
+
 std::string DataBreve(std::string_view data) {
     if (!DataValida(data)) return {};
     return std::string(data.substr(0, 6)) + std::string(data.substr(8, 2));

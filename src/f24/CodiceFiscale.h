@@ -46,4 +46,7 @@ std::string DataBreve(std::string_view data);
 // A real calendar date written "dd/mm/yyyy", every place a digit.
 bool DataValida(std::string_view data);
 
+// Nothing typed into a date box: no digit in it (the untouched mask, blanks, the empty text).
+bool DataNonDigitata(std::string_view data);
+
 }  // namespace modCodFis

@@ -1,13 +1,17 @@
 #include "f24/FinestreF24.h"
 
+#include "f24/ModelliF24.h"
+#include "f24/RiempimentoF24.h"
 #include "f24/frmF24.h"
 #include "f24/frmModelliF24.h"
 #include "frame/Cartelle.h"
+#include "frame/Interazione.h"
 #include "frame/Risorse.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QWidget>
 
@@ -52,6 +56,30 @@ QString TestoTotali(const char* nomeControllo) {
     if (auto* combo = totali->findChild<QComboBox*>(nome)) return combo->currentText();
     if (auto* etichetta = totali->findChild<QLabel*>(nome)) return etichetta->text();
     return {};
+}
+
+QString DocumentoModello(const QString& nomeFdf) {
+    const QString fdf = Modulo1::UnisciPercorso(CartellaModelli(), nomeFdf);
+#ifdef _WIN32
+    return fdf;
+#else
+    const QString pdf = QString::fromStdString(ModelliF24::NomePdf(nomeFdf.toStdString()));
+    const QString modello = Modulo1::UnisciPercorso(CartellaModelli(), pdf);
+    const QString compilato = Modulo1::UnisciPercorso(Modulo1::CartellaTemp(), pdf);
+    const auto percorso = [](const QString& p) {
+        return std::filesystem::path(QFile::encodeName(p).toStdString());
+    };
+    const std::string errore =
+        RiempimentoF24::CompilaModello(percorso(modello), percorso(fdf), percorso(compilato));
+    if (!errore.empty()) {
+        // Whatever the caller's hourglass, the message gets the arrow.
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        MsgBox(QString::fromStdString(errore), Icona::Esclamazione);
+        QApplication::restoreOverrideCursor();
+        return {};
+    }
+    return compilato;
+#endif
 }
 
 void ImpostaScrittoriModelli(ScrittoreModello normale, ScrittoreModello semplificato) {

@@ -25,6 +25,13 @@ void AggiornaArchivioModelli();
 // when that window is not loaded.
 QString TestoTotali(const char* nomeControllo);
 
+// The document that shows the form made whose FDF is `nomeFdf` in datiF24. On Windows the FDF
+// itself, which the viewer fills from the template it names. Elsewhere no viewer opens an FDF or
+// runs the form's scripts: the PDF of the same base name beside it is filled with its values into
+// the temporary folder, and that file is the document. Empty after a message naming the file at
+// fault.
+QString DocumentoModello(const QString& nomeFdf);
+
 // The template writers of the compilation: the program's embedded templates unless a test
 // installs others. Each writes datiF24/<base>.pdf and says whether the file now holds it.
 using ScrittoreModello = std::function<bool(const QString& base)>;

@@ -62,8 +62,6 @@ std::vector<std::string> ElencoFdf(const fs::path& cartella) {
 std::string RigaModello(std::string_view nomeFdf, std::string_view separatore) {
     const std::string_view base =
         nomeFdf.size() >= 4 ? nomeFdf.substr(0, nomeFdf.size() - 4) : std::string_view();
-    std::string segno = "-";
-    if (base.size() >= 2 && base[base.size() - 2] == '_') segno = std::string(1, base.back());
     std::vector<std::string_view> parti;
     for (std::size_t inizio = 0;;) {
         const auto fine = base.find('_', inizio);
@@ -72,12 +70,32 @@ std::string RigaModello(std::string_view nomeFdf, std::string_view separatore) {
         if (fine == std::string_view::npos) break;
         inizio = fine + 1;
     }
-    const auto parte = [&](std::size_t i) {
-        return i < parti.size() ? std::string(parti[i]) : std::string();
-    };
+    std::string segno = "-";
+    if (base.size() >= 2 && base[base.size() - 2] == '_') segno = std::string(1, base.back());
+    std::string nome, codice, pagamento, anno;
+    // The program's names end with code, payment word, year and perhaps the sheet: read from the
+    // right, a taxpayer whose name holds "_" stays whole.
+    const bool foglio = parti.size() >= 6 && parti.back().size() == 1;
+    const std::size_t n = parti.size() - (foglio ? 1 : 0);
+    if (n >= 5) {
+        anno = parti[n - 1];
+        pagamento = parti[n - 2];
+        codice = parti[n - 3];
+        nome = parti[1];
+        for (std::size_t i = 2; i + 3 < n; ++i) nome += "_" + std::string(parti[i]);
+        if (!foglio) segno = "-";
+    } else {
+        const auto parte = [&](std::size_t i) {
+            return i < parti.size() ? std::string(parti[i]) : std::string();
+        };
+        nome = parte(1);
+        codice = parte(2);
+        pagamento = parte(3);
+        anno = parte(4);
+    }
     const std::string sep(separatore);
-    return PrimiCaratteri(parte(1), 18) + sep + sep + parte(2) + sep + parte(3) + sep + parte(4) +
-           sep + segno;
+    return PrimiCaratteri(nome, 18) + sep + sep + codice + sep + pagamento + sep + anno + sep +
+           segno;
 }
 
 std::string NomePdf(std::string_view nomeFdf) {

@@ -25,7 +25,7 @@ QPointer<frmCFdati> g_istanza;
 // Capitals, caret at the end, whatever wrote the text.
 void Maiuscolo(QLineEdit* box) {
     QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& testo) {
-        QString pulito = testo.toUpper();
+        QString pulito = Modulo1::Maiuscolo(testo);
         pulito.remove(QLatin1Char(';'));
         if (pulito != testo) box->setText(pulito);
         box->setCursorPosition(static_cast<int>(box->text().size()));
@@ -153,8 +153,12 @@ bool frmCFdati::ControllaDati() {
     };
     if (txtCognome->text().isEmpty()) return rifiuta("Devi inserire il cognome", txtCognome);
     if (txtNome->text().isEmpty()) return rifiuta("Devi inserire il nome", txtNome);
-    if (!modCodFis::DataValida(txtData->text().toStdString()))
-        return rifiuta("Devi inserire la data di nascita", txtData);
+    const std::string data = txtData->text().toStdString();
+    // A date typed wrong is told as such, not as one missing.
+    if (!modCodFis::DataValida(data))
+        return rifiuta(modCodFis::DataNonDigitata(data) ? "Devi inserire la data di nascita"
+                                                        : "Devi inserire una data valida.",
+                       txtData);
     if (txtSesso->text().isEmpty()) return rifiuta("Devi inserire il sesso", txtSesso);
     if (txtComuneNascita->text().isEmpty())
         return rifiuta("Devi inserire il comune di nascita", txtComuneNascita);
@@ -164,7 +168,7 @@ bool frmCFdati::ControllaDati() {
 void frmCFdati::cmdCF_Click() {
     if (!ControllaDati()) return;
     // The lookup may rewrite the name ("SAN REMO"); the box keeps what was typed.
-    QString luogo = txtComuneNascita->text().toUpper();
+    QString luogo = Modulo1::Maiuscolo(txtComuneNascita->text());
     modCodFis::ErroreComune = false;
     const QString codiceLuogo = modCodFis::CodiceComune(luogo);
     if (modCodFis::ErroreComune) {
@@ -174,17 +178,27 @@ void frmCFdati::cmdCF_Click() {
         return;
     }
     txtCF->setText(QString::fromStdString(modCodFis::ComponiCodiceFiscale(
-        txtCognome->text().toUpper().toStdString(), txtNome->text().toUpper().toStdString(),
+        Modulo1::Maiuscolo(txtCognome->text()).toStdString(),
+        Modulo1::Maiuscolo(txtNome->text()).toStdString(),
         modCodFis::DataBreve(txtData->text().toStdString()),
-        txtSesso->text().toUpper().toStdString(), codiceLuogo.toStdString())));
+        Modulo1::Maiuscolo(txtSesso->text()).toStdString(), codiceLuogo.toStdString())));
     lblProv->setText(modCodFis::ProvinciaComune);
 }
 
 void frmCFdati::cmdReturn_Click() {
+    close();
+}
+
+// The return button and the window manager's close both end here, so the steps of the return
+// run once, inside the close under way, and never ask for a second close of their own.
+void frmCFdati::closeEvent(QCloseEvent* evento) {
+    evento->accept();
+    if (chiusa_) return;
+    chiusa_ = true;
+    if (g_istanza == this) g_istanza = nullptr;
     if (!txtCF->text().isEmpty()) interazione().ImpostaAppunti(txtCF->text());
+    modCodFis::SvuotaComuni();
     if (!Modulo1::CFdaF24) {
-        chiusuraInterna_ = true;
-        close();
         Modulo1::MostraPrincipale();
         return;
     }
@@ -197,20 +211,6 @@ void frmCFdati::cmdReturn_Click() {
     f24->txtProvN->setText(lblProv->text());
     // A code typed in the F24 window is replaced only by one computed or typed here.
     if (!txtCF->text().isEmpty()) f24->txtCodFis->setText(txtCF->text());
-    chiusuraInterna_ = true;
-    close();
     Modulo1::CFdaF24 = false;
     f24->show();
-}
-
-void frmCFdati::closeEvent(QCloseEvent* evento) {
-    // The window manager's close is the window's own "Chiudi".
-    if (!chiusuraInterna_) {
-        evento->ignore();
-        cmdReturn_Click();
-        return;
-    }
-    if (g_istanza == this) g_istanza = nullptr;
-    modCodFis::SvuotaComuni();
-    evento->accept();
 }

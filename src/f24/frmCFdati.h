@@ -23,7 +23,7 @@ class frmCFdati : public QWidget {
 
     // "Calcola Codice Fiscale": the checks, then the code and the province.
     void cmdCF_Click();
-    // The return button.
+    // The return button: closes the window, which hands the data back (closeEvent).
     void cmdReturn_Click();
 
     QGroupBox* FrameCF;
@@ -44,5 +44,5 @@ class frmCFdati : public QWidget {
     frmCFdati();
     bool ControllaDati();
 
-    bool chiusuraInterna_ = false;
+    bool chiusa_ = false;
 };

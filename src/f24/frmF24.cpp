@@ -46,7 +46,7 @@ QLineEdit* Casella(QWidget* genitore, const char* nome, int lunghezza) {
     Modulo1::CampoTesto(box, {lunghezza, QStringLiteral(",.;"), true});
     // Whatever writes the text, it stands in capitals with the caret at its end.
     QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& testo) {
-        QString pulito = testo.toUpper();
+        QString pulito = Modulo1::Maiuscolo(testo);
         pulito.remove(QLatin1Char(';'));
         if (pulito != testo) box->setText(pulito);
         box->setCursorPosition(static_cast<int>(box->text().size()));
@@ -101,7 +101,7 @@ frmF24::frmF24()
                            Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmF24"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Compilazione modello F24"));
+    setWindowTitle(QStringLiteral("Compilazione F24"));
 
     Frame1 = Riquadro(this, "Frame1", QStringLiteral("Delega"));
     txtDelega = Casella(Frame1, "txtDelega", 0);
@@ -280,7 +280,7 @@ void frmF24::Scarica() {
     if (!g_istanza) return;
     frmF24* finestra = g_istanza;
     g_istanza = nullptr;
-    finestra->chiusuraInterna_ = true;
+    finestra->soloScarica_ = true;
     finestra->close();
 }
 
@@ -309,15 +309,18 @@ bool frmF24::eventFilter(QObject* oggetto, QEvent* evento) {
     return QWidget::eventFilter(oggetto, evento);
 }
 
+// "Chiudi" and the window manager's close both end here, so the steps of "Chiudi" run once,
+// inside the close under way; Scarica's close (for "Carica dati") only unloads.
 void frmF24::closeEvent(QCloseEvent* evento) {
-    // The window manager's close is the window's own "Chiudi".
-    if (!chiusuraInterna_) {
-        evento->ignore();
-        cmdExit_Click();
-        return;
-    }
-    if (g_istanza == this) g_istanza = nullptr;
     evento->accept();
+    if (g_istanza == this) g_istanza = nullptr;
+    if (soloScarica_ || chiusa_) return;
+    chiusa_ = true;
+    g_soloSemplificato = false;
+    Modulo1::F24PiuComuni = false;
+    Modulo1::AzzeraRigheF24();
+    FinestreF24::AggiornaArchivioModelli();
+    Modulo1::MostraPrincipale();
 }
 
 void frmF24::chkEnte_Click() {
@@ -404,30 +407,35 @@ void frmF24::cmdF24_Click() {
             "Il pagamento attuale richiede più di 4 righe, per cui verranno creati\r\n"
             "2 modelli F24 separati e contraddistinti dal numero 1 e 2 finale."));
 
-    CursoreAttesa attesa;
-    const auto fogli = CompilazioneF24::PianoCompilazione(
-        Modulo1::RigheF24, Modulo1::NumeroRigheF24, semplificato, Modulo1::F24PiuComuni, Scheda());
-    QStringList fdf;
-    for (const auto& foglio : fogli) {
-        const QString nome = Modulo1::NomeFileF24 + QString::fromStdString(foglio.suffisso);
-        const auto pdf = Modulo1::PercorsoSicuro(Std(cartella), Std(nome) + ".pdf");
-        const bool scritto =
-            pdf && (foglio.semplificato ? FinestreF24::CreaModelloSemplificato(nome)
-                                        : FinestreF24::CreaModelloNormale(nome));
-        if (!scritto) {
-            ErroreFile(Modulo1::UnisciPercorso(cartella, nome + QStringLiteral(".pdf")));
-            return;
+    QStringList documenti;
+    {
+        CursoreAttesa attesa;
+        const auto fogli =
+            CompilazioneF24::PianoCompilazione(Modulo1::RigheF24, Modulo1::NumeroRigheF24,
+                                               semplificato, Modulo1::F24PiuComuni, Scheda());
+        for (const auto& foglio : fogli) {
+            const QString nome = Modulo1::NomeFileF24 + QString::fromStdString(foglio.suffisso);
+            const auto pdf = Modulo1::PercorsoSicuro(Std(cartella), Std(nome) + ".pdf");
+            const bool scritto =
+                pdf && (foglio.semplificato ? FinestreF24::CreaModelloSemplificato(nome)
+                                            : FinestreF24::CreaModelloNormale(nome));
+            if (!scritto) {
+                ErroreFile(Modulo1::UnisciPercorso(cartella, nome + QStringLiteral(".pdf")));
+                return;
+            }
+        }
+        QCoreApplication::processEvents();
+        for (const auto& foglio : fogli)
+            if (!CompilaFoglio(cartella, foglio)) return;
+        for (const auto& foglio : fogli) {
+            documenti.append(FinestreF24::DocumentoModello(Modulo1::NomeFileF24 +
+                                                           QString::fromStdString(foglio.suffisso) +
+                                                           QStringLiteral(".fdf")));
+            if (documenti.back().isEmpty()) return;
         }
     }
-    QCoreApplication::processEvents();
-    for (const auto& foglio : fogli) {
-        if (!CompilaFoglio(cartella, foglio)) return;
-        fdf.append(Modulo1::UnisciPercorso(cartella, Modulo1::NomeFileF24 +
-                                                         QString::fromStdString(foglio.suffisso) +
-                                                         QStringLiteral(".fdf")));
-    }
     // The second sheet first, so the first one ends up in front.
-    for (auto it = fdf.crbegin(); it != fdf.crend(); ++it) interazione().ApriDocumento(*it);
+    for (auto it = documenti.crbegin(); it != documenti.crend(); ++it) ApriDocumentoConAvviso(*it);
 }
 
 bool frmF24::CompilaFoglio(const QString& cartella, const CompilazioneF24::FoglioF24& foglio) {
@@ -521,10 +529,5 @@ void frmF24::cmdLoad_Click() {
 }
 
 void frmF24::cmdExit_Click() {
-    Scarica();
-    g_soloSemplificato = false;
-    Modulo1::F24PiuComuni = false;
-    Modulo1::AzzeraRigheF24();
-    FinestreF24::AggiornaArchivioModelli();
-    Modulo1::MostraPrincipale();
+    close();
 }

@@ -105,5 +105,6 @@ class frmF24 : public QWidget {
     bool CompilaFoglio(const QString& base, const CompilazioneF24::FoglioF24& foglio);
 
     std::unique_ptr<ArchivioDatiF24> archivio_;
-    bool chiusuraInterna_ = false;
+    bool soloScarica_ = false;
+    bool chiusa_ = false;
 };

@@ -151,9 +151,9 @@ void frmModelliF24::cmdLoad_Click() {
     int i = RigaSelezionata();
     if (i < 0) i = lstF24->currentRow();
     if (i < 0 || static_cast<std::size_t>(i) >= file_.size()) return;
-    interazione().ApriDocumento(
-        Modulo1::UnisciPercorso(FinestreF24::CartellaModelli(),
-                                QString::fromStdString(file_[static_cast<std::size_t>(i)])));
+    const QString documento =
+        FinestreF24::DocumentoModello(QString::fromStdString(file_[static_cast<std::size_t>(i)]));
+    if (!documento.isEmpty()) ApriDocumentoConAvviso(documento);
 }
 
 void frmModelliF24::cmdElimina_Click() {
@@ -193,18 +193,15 @@ void frmModelliF24::cmdExit_Click() {
 }
 
 void frmModelliF24::Esci() {
-    if (g_istanza == this) g_istanza = nullptr;
-    chiusuraInterna_ = true;
     close();
-    FinestreF24::AggiornaArchivioModelli();
-    Modulo1::MostraPrincipale();
 }
 
+// Every way out, the window manager's close included, ends here inside the close under way.
 void frmModelliF24::closeEvent(QCloseEvent* evento) {
-    if (!chiusuraInterna_) {
-        evento->ignore();
-        Esci();
-        return;
-    }
     evento->accept();
+    if (chiusa_) return;
+    chiusa_ = true;
+    if (g_istanza == this) g_istanza = nullptr;
+    FinestreF24::AggiornaArchivioModelli();
+    Modulo1::MostraPrincipale();
 }

@@ -46,11 +46,12 @@ class frmModelliF24 : public QWidget {
 
   private:
     frmModelliF24();
-    // Unloads the window, sets the totals window's button and shows the main window.
+    // Closes the window; its close unloads it, sets the totals window's button and shows the
+    // main window.
     void Esci();
     int RigaSelezionata() const;
 
     std::vector<std::string> file_;
     clsListBox colonne_;
-    bool chiusuraInterna_ = false;
+    bool chiusa_ = false;
 };

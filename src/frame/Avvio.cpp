@@ -144,8 +144,7 @@ bool AvvioApplicazione(const OpzioniAvvio& opzioni) {
     try {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         splash = new Splash();
-        splash->show();
-        QCoreApplication::processEvents();
+        splash->MostraDisegnato();
         splash->InPrimoPiano(true);
         // The pause blocks on purpose: nothing reacts until the splash has had its time.
         if (opzioni.pausaSplash > 0)

@@ -5,7 +5,9 @@
 #include "frame/NomiFile.h"
 #include "frame/modCodFis.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace Modulo1 {
 
@@ -34,8 +36,17 @@ void CancellaPdfTemp() {
     for (const auto nome : PdfTemporanei) CancellaFileTemp(Testo(nome));
 }
 
+void CancellaF24Compilati() {
+    const QDir cartella(CartellaTemp());
+    const auto nomi = cartella.entryList({QStringLiteral("f24imu_*.pdf")},
+                                         QDir::Files | QDir::Hidden | QDir::CaseSensitive);
+    for (const QString& nome : nomi)
+        if (!QFileInfo(cartella.filePath(nome)).isSymLink()) CancellaFileTemp(nome);
+}
+
 void PuliziaRichiestaChiusura() {
     CancellaPdfTemp();
+    CancellaF24Compilati();
     modCodFis::EliminaFileComuni();
 }
 

@@ -14,7 +14,12 @@ void EliminaFileTemp(const QString& nomeFile);
 // Deletes the program's ten PDF files (reports and blank forms) of the temporary folder.
 void CancellaPdfTemp();
 
-// The exit clean-up. When the main window is asked to close: the PDF files, then "codfis.imu".
+// Deletes the F24 forms filled for viewing ("f24imu_" + base name + ".pdf"), regular files directly
+// in the temporary folder; the forms made stay in datiF24.
+void CancellaF24Compilati();
+
+// The exit clean-up. When the main window is asked to close: the PDF files and the filled F24
+// forms, then "codfis.imu".
 void PuliziaRichiestaChiusura();
 // After the main window has closed: the seven pages, then "catasto.csv".
 void PuliziaDopoChiusura();

@@ -2,6 +2,8 @@
 
 #include "frame/InterazioneQt.h"
 
+#include <QDir>
+
 namespace {
 Interazione* g_sostituto = nullptr;
 }
@@ -17,4 +19,11 @@ void ImpostaInterazione(Interazione* sostituto) {
 
 Risposta MsgBox(const QString& testo, Icona icona, Pulsanti pulsanti, const QString& titolo) {
     return interazione().Messaggio(testo, titolo, icona, pulsanti);
+}
+
+bool ApriDocumentoConAvviso(const QString& percorso) {
+    if (interazione().ApriDocumento(percorso)) return true;
+    MsgBox(QStringLiteral("Impossibile aprire il file %1.").arg(QDir::toNativeSeparators(percorso)),
+           Icona::Esclamazione);
+    return false;
 }

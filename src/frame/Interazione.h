@@ -41,6 +41,10 @@ Interazione& interazione();
 // Installs a replacement (tests); nullptr restores the real one.
 void ImpostaInterazione(Interazione* sostituto);
 
+// Opens a local document through the seam; when the desktop cannot (no program for its type, a
+// launch that failed), says so naming the file. False then.
+bool ApriDocumentoConAvviso(const QString& percorso);
+
 // Shorthand for the message boxes titled "Fiscorama".
 Risposta MsgBox(const QString& testo, Icona icona = Icona::Informazione,
                 Pulsanti pulsanti = Pulsanti::Ok,

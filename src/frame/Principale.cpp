@@ -150,11 +150,23 @@ void Principale::OspitaCompito(FinestraCompito* finestra) {
     finestra->hide();
 }
 
+// The first control of the window's tab order that can take the focus, or nullptr.
+static QWidget* PrimoControllo(QWidget* finestra) {
+    for (QWidget* w = finestra->nextInFocusChain(); w && w != finestra; w = w->nextInFocusChain())
+        if (finestra->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(finestra))
+            return w;
+    return nullptr;
+}
+
 void Principale::MostraCompito(FinestraCompito* finestra) {
     if (compiti_->indexOf(finestra) < 0) compiti_->addWidget(finestra);
     compiti_->setCurrentWidget(finestra);
     finestra->setGeometry(centralWidget()->rect());
     finestra->show();
+    // A window just put in front has its first field ready, so the first keys typed reach it.
+    if (!finestra->isAncestorOf(focusWidget()))
+        if (QWidget* primo = PrimoControllo(finestra)) primo->setFocus(Qt::OtherFocusReason);
     if (!giaMostrata_) {
         giaMostrata_ = true;
         if (const QScreen* schermo = QGuiApplication::primaryScreen()) {

@@ -10,6 +10,7 @@
 #include "frame/Interazione.h"
 #include "frame/IstanzaForm.h"
 #include "frame/PianoStampa.h"
+#include "frame/RegoleInserimento.h"
 #include "latepayment/Ravvedimento.h"
 #include "totals/Verifica.h"
 
@@ -41,7 +42,7 @@ DatiStampa LeggiFinestre(int formAttiva) {
             if (Caricata<Immobili>()) {
                 dati.righeCatasto = Form<Immobili>().lstCatasto->count();
                 dati.utenteMaiuscolo =
-                    Form<Immobili>().cboUtente->currentText().toUpper().toStdString();
+                    Modulo1::Maiuscolo(Form<Immobili>().cboUtente->currentText()).toStdString();
             }
             break;
         case 5:

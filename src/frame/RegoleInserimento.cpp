@@ -1,5 +1,6 @@
 #include "frame/RegoleInserimento.h"
 
+#include "frame/CaratteriUtf8.h"
 #include "frame/Interazione.h"
 #include "frame/RegoleCombo.h"
 #include "frame/RegoleData.h"
@@ -101,12 +102,6 @@ Tasto TastoDelleRegole(const QKeyEvent* k) {
     }
 }
 
-void SpostaFuoco(QWidget* w, bool avanti) {
-    QKeyEvent tab(QEvent::KeyPress, avanti ? Qt::Key_Tab : Qt::Key_Backtab,
-                  avanti ? Qt::NoModifier : Qt::ShiftModifier);
-    QCoreApplication::sendEvent(w, &tab);
-}
-
 class FiltroInserimento : public QObject {
   public:
     using QObject::QObject;
@@ -141,6 +136,12 @@ class FiltroInserimento : public QObject {
         }
     }
 
+    // The focus leaves a window, `vecchio` having had it: remembered for that window.
+    void FuocoCambiato(QWidget* vecchio, QWidget* nuovo) {
+        if (vecchio && (!nuovo || nuovo->window() != vecchio->window()))
+            lasciati_[vecchio->window()] = vecchio;
+    }
+
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
         if (const auto p = proprietari_.constFind(oggetto); p != proprietari_.constEnd())
@@ -156,8 +157,13 @@ class FiltroInserimento : public QObject {
                 return Tasto(widget, box, imp, static_cast<QKeyEvent*>(evento));
             case QEvent::FocusIn: {
                 const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
+                // Coming back to its window, a field is entered only when the program moved the
+                // focus there meanwhile (after a message naming it); otherwise the user finds
+                // the caret where it was.
+                const bool entrato =
+                    motivo != Qt::ActiveWindowFocusReason || !LasciatoQui(widget, box);
                 if ((imp.comportamento & SelezionaEntrando) && motivo != Qt::PopupFocusReason &&
-                    motivo != Qt::ActiveWindowFocusReason) {
+                    entrato) {
                     // After the mouse press that gave the focus has placed the caret.
                     QTimer::singleShot(0, box, [box] {
                         if (box->hasFocus() || (box->focusProxy() && box->focusProxy()->hasFocus()))
@@ -185,6 +191,12 @@ class FiltroInserimento : public QObject {
     }
 
   private:
+    // The field had the focus when its window last lost the activation.
+    bool LasciatoQui(QWidget* widget, QLineEdit* box) const {
+        const QWidget* lasciato = lasciati_.value(widget->window());
+        return lasciato && (lasciato == widget || lasciato == box);
+    }
+
     // The X11 middle-button paste and drops would bypass the rules.
     static bool FiltraMouse(QLineEdit*, QEvent* evento) {
         if (evento->type() == QEvent::MouseButtonRelease ||
@@ -262,8 +274,9 @@ class FiltroInserimento : public QObject {
         QString pulito;
         for (const QChar c : testo) {
             if (c.category() == QChar::Other_Control || regole.rifiutati.contains(c)) continue;
-            pulito += regole.maiuscolo ? c.toUpper() : c;
+            pulito += c;
         }
+        if (regole.maiuscolo) pulito = Maiuscolo(pulito);
         if (regole.lunghezzaMassima > 0) {
             const int spazio = regole.lunghezzaMassima - static_cast<int>(box->text().size()) +
                                static_cast<int>(box->selectedText().size());
@@ -320,11 +333,19 @@ class FiltroInserimento : public QObject {
     QHash<const QObject*, Impostazioni> impostazioni_;
     QHash<const QObject*, QLineEdit*> caselle_;
     QHash<const QObject*, QObject*> proprietari_;
+    QHash<const QWidget*, QPointer<QWidget>> lasciati_;
 };
 
 FiltroInserimento& Filtro() {
     static QPointer<FiltroInserimento> filtro;
-    if (!filtro) filtro = new FiltroInserimento(QCoreApplication::instance());
+    if (!filtro) {
+        filtro = new FiltroInserimento(QCoreApplication::instance());
+        if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+            QObject::connect(app, &QApplication::focusChanged, filtro.data(),
+                             [f = filtro.data()](QWidget* vecchio, QWidget* nuovo) {
+                                 f->FuocoCambiato(vecchio, nuovo);
+                             });
+    }
     return *filtro;
 }
 
@@ -335,6 +356,34 @@ void PreparaCombo(QComboBox* combo) {
 }
 
 }  // namespace
+
+namespace {
+const char* const kSaltaConInvio = "fiscoramaSaltaConInvio";
+}
+
+QString Maiuscolo(const QString& testo) {
+    std::u32string lettere = testo.toStdU32String();
+    for (char32_t& c : lettere) c = Utf8::Maiuscola(c);
+    return QString::fromStdU32String(lettere);
+}
+
+void SaltaConInvio(QWidget* controllo) {
+    controllo->setProperty(kSaltaConInvio, true);
+}
+
+void SpostaFuoco(QWidget* w, bool avanti) {
+    QWidget* da = w;
+    // A round of the whole chain at most: every control might be one to pass over.
+    for (int giro = 0; giro < 1000; ++giro) {
+        QKeyEvent tab(QEvent::KeyPress, avanti ? Qt::Key_Tab : Qt::Key_Backtab,
+                      avanti ? Qt::NoModifier : Qt::ShiftModifier);
+        QCoreApplication::sendEvent(da, &tab);
+        QWidget* arrivo = w->window()->focusWidget();
+        if (!arrivo || arrivo == da || arrivo == w || !arrivo->property(kSaltaConInvio).toBool())
+            return;
+        da = arrivo;
+    }
+}
 
 void CampoImporto(QLineEdit* box, int lunghezzaMassima, bool decimali, unsigned comportamento) {
     Impostazioni imp;

@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QWidget;
 
 // Binds entry boxes to the shared entry rules through one event filter, so every window edits
 // amounts, dates and names the same way. Typing limits live in the rules, never in
@@ -48,6 +49,18 @@ void CampoTesto(QComboBox* combo, const RegoleTesto& regole = {},
 // the combo's current index, so currentIndexChanged follows the completion.
 void ComboAutoCompleta(QComboBox* combo, const RegoleTesto& regole = {},
                        unsigned comportamento = ComportamentoStandard);
+
+// Capitals of the letters of Windows-1252, the archives' code page (ò gives Ò, ÿ gives Ÿ); letters
+// with no capital there (ß, µ) and every other character stay as they are.
+QString Maiuscolo(const QString& testo);
+
+// Enter and Escape move the focus on from `w` as Tab and Shift+Tab do, passing over the controls
+// named by SaltaConInvio.
+void SpostaFuoco(QWidget* w, bool avanti);
+
+// Enter and Escape pass over this control; Tab still stops on it (a button among the fields, which
+// would otherwise catch what is typed for the next field).
+void SaltaConInvio(QWidget* controllo);
 
 // An entry of the combo's list equals the value exactly.
 bool InCombo(const QString& valore, const QComboBox* combo);

@@ -61,10 +61,12 @@ bool ScriviEApri(const QString& risorsa, const QString& nomeFile) {
                Icona::Esclamazione);
         return false;
     }
-    return interazione().ApriDocumento(percorso);
+    return ApriDocumentoConAvviso(percorso);
 }
 
 bool CopiaInDatiF24(int numero, const QString& base) {
+    // An empty base name would make a hidden ".pdf" that no list of forms shows.
+    if (base.isEmpty()) return false;
     const QString datiF24 = UnisciPercorso(CartellaProgramma(), QStringLiteral("datiF24"));
     if (!EsisteCartella(datiF24)) return false;
     return Scrivi(RisorsaModulo(numero), Destinazione(datiF24, base + QStringLiteral(".pdf")));

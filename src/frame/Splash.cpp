@@ -4,10 +4,14 @@
 #include "frame/InformazioniProgramma.h"
 #include "frame/Versione.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 
 namespace {
 constexpr int kLarghezza = 363;
@@ -48,10 +52,33 @@ Splash::Splash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) 
     }
 }
 
+void Splash::MostraDisegnato() {
+    show();
+    // A window manager maps a new window only after a round trip: wait for it, within reason.
+    QElapsedTimer attesa;
+    attesa.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) && attesa.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+    }
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QGuiApplication::sync();
+}
+
 void Splash::InPrimoPiano(bool sopra) {
-    const bool visibile = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, sopra);
-    if (visibile) show();
+    Qt::WindowFlags flag = windowFlags();
+    flag.setFlag(Qt::WindowStaysOnTopHint, sopra);
+    QWindow* finestra = windowHandle();
+    if (!finestra) {
+        setWindowFlags(flag);
+        return;
+    }
+    // Told to the window system directly: QWidget::setWindowFlags would hide the window and show
+    // it again unpainted, just before a pause that paints nothing.
+    overrideWindowFlags(flag);
+    finestra->setFlags(flag);
+    QGuiApplication::sync();
 }
 
 void Splash::paintEvent(QPaintEvent*) {

@@ -10,6 +10,9 @@ class Splash : public QWidget {
   public:
     Splash();
 
+    // Shows the window and returns once it is on screen and painted, so that a pause that
+    // processes no events leaves it drawn.
+    void MostraDisegnato();
     // Above every other window of the desktop, or not; it neither moves nor resizes.
     void InPrimoPiano(bool sopra);
 

@@ -73,7 +73,7 @@ frmCodComune::frmCodComune()
     Modulo1::CampoTesto(txtComune, {0, QStringLiteral(",.;"), false},
                         Modulo1::SelezionaEntrando | Modulo1::EscIndietro);
     connect(txtComune, &QLineEdit::textChanged, this, [this](const QString& testo) {
-        const QString maiuscolo = testo.toUpper();
+        const QString maiuscolo = Modulo1::Maiuscolo(testo);
         if (maiuscolo != testo) txtComune->setText(maiuscolo);
         txtComune->setCursorPosition(static_cast<int>(txtComune->text().size()));
     });

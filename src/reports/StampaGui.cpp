@@ -24,9 +24,7 @@ bool ScriviEApri(const QString& nomeFile,
         MsgBox(QString::fromStdString(errore), Icona::Esclamazione);
         return false;
     }
-    if (!interazione().ApriDocumento(percorso)) {
-        MsgBox(QStringLiteral("Impossibile aprire il file %1.").arg(percorso), Icona::Esclamazione);
-    }
+    ApriDocumentoConAvviso(percorso);
     return true;
 }
 

@@ -118,6 +118,12 @@ TEST_F(FinestraImmobili, CsvExportInFileOrder) {
     EXPECT_TRUE(righe[2].startsWith("'=1+1,ROMA,Casa,"));
     EXPECT_TRUE(finta.UltimoMessaggio().startsWith("Esportazione completata.\r\nSalvate"));
     EXPECT_EQ(finta.documentiAperti, QStringList{InTemp("catasto.csv")});
+
+    // No program for CSV files: the user is told which file it was.
+    finta.apreDocumenti = false;
+    I().cmdExcel->click();
+    EXPECT_EQ(finta.UltimoMessaggio(), "Impossibile aprire il file " + InTemp("catasto.csv") + ".");
+    EXPECT_EQ(finta.messaggi.back().icona, Icona::Esclamazione);
 }
 
 TEST_F(FinestraImmobili, NewRecordAppendsOrOverwritesAfterAsking) {

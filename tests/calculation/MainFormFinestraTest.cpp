@@ -307,6 +307,14 @@ TEST_F(MainFormTest, EnterAndEscapeFollowTheTabOrder) {
     EXPECT_TRUE(f->Combo3->hasFocus());
     Tasto(f->Combo3->lineEdit(), Qt::Key_Return);
     EXPECT_TRUE(f->Combo2->hasFocus());
+    // Enter from the municipality passes over "Cod.Cat": the year typed next is not lost.
+    Tasto(f->Combo2->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(f->Text2->hasFocus());
+    QApplication::processEvents();
+    QTest::keyClicks(f->Text2, QStringLiteral("2025"));
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("2025"));
+    Tasto(f->Text2, Qt::Key_Escape);
+    EXPECT_TRUE(f->Combo2->hasFocus());
     Tasto(f->Combo2->lineEdit(), Qt::Key_Escape);
     EXPECT_TRUE(f->Combo3->hasFocus());
 
@@ -321,6 +329,10 @@ TEST_F(MainFormTest, EnterAndEscapeFollowTheTabOrder) {
     EXPECT_TRUE(f->Option1[0]->hasFocus());
     Tasto(f->Option1[0], Qt::Key_Return);
     EXPECT_TRUE(f->chkUnica->hasFocus());
+    // "Soluzione unica" goes on to "&Calcola IMU", where Enter runs the calculation.
+    Tasto(f->chkUnica, Qt::Key_Return);
+    EXPECT_TRUE(f->Command1->hasFocus());
+    EXPECT_FALSE(f->chkUnica->isChecked());
 }
 
 TEST_F(MainFormTest, ResetLeavesSomeBoxesAsTheyWere) {

@@ -15,7 +15,11 @@ TEST(ModelliF24, ListRows) {
              Caso{"f24imu_ROSSI_H501_saldo_2013_1.fdf", "ROSSI;;H501;saldo;2013;1"},
              Caso{"f24imu_ROSSI_H501_saldo_2013_2.fdf", "ROSSI;;H501;saldo;2013;2"},
              Caso{"f24imu_ROSSI_H501_unico_2013_s.fdf", "ROSSI;;H501;unico;2013;s"},
-             Caso{"f24imu_AB_CD_H501_saldo_2013.fdf", "AB;;CD;H501;saldo;-"},
+             // A name holding "_" stays whole.
+             Caso{"f24imu_AB_CD_H501_saldo_2013.fdf", "AB_CD;;H501;saldo;2013;-"},
+             Caso{"f24imu_A_B_C_H501_saldo_2013_2.fdf", "A_B_C;;H501;saldo;2013;2"},
+             Caso{"f24imu_A_1_H501_saldo_2013.fdf", "A_1;;H501;saldo;2013;-"},
+             Caso{"f24imu_A__H501__2013_s.fdf", "A_;;H501;;2013;s"},
              Caso{"f24imu_ABCDEFGHIJKLMNOPQRSTU_H501_unico_2014.fdf",
                   "ABCDEFGHIJKLMNOPQR;;H501;unico;2014;-"},
              Caso{"f24imu_ÀÈÌÒÙÀÈÌÒÙÀÈÌÒÙÀÈÌÒÙ_X_unico_2014.fdf",

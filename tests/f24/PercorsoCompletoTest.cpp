@@ -1,9 +1,12 @@
 #include "../totals/Schede.h"
+#include "LettoriPdf.h"
 #include "ProvaF24.h"
+#include "f24/ModelloPdf.h"
 #include "frame/IstanzaForm.h"
 #include "frame/Principale.h"
 #include "totals/Verifica.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,8 +38,8 @@ class PercorsoCompleto : public ProvaF24 {
     }
 };
 
+// On the program's own templates, as a user goes.
 TEST_F(PercorsoCompleto, FromTheTotalsToTheFormsMade) {
-    ModelliFinti();
     Verifica& v = Modulo1::Form<Verifica>();
     v.Show();
     v.Combo1->setCurrentIndex(v.Combo1->findText(QStringLiteral("ROSSI MARIO")));
@@ -49,10 +52,25 @@ TEST_F(PercorsoCompleto, FromTheTotalsToTheFormsMade) {
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(Modulo1::FinestraPrincipale()->isVisible());
 
+    f->txtCognome->setText(QStringLiteral("ROSSI (DETTO) NICOLÒ"));
     f->cmdF24->click();
-    const QString fdf = Dati() + QStringLiteral("/f24imu_ROSSI MARIO_H501_acconto_2013.fdf");
-    EXPECT_EQ(finta.documentiAperti, QStringList{fdf});
+    const QString base = QStringLiteral("f24imu_ROSSI MARIO_H501_acconto_2013");
+    const QString fdf = Dati() + "/" + base + ".fdf";
+    // No name is missing from the template, and the filled form is what opens.
+    EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
+    EXPECT_EQ(finta.documentiAperti, QStringList{Compilato(base)});
+    EXPECT_EQ(Contenuto(Dati()), (QStringList{base + ".fdf", base + ".pdf"}));
     EXPECT_TRUE(Leggi(fdf).contains("<</T(cotri1)/V(3918)>>"));
+    const QByteArray compilato = Leggi(Compilato(base));
+    EXPECT_TRUE(compilato.startsWith(Leggi(Dati() + "/" + base + ".pdf")));
+    const auto letto = LeggiConMupdf(QFile::encodeName(Compilato(base)).toStdString());
+    const auto modello = ModelloPdf::Leggi(Leggi(Dati() + "/" + base + ".pdf").toStdString());
+    ASSERT_TRUE(std::holds_alternative<ModelloPdf::Modello>(modello));
+    const auto& forma = std::get<ModelloPdf::Modello>(modello);
+    for (const auto& [nome, testo] : {std::pair{"cognome", "ROSSI(DETTO)NICOLÒ"},
+                                      std::pair{"imu1", "150"}, std::pair{"saldo", "150"}})
+        for (const auto& c : forma.Trova(nome)->caselle)
+            EXPECT_EQ(TestoNelRettangolo(letto, c.pagina, c.x1, c.y1, c.x2, c.y2), testo) << nome;
 
     f->cmdExit->click();
     EXPECT_TRUE(Modulo1::FinestraPrincipale()->isVisible());
@@ -63,6 +81,13 @@ TEST_F(PercorsoCompleto, FromTheTotalsToTheFormsMade) {
     ASSERT_NE(m, nullptr);
     EXPECT_FALSE(Modulo1::FinestraPrincipale()->isVisible());
     ASSERT_EQ(m->lstF24->count(), 1);
+    // "Apri modello selezionato" fills it again from the pair.
+    QFile::remove(Compilato(base));
+    finta.documentiAperti.clear();
+    m->lstF24->setCurrentRow(0);
+    m->cmdLoad->click();
+    EXPECT_EQ(finta.documentiAperti, QStringList{Compilato(base)});
+    EXPECT_EQ(Leggi(Compilato(base)), compilato);
     finta.risposte = {Risposta::Si};
     m->cmdDeleteAll->click();
     EXPECT_FALSE(QDir(Dati()).exists());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../frame/CartelleDiProva.h"
+#include "ModelloProva.h"
 #include "f24/ArchivioF24.h"
 #include "f24/FinestreF24.h"
 #include "f24/frmCFdati.h"
@@ -63,22 +64,32 @@ class ProvaF24 : public CartelleDiProva {
     }
 
     QString Dati() const { return programma + QStringLiteral("/datiF24"); }
+    // The filled form of a base name, where the compilation leaves it to be opened.
+    QString Compilato(const QString& base) const { return InTemp(base + QStringLiteral(".pdf")); }
 
-    // Template writers that put a form with these field names into datiF24.
+    // Template writers that put into datiF24 a form built as the program's templates are, holding
+    // these field names (one box each, in rows down the page).
     void ModelliFinti(const QStringList& senza = {}) {
-        const auto scrittore = [this, senza](const QString& base) {
-            QByteArray corpo = "%PDF-1.4\r\n";
-            int n = 1;
-            for (const QString& nome : NomiModello())
-                if (!senza.contains(nome))
-                    corpo += QByteArray::number(n++) + " 0 obj<</FT/Tx/T(" + nome.toLatin1() +
-                             ")>>endobj\r\n";
-            corpo += "%%EOF\r\n";
-            Scrivi(Dati() + QLatin1Char('/') + base + QStringLiteral(".pdf"), corpo);
-            modelliScritti << base;
-            return true;
+        const auto scrittore = [this, senza](const char* tipo) {
+            return [this, senza, tipo](const QString& base) {
+                ModelloProva m;
+                m.tipo = tipo;
+                m.pagine = 1;
+                int i = 0;
+                for (const QString& nome : NomiModello()) {
+                    if (senza.contains(nome)) continue;
+                    const double x = 20 + 114 * (i % 5), y = 800 - 15 * (i / 5);
+                    m.campi.push_back(
+                        {nome.toStdString(), {{0, x, y, x + 110, y + 13}}, 0, 8, 0, false, "", {}});
+                    ++i;
+                }
+                Scrivi(Dati() + QLatin1Char('/') + base + QStringLiteral(".pdf"),
+                       QByteArray::fromStdString(m.Byte()));
+                modelliScritti << base;
+                return true;
+            };
         };
-        FinestreF24::ImpostaScrittoriModelli(scrittore, scrittore);
+        FinestreF24::ImpostaScrittoriModelli(scrittore("f24imu"), scrittore("f24imusemplificato"));
     }
 
     // The names of both templates together.

@@ -61,6 +61,60 @@ TEST_F(CalcoloCF, ChecksInOrder) {
     EXPECT_EQ(c->txtData->text(), QStringLiteral("01/01/1980"));
 }
 
+// A date typed but not a date of the calendar is told apart from a date not typed at all.
+TEST_F(CalcoloCF, BirthDateNotTypedOrNotADate) {
+    frmCFdati* c = ApriDaStrumenti();
+    const struct {
+        const char* data;
+        const char* messaggio;
+    } casi[] = {
+        {"  /  /    ", "Devi inserire la data di nascita"},
+        {"31/02/2024", "Devi inserire una data valida."},
+        {"29/02/2023", "Devi inserire una data valida."},
+        {"12/05/    ", "Devi inserire una data valida."},
+        {"00/01/1980", "Devi inserire una data valida."},
+    };
+    for (const auto& caso : casi) {
+        Riempi(c, "ROSSI", "MARIO", caso.data, "M", "ROMA");
+        c->txtCF->clear();
+        c->cmdCF->click();
+        EXPECT_EQ(finta.UltimoMessaggio(), QString::fromUtf8(caso.messaggio)) << caso.data;
+        EXPECT_EQ(finta.messaggi.back().icona, Icona::Esclamazione);
+        EXPECT_EQ(c->focusWidget(), c->txtData) << caso.data;
+        EXPECT_EQ(c->txtCF->text(), QString()) << caso.data;
+    }
+    Riempi(c, "ROSSI", "MARIO", "29/02/2024", "M", "ROMA");
+    c->cmdCF->click();
+    EXPECT_EQ(c->txtCF->text().mid(6, 5), QStringLiteral("24B29"));
+}
+
+// Types any text, letters outside ASCII included, one key a character.
+void Digita(QWidget* campo, const QString& testo) {
+    for (const QChar c : testo)
+        QTest::sendKeyEvent(QTest::Click, campo, static_cast<Qt::Key>(c.toUpper().unicode()),
+                            QString(c), Qt::NoModifier);
+}
+
+// Names go into capitals letter by letter within Windows-1252, the archives' code page: ß and µ
+// have no capital there and stay as they are.
+TEST_F(CalcoloCF, NamesInCapitalsOfTheArchivesCodePage) {
+    const QString digitato = QStringLiteral("nicolò àéñ ßµ ÿšžœ");
+    const QString atteso = QStringLiteral("NICOLÒ ÀÉÑ ßµ ŸŠŽŒ");
+    frmCFdati* c = ApriDaStrumenti();
+    c->show();
+    Digita(c->txtNome, digitato);
+    EXPECT_EQ(c->txtNome->text(), atteso);
+    c->txtCognome->setText(digitato);
+    EXPECT_EQ(c->txtCognome->text(), atteso);
+    c->cmdReturn->click();
+
+    frmF24* f = frmF24::Apri(false);
+    Digita(f->txtCognome, digitato);
+    EXPECT_EQ(f->txtCognome->text(), atteso);
+    f->txtComuneR->setText(QStringLiteral("forlì"));
+    EXPECT_EQ(f->txtComuneR->text(), QStringLiteral("FORLÌ"));
+}
+
 TEST_F(CalcoloCF, UnknownPlaceAndSexBox) {
     frmCFdati* c = ApriDaStrumenti();
     c->show();

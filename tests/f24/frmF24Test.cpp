@@ -22,6 +22,9 @@ void Compila(frmF24* f, InterazioneFinta& finta) {
 }
 
 TEST_F(FinestraF24, WithoutTemplatesNothingIsOpened) {
+    // A template copy that cannot be written (the viewer holds it, the disk is full).
+    FinestreF24::ImpostaScrittoriModelli([](const QString&) { return false; },
+                                         [](const QString&) { return false; });
     frmF24* f = Apri();
     f->txtCognome->setText(QStringLiteral("ROSSI"));
     Compila(f, finta);
@@ -33,7 +36,7 @@ TEST_F(FinestraF24, WithoutTemplatesNothingIsOpened) {
     EXPECT_FALSE(QFile::exists(Dati() + "/" + kBase + ".fdf"));
 }
 
-TEST_F(FinestraF24, CompilesOneSheetAndOpensItsFdf) {
+TEST_F(FinestraF24, CompilesOneSheetAndOpensTheFilledForm) {
     ModelliFinti();
     frmF24* f = Apri();
     QTest::keyClicks(f->txtDelega, QStringLiteral("banca"));
@@ -42,7 +45,14 @@ TEST_F(FinestraF24, CompilesOneSheetAndOpensItsFdf) {
     Compila(f, finta);
     EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
     const QString fdf = Dati() + "/" + kBase + ".fdf";
-    EXPECT_EQ(finta.documentiAperti, QStringList{fdf});
+    // The pair stays in datiF24; the form filled from it is what opens.
+    EXPECT_EQ(finta.documentiAperti, QStringList{Compilato(kBase)});
+    EXPECT_TRUE(QFile::exists(Dati() + "/" + kBase + ".pdf"));
+    const QByteArray compilato = Leggi(Compilato(kBase));
+    EXPECT_TRUE(compilato.startsWith(Leggi(Dati() + "/" + kBase + ".pdf")));
+    EXPECT_TRUE(compilato.contains("/T(delega)"));
+    EXPECT_TRUE(compilato.contains("/V(BANCA)"));
+    EXPECT_TRUE(compilato.contains("(U) Tj"));
     EXPECT_EQ(Modulo1::NomeFileF24, kBase);
     const QByteArray dati = Leggi(fdf);
     EXPECT_TRUE(dati.startsWith("%FDF-1.2\r\n"));
@@ -70,7 +80,10 @@ TEST_F(FinestraF24, FiveRowsMakeTwoSheetsOpenedSecondFirst) {
                              "2 finale."));
     EXPECT_EQ(finta.messaggi[0].icona, Icona::Informazione);
     EXPECT_EQ(finta.documentiAperti,
-              (QStringList{Dati() + "/" + kBase + "_2.fdf", Dati() + "/" + kBase + "_1.fdf"}));
+              (QStringList{Compilato(kBase + "_2"), Compilato(kBase + "_1")}));
+    for (const char* foglio : {"_1", "_2"})
+        for (const char* estensione : {".pdf", ".fdf"})
+            EXPECT_TRUE(QFile::exists(Dati() + "/" + kBase + foglio + estensione));
     EXPECT_TRUE(Leggi(Dati() + "/" + kBase + "_2.fdf").contains("<</T(cotri1)/V(3919)>>"));
 }
 
@@ -83,11 +96,44 @@ TEST_F(FinestraF24, SimplifiedFormAndMissingFieldNotice) {
     EXPECT_EQ(finta.messaggi[0].testo,
               QStringLiteral("Scrittura FDF: Nome campo inesistente el11"));
     EXPECT_EQ(finta.messaggi[0].icona, Icona::Nessuna);
-    EXPECT_EQ(finta.documentiAperti, QStringList{Dati() + "/" + kBase + "_s.fdf"});
+    EXPECT_EQ(finta.documentiAperti, QStringList{Compilato(kBase + "_s")});
     const QByteArray dati = Leggi(Dati() + "/" + kBase + "_s.fdf");
     EXPECT_TRUE(dati.contains("<</T(el12)/V(L)>>"));
     EXPECT_TRUE(dati.contains("<</T(detrazione1)/V(100)>>"));
     EXPECT_FALSE(dati.contains("indirizzo"));
+}
+
+TEST_F(FinestraF24, AFormThatCannotBeFilledOrOpenedIsNamed) {
+    // The desktop has no program for PDF files.
+    ModelliFinti();
+    finta.apreDocumenti = false;
+    frmF24* f = Apri();
+    Compila(f, finta);
+    EXPECT_EQ(finta.documentiAperti, QStringList{Compilato(kBase)});
+    ASSERT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(finta.messaggi[0].testo, "Impossibile aprire il file " + Compilato(kBase) + ".");
+    EXPECT_EQ(finta.messaggi[0].icona, Icona::Esclamazione);
+
+    // A template copy that another program made is refused, naming it.
+    const auto estraneo = [this](const QString& base) {
+        const QString pdf = Dati() + "/" + base + ".pdf";
+        QByteArray dati = Leggi(pdf);
+        Scrivi(pdf, dati.replace("/Producer(Fiscorama)", "/Producer(Fiscalia!)"));
+        return true;
+    };
+    FinestreF24::ImpostaScrittoriModelli(estraneo, estraneo);
+    finta.apreDocumenti = true;
+    QFile::remove(Compilato(kBase));
+    finta.documentiAperti.clear();
+    finta.messaggi.clear();
+    Compila(f, finta);
+    EXPECT_TRUE(finta.documentiAperti.isEmpty());
+    ASSERT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(finta.messaggi[0].testo,
+              "Il file " + Dati() + "/" + kBase +
+                  ".pdf non è un modello F24 di Fiscorama: il modello F24 compilato non è stato "
+                  "creato.");
+    EXPECT_FALSE(QFile::exists(Compilato(kBase)));
 }
 
 TEST_F(FinestraF24, MoreThanEightRowsAllowOnlyTheSimplifiedForm) {
@@ -109,6 +155,7 @@ TEST_F(FinestraF24, MoreThanEightRowsAllowOnlyTheSimplifiedForm) {
 
 TEST_F(FinestraF24, TypingRules) {
     frmF24* f = Apri();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Compilazione F24"));
     f->show();
     QTest::keyClicks(f->txtCognome, QStringLiteral("a,.;b"));
     EXPECT_EQ(f->txtCognome->text(), QStringLiteral("AB"));

@@ -1,3 +1,4 @@
+#include "LettoriPdf.h"
 #include "ProvaF24.h"
 
 #include <QListWidget>
@@ -28,9 +29,17 @@ TEST_F(ModelliFatti, ListsOpensAndDeletesOneByOne) {
     EXPECT_TRUE(m->lstF24->item(2)->text().endsWith(QStringLiteral("2")));
     EXPECT_FALSE(m->cmdLoad->isEnabled());
 
+    // These are no forms of the program: the PDF is named and nothing opens.
     m->lstF24->setCurrentRow(1);
     m->cmdLoad->click();
-    EXPECT_EQ(finta.documentiAperti, QStringList{Dati() + "/f24imu_ROSSI_H501_saldo_2013_1.fdf"});
+    EXPECT_TRUE(finta.documentiAperti.isEmpty());
+    EXPECT_EQ(finta.UltimoMessaggio().toStdString(),
+              ("Il file " + Dati() +
+               "/f24imu_ROSSI_H501_saldo_2013_1.pdf non è un modello "
+               "F24 di Fiscorama: il modello F24 compilato non è "
+               "stato creato.")
+                  .toStdString());
+    finta.messaggi.clear();
 
     finta.risposte = {Risposta::Si};
     m->cmdElimina->click();
@@ -49,6 +58,41 @@ TEST_F(ModelliFatti, ListsOpensAndDeletesOneByOne) {
     EXPECT_FALSE(QDir(Dati()).exists());
     EXPECT_FALSE(archivioModelli->isEnabled());
     EXPECT_TRUE(PrincipaleVisibile());
+}
+
+// The PDF beside the FDF is found by base name, whatever the FDF's own path of it says (the
+// FDF holds Windows-1252, the folder UTF-8), and a name holding "_" stays whole.
+TEST_F(ModelliFatti, OpensTheFormFilledFromTheFdfBesideIt) {
+    ASSERT_TRUE(QDir().mkdir(Dati()));
+    const QString base = QStringLiteral("f24imu_NICOLÒ_DE_SANCTIS_H501_saldo_2013_s");
+    ModelloProva modello = ModelloDiProva();
+    modello.tipo = "f24imusemplificato";
+    Scrivi(Dati() + "/" + base + ".pdf", QByteArray::fromStdString(modello.Byte()));
+    Scrivi(Dati() + "/" + base + ".fdf",
+           "%FDF-1.2\r\n%\xE2\xE3\xCF\xD3\r\n1 0 obj<</FDF<</Fields[\r\n"
+           "<</T(cognome)/V(NICOL\xD2 \\(DE\\) SANCTIS)>>\r\n<</T(imu1)/V(2500)>>\r\n"
+           "]/F(C:/Fiscorama/datiF24/f24imu_NICOL\xD2_DE_SANCTIS_H501_saldo_2013_s.pdf)>>>>\r\n"
+           "endobj\r\ntrailer\r\n<</Root 1 0 R>>\r\n%%EOF\r\n");
+    frmModelliF24* m = Apri();
+    ASSERT_EQ(m->lstF24->count(), 1);
+    EXPECT_EQ(m->lstF24->item(0)->text().simplified(),
+              QStringLiteral("NICOLÒ_DE_SANCTIS H501 saldo 2013 s"));
+    m->lstF24->setCurrentRow(0);
+    m->cmdLoad->click();
+    EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
+    ASSERT_EQ(finta.documentiAperti, QStringList{Compilato(base)});
+    const auto letto = LeggiConMupdf(QFile::encodeName(Compilato(base)).toStdString());
+    EXPECT_EQ(TestoNelRettangolo(letto, 0, 50, 700, 300, 716), "NICOLÒ(DE)SANCTIS");
+    EXPECT_EQ(TestoNelRettangolo(letto, 1, 300, 570, 400, 586), "2.500");
+    EXPECT_EQ(TestoNelRettangolo(letto, 1, 300, 480, 400, 496), "2.500");
+    // The window stays, and so does the pair.
+    EXPECT_EQ(frmModelliF24::Istanza(), m);
+    EXPECT_EQ(Contenuto(Dati()), (QStringList{base + ".fdf", base + ".pdf"}));
+
+    // A desktop that cannot open the filled form says which file it was.
+    finta.apreDocumenti = false;
+    m->cmdLoad->click();
+    EXPECT_EQ(finta.UltimoMessaggio(), "Impossibile aprire il file " + Compilato(base) + ".");
 }
 
 TEST_F(ModelliFatti, DeleteAllSaysDoneOnlyWhenEverythingWent) {

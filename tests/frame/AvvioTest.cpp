@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <csignal>
 
@@ -24,6 +25,28 @@ QByteArray Righe(std::initializer_list<int> campi) {
     }
     return testo;
 }
+
+Splash* SplashVisibile() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<Splash*>(w); s && s->isVisible()) return s;
+    return nullptr;
+}
+
+// What happened to the splash: shows, hides and paints, in order.
+class DiarioSplash : public QObject {
+  public:
+    QString eventi;
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (qobject_cast<Splash*>(oggetto)) {
+            if (evento->type() == QEvent::Show) eventi += QLatin1Char('S');
+            if (evento->type() == QEvent::Hide) eventi += QLatin1Char('H');
+            if (evento->type() == QEvent::Paint) eventi += QLatin1Char('P');
+        }
+        return false;
+    }
+};
 
 bool SplashAperto() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -47,6 +70,43 @@ TEST_F(CorniceProva, AvvioNormale) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(finta.messaggi.empty());
     EXPECT_FALSE(principale.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+// The pause processes no events: the splash must be on screen, painted and on top before it, as
+// it stands, not hidden and shown again by the change to topmost.
+TEST_F(CorniceProva, LoSplashEDisegnatoSopraTuttoPrimaDellaPausa) {
+    DiarioSplash diario;
+    qApp->installEventFilter(&diario);
+    auto opzioni = Opzioni();
+    opzioni.pausaSplash = 1;
+    bool esposto = false;
+    bool sopra = false;
+    QString primaDellaPausa;
+    opzioni.primaDelCalcolo = [&] {
+        Splash* splash = SplashVisibile();
+        ASSERT_NE(splash, nullptr);
+        ASSERT_NE(splash->windowHandle(), nullptr);
+        esposto = splash->windowHandle()->isExposed();
+        sopra = splash->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        primaDellaPausa = diario.eventi;
+    };
+    EXPECT_TRUE(Modulo1::Main(opzioni));
+    qApp->removeEventFilter(&diario);
+    EXPECT_TRUE(esposto);
+    EXPECT_TRUE(sopra);
+    EXPECT_FALSE(primaDellaPausa.contains(QLatin1Char('H'))) << primaDellaPausa.toStdString();
+    EXPECT_TRUE(primaDellaPausa.startsWith(QLatin1Char('S')));
+    EXPECT_TRUE(primaDellaPausa.contains(QLatin1Char('P'))) << primaDellaPausa.toStdString();
+    EXPECT_FALSE(SplashAperto());
+}
+
+// The calculation window as it first comes up shows a long municipality name whole.
+TEST_F(CorniceProva, IlComuneSiLeggeInteroAllAvvio) {
+    Avvia();
+    MainForm& m = Modulo1::Form<MainForm>();
+    m.Combo2->setEditText(QStringLiteral("SAN GIOVANNI IN PERSICETO"));
+    const QLineEdit* testo = m.Combo2->lineEdit();
+    EXPECT_GE(testo->width(), testo->fontMetrics().horizontalAdvance(m.Combo2->currentText()) + 6);
 }
 
 TEST_F(CorniceProva, SecondaIstanzaFinisceInSilenzio) {

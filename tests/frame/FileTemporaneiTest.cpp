@@ -14,10 +14,16 @@ QString Testo(std::string_view s) {
 
 // Files of other programs, some with names close to the program's own.
 const QStringList kEstranei = {
-    QStringLiteral("altro.pdf"),     QStringLiteral("nota.txt"),
-    QStringLiteral("FISCORAMA.PDF"), QStringLiteral("fiscorama.pdf.bak"),
-    QStringLiteral("codfis.imu~"),   QStringLiteral("IMUGUIDA.HTM"),
-    QStringLiteral("catasto.csv.1"), QStringLiteral("imu.dat"),
+    QStringLiteral("altro.pdf"),
+    QStringLiteral("nota.txt"),
+    QStringLiteral("FISCORAMA.PDF"),
+    QStringLiteral("fiscorama.pdf.bak"),
+    QStringLiteral("codfis.imu~"),
+    QStringLiteral("IMUGUIDA.HTM"),
+    QStringLiteral("catasto.csv.1"),
+    QStringLiteral("imu.dat"),
+    QStringLiteral("F24IMU_A_B_saldo_2013.PDF"),
+    QStringLiteral("f24imu_A_B_saldo_2013.pdf.bak"),
 };
 
 }  // namespace
@@ -29,7 +35,10 @@ class Pulizia : public CartelleDiProva {
         for (const auto n : PdfTemporanei) pdf << Testo(n);
         for (const auto n : PagineTemporanee) pagine << Testo(n);
         QStringList tutti = pdf + pagine + kEstranei;
-        tutti << Testo(FileComuni) << Testo(CsvCatasto);
+        // The F24 forms filled for viewing.
+        pdf << QStringLiteral("f24imu_ROSSI MARIO_H501_acconto_2013.pdf")
+            << QStringLiteral("f24imu_A_B_saldo_2013_s.pdf");
+        tutti << pdf.mid(10) << Testo(FileComuni) << Testo(CsvCatasto);
         for (const QString& n : tutti) Scrivi(InTemp(n), "contenuto");
         // A folder bearing a program file's name is not a file of the program.
         ASSERT_TRUE(QDir().mkpath(InTemp(QStringLiteral("sub"))));
@@ -67,9 +76,13 @@ TEST_F(Pulizia, TheTwoHalvesDeleteExactlyTheProgramsFiles) {
 }
 
 TEST_F(Pulizia, CancellaPdfTempTakesOnlyTheTenPdfFiles) {
-    ASSERT_EQ(pdf.size(), 10);
+    ASSERT_EQ(pdf.size(), 12);
     CancellaPdfTemp();
-    for (const QString& p : pdf) EXPECT_FALSE(QFile::exists(InTemp(p))) << p.toStdString();
+    for (const QString& p : pdf.mid(0, 10))
+        EXPECT_FALSE(QFile::exists(InTemp(p))) << p.toStdString();
+    for (const QString& p : pdf.mid(10)) EXPECT_TRUE(QFile::exists(InTemp(p))) << p.toStdString();
+    CancellaF24Compilati();
+    for (const QString& p : pdf.mid(10)) EXPECT_FALSE(QFile::exists(InTemp(p))) << p.toStdString();
     EXPECT_TRUE(QFile::exists(InTemp(QStringLiteral("altro.pdf"))));
     EXPECT_TRUE(QFile::exists(InTemp(Testo(FileComuni))));
 }

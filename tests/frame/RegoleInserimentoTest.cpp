@@ -254,3 +254,46 @@ TEST(OrdinaCombo, SortsTheComboNewestFirst) {
     EXPECT_TRUE(InCombo(QStringLiteral("2014"), &combo));
     EXPECT_FALSE(InCombo(QStringLiteral("201"), &combo));
 }
+
+// A window puts the focus on a field while a message box has the activation (the field the
+// message names): the field's text is selected when the window comes back, as entering it does.
+// A user coming back to the window finds the caret where it was.
+TEST(CampoData, FocusGivenWhileAnotherWindowIsActiveSelectsOnReturn) {
+    InterazioneFinta finta;
+    QWidget finestra;
+    auto* layout = new QVBoxLayout(&finestra);
+    auto* nome = new QLineEdit(QStringLiteral("ROSSI"));
+    auto* data = new QLineEdit;
+    layout->addWidget(nome);
+    layout->addWidget(data);
+    CampoTesto(nome);
+    CampoData(data);
+    data->setText(QStringLiteral("31/02/2024"));
+    finestra.show();
+    QWidget messaggio;
+    messaggio.show();
+    QApplication::processEvents();
+    const auto attiva = [](QWidget* w) {
+        QApplication::setActiveWindow(w);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), w);
+    };
+
+    attiva(&finestra);
+    nome->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    nome->setCursorPosition(2);
+    attiva(&messaggio);
+    attiva(&finestra);
+    EXPECT_TRUE(nome->hasFocus());
+    EXPECT_EQ(nome->selectedText(), QString());
+    EXPECT_EQ(nome->cursorPosition(), 2);
+
+    attiva(&messaggio);
+    data->setFocus(Qt::OtherFocusReason);
+    attiva(&finestra);
+    EXPECT_TRUE(data->hasFocus());
+    EXPECT_EQ(data->selectedText(), QStringLiteral("31/02/2024"));
+    QTest::keyClicks(data, QStringLiteral("01011980"));
+    EXPECT_EQ(data->text(), QStringLiteral("01/01/1980"));
+}

@@ -186,3 +186,32 @@ TEST_F(Risorse, AtomicWriteFailsCleanly) {
     EXPECT_TRUE(QFile::exists(InTemp(QStringLiteral("nuovo.dat"))));
     EXPECT_EQ(QFileInfo(InTemp(QStringLiteral("nuovo.dat"))).size(), 0);
 }
+
+// When the desktop has no program for a page or a form (or cannot start it), the user is told
+// which file it was.
+TEST_F(Risorse, ADocumentTheDesktopCannotOpenIsNamed) {
+    finta.apreDocumenti = false;
+    struct Caso {
+        std::function<bool()> apri;
+        QString file;
+        QString risorsa;
+    };
+    const std::vector<Caso> casi = {
+        {[] { return ApriPaginaHtml(QStringLiteral("imuguida.htm"), 106); },
+         QStringLiteral("imuguida.htm"), QStringLiteral(":/pagine/imuguida.htm")},
+        {ApriF24Vuoto, QStringLiteral("f24imu.pdf"), QStringLiteral(":/moduli/f24imu.pdf")},
+        {ApriF24SemplificatoVuoto, QStringLiteral("f24imusemplificato.pdf"),
+         QStringLiteral(":/moduli/f24imusemplificato.pdf")},
+        {ApriDichiarazioneVuota, QStringLiteral("dichiarazioneIMU.pdf"),
+         QStringLiteral(":/moduli/dichiarazioneIMU.pdf")},
+    };
+    for (const auto& c : casi) {
+        if (!QFile::exists(c.risorsa)) continue;
+        finta.messaggi.clear();
+        EXPECT_FALSE(c.apri()) << c.file.toStdString();
+        ASSERT_EQ(finta.messaggi.size(), 1u) << c.file.toStdString();
+        EXPECT_EQ(finta.messaggi[0].testo,
+                  QStringLiteral("Impossibile aprire il file ") + InTemp(c.file) + ".");
+        EXPECT_EQ(finta.messaggi[0].icona, Icona::Esclamazione);
+    }
+}

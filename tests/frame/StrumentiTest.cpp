@@ -219,13 +219,23 @@ TEST_F(FinestraStrumenti, AnImportHoldingNoRecordOrALoneCrIsRefused) {
 }
 
 TEST_F(FinestraStrumenti, BlankFormsAreWrittenAndOpened) {
-    S().cmdDicIMU->click();
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    // Either the form was opened, or the user was told it could not be written.
-    EXPECT_EQ(finta.documentiAperti.size() + static_cast<qsizetype>(finta.messaggi.size()), 1);
-    if (!finta.documentiAperti.isEmpty()) {
-        EXPECT_EQ(finta.documentiAperti.back(), InTemp(QStringLiteral("dichiarazioneIMU.pdf")));
+    const struct {
+        QPushButton* pulsante;
+        const char* file;
+    } casi[] = {{S().cmdDownloadF24, "f24imu.pdf"},
+                {S().cmdEsempio, "f24imusemplificato.pdf"},
+                {S().cmdDicIMU, "dichiarazioneIMU.pdf"}};
+    for (const auto& c : casi) {
+        finta.documentiAperti.clear();
+        c.pulsante->click();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        const QString file = InTemp(QLatin1String(c.file));
+        EXPECT_EQ(finta.documentiAperti, QStringList{file});
+        QFile risorsa(QStringLiteral(":/moduli/") + QLatin1String(c.file));
+        ASSERT_TRUE(risorsa.open(QIODevice::ReadOnly)) << c.file;
+        EXPECT_EQ(Leggi(file), risorsa.readAll()) << c.file;
     }
+    EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
 }
 
 TEST_F(FinestraStrumenti, TheOtherToolsHideAndShowTheMainWindow) {

@@ -126,6 +126,10 @@ TEST(Maiuscolo, AsciiAndLatinLetters) {
     EXPECT_EQ(Maiuscolo("forl\xc3\xac d'\xc3\xa8"), "FORL\xc3\x8c D'\xc3\x88");
     EXPECT_EQ(Maiuscolo("\xc3\xb7"), "\xc3\xb7");
     EXPECT_EQ(Maiuscolo("1,a;\xc3"), "1,A;\xc3");
+    // Every small letter of Windows-1252 has its capital there: ÿ š ž œ too. ß and µ have none,
+    // and stay.
+    EXPECT_EQ(Maiuscolo("\xc3\xbf\xc5\xa1\xc5\xbe\xc5\x93\xc3\xb1\xc3\x9f\xc2\xb5"),
+              "\xc5\xb8\xc5\xa0\xc5\xbd\xc5\x92\xc3\x91\xc3\x9f\xc2\xb5");
 }
 
 TEST(TabellaComuni, TheEmbeddedListLoadsWhole) {

@@ -36,6 +36,15 @@ TEST_F(StampaGuiTest, AWrittenReportIsOpenedFromTheTemporaryFolder) {
     EXPECT_EQ(Contenuto(temp), QStringList{QStringLiteral("ravvedimentoimu.pdf")});
 }
 
+TEST_F(StampaGuiTest, AReportTheDesktopCannotOpenIsNamed) {
+    finta.apreDocumenti = false;
+    EXPECT_TRUE(ScriviEApri(QStringLiteral("ravvedimentoimu.pdf"), Ravvedimento));
+    ASSERT_EQ(finta.messaggi.size(), 1U);
+    EXPECT_EQ(finta.messaggi[0].testo, QStringLiteral("Impossibile aprire il file ") +
+                                           InTemp(QStringLiteral("ravvedimentoimu.pdf")) + ".");
+    EXPECT_EQ(finta.messaggi[0].icona, Icona::Esclamazione);
+}
+
 TEST_F(StampaGuiTest, AFailedWriteIsToldAndNothingIsOpened) {
     // Something the report cannot replace stands where it should go.
     ASSERT_TRUE(QDir(temp).mkdir(QStringLiteral("ravvedimentoimu.pdf")));

@@ -46,7 +46,7 @@ QString InterazioneFinta::ScegliFile(const QString&, const QString&, const QStri
 
 bool InterazioneFinta::ApriDocumento(const QString& percorso) {
     documentiAperti << percorso;
-    return true;
+    return apreDocumenti;
 }
 
 bool InterazioneFinta::ApriIndirizzo(const QString& indirizzo) {

@@ -30,6 +30,8 @@ class InterazioneFinta : public Interazione {
     std::deque<QString> cartelle;
     std::deque<QString> file;
     QDate oggi{2026, 12, 14};
+    // False: the desktop opens no document (each is still recorded).
+    bool apreDocumenti = true;
 
     // What was shown or done.
     std::vector<MessaggioMostrato> messaggi;

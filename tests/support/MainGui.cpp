@@ -1,4 +1,6 @@
 // Entry point of the window tests: one QApplication on the offscreen platform.
+#include "frame/InvioSuiPulsanti.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -7,6 +9,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The keyboard as the program sets it up.
+    Modulo1::InstallaInvioSuiPulsanti(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

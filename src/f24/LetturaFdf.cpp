@@ -1,0 +1,51 @@
+#include "f24/LetturaFdf.h"
+
+#include "f24/OggettiPdf.h"
+
+namespace LetturaFdf {
+
+using OggettiPdf::Oggetto;
+using Tipo = OggettiPdf::Oggetto::Tipo;
+
+namespace {
+
+constexpr int kProfonditaMassima = 16;
+
+bool Visita(const Oggetto& campo, const std::string& genitore, int profondita,
+            std::vector<ValoreFdf>& valori) {
+    if (profondita > kProfonditaMassima || !campo.E(Tipo::Dizionario)) return false;
+    const Oggetto* t = campo.Voce("T");
+    if (!t || !t->E(Tipo::Stringa)) return false;
+    const std::string nome = genitore.empty() ? t->testo : genitore + "." + t->testo;
+    if (const Oggetto* v = campo.Voce("V")) {
+        if (v->E(Tipo::Stringa) || v->E(Tipo::Nome)) valori.push_back({nome, v->testo});
+    }
+    if (const Oggetto* kids = campo.Voce("Kids")) {
+        if (!kids->E(Tipo::Array)) return false;
+        for (const Oggetto& k : kids->elementi)
+            if (!Visita(k, nome, profondita + 1, valori)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<ValoreFdf>> Leggi(std::string_view byte) {
+    if (byte.substr(0, 5) != "%FDF-") return std::nullopt;
+    const auto obj = byte.find("obj");
+    if (obj == std::string_view::npos) return std::nullopt;
+    std::size_t pos = obj + 3;
+    const auto radice = OggettiPdf::LeggiOggetto(byte, pos);
+    if (!radice) return std::nullopt;
+    const Oggetto* fdf = radice->Voce("FDF");
+    if (!fdf || !fdf->E(Tipo::Dizionario)) return std::nullopt;
+    std::vector<ValoreFdf> valori;
+    const Oggetto* campi = fdf->Voce("Fields");
+    if (!campi) return valori;
+    if (!campi->E(Tipo::Array)) return std::nullopt;
+    for (const Oggetto& c : campi->elementi)
+        if (!Visita(c, "", 0, valori)) return std::nullopt;
+    return valori;
+}
+
+}  // namespace LetturaFdf

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The field values an FDF file carries, as the program's FDF writer makes them and as the format
+// allows: fields nested through /Kids or named with dotted full names.
+namespace LetturaFdf {
+
+struct ValoreFdf {
+    // Full name, partial names joined by "."; bytes as in the file.
+    std::string nome;
+    // The value's bytes (Windows-1252 for the program's own files); a name value without its "/".
+    std::string valore;
+};
+
+// The values in file order (a name may come more than once; the last one counts), or nothing
+// when the bytes are no FDF.
+std::optional<std::vector<ValoreFdf>> Leggi(std::string_view byte);
+
+}  // namespace LetturaFdf

@@ -1,0 +1,301 @@
+#include "f24/ModelloPdf.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <unordered_set>
+
+namespace ModelloPdf {
+
+using OggettiPdf::Oggetto;
+using Tipo = OggettiPdf::Oggetto::Tipo;
+
+namespace {
+
+constexpr int kProfonditaCampi = 16;
+// Far more than a form holds; a bound against a crafted cross-reference table.
+constexpr long kOggettiMassimi = 1'000'000;
+
+struct Errore {
+    std::string motivo;
+};
+
+struct Ereditati {
+    std::string tipoCampo;
+    std::string aspetto;
+    int allineamento = 0;
+    int lunghezza = 0;
+    long opzioni = 0;
+    std::string valore;
+};
+
+bool FineRiga(char c) {
+    return c == '\r' || c == '\n';
+}
+
+void SaltaFineRiga(std::string_view b, std::size_t& pos) {
+    while (pos < b.size() && (FineRiga(b[pos]) || b[pos] == ' ')) ++pos;
+}
+
+std::optional<long> Intero(std::string_view b, std::size_t& pos) {
+    while (pos < b.size() && b[pos] == ' ') ++pos;
+    const std::size_t inizio = pos;
+    while (pos < b.size() && b[pos] >= '0' && b[pos] <= '9') ++pos;
+    if (pos == inizio || pos - inizio > 10) return std::nullopt;
+    long v = 0;
+    std::from_chars(b.data() + inizio, b.data() + pos, v);
+    return v;
+}
+
+long InteroDi(const Oggetto* o, long predefinito) {
+    if (!o) return predefinito;
+    const auto v = o->Valore();
+    return v && std::isfinite(*v) && std::fabs(*v) < 1e9 ? static_cast<long>(*v) : predefinito;
+}
+
+class Lettore {
+  public:
+    explicit Lettore(std::string_view byte) : b_(byte) {}
+
+    std::variant<Modello, std::string> Leggi() {
+        try {
+            Modello m;
+            LeggiXref(m);
+            LeggiInfo(m);
+            LeggiModulo(m);
+            return m;
+        } catch (const Errore& e) {
+            return e.motivo;
+        }
+    }
+
+  private:
+    [[noreturn]] static void Rifiuta(std::string motivo) { throw Errore{std::move(motivo)}; }
+
+    void LeggiXref(Modello& m) {
+        if (b_.substr(0, 7) != "%PDF-1.") Rifiuta("intestazione PDF mancante");
+        // One revision: one end-of-file mark, at the end.
+        const auto fine = b_.rfind("%%EOF");
+        if (fine == std::string_view::npos || b_.find("%%EOF") != fine ||
+            b_.find_first_not_of("\r\n", fine + 5) != std::string_view::npos)
+            Rifiuta("il file non termina con un'unica revisione");
+        const auto sx = b_.rfind("startxref", fine);
+        if (sx == std::string_view::npos) Rifiuta("startxref mancante");
+        std::size_t pos = sx + 9;
+        SaltaFineRiga(b_, pos);
+        const auto inizio = Intero(b_, pos);
+        if (!inizio || static_cast<std::size_t>(*inizio) >= b_.size())
+            Rifiuta("startxref non valido");
+        m.inizioXref = static_cast<std::size_t>(*inizio);
+        pos = m.inizioXref;
+        if (b_.substr(pos, 4) != "xref") Rifiuta("tabella dei riferimenti classica mancante");
+        pos += 4;
+        SaltaFineRiga(b_, pos);
+        while (b_.substr(pos, 7) != "trailer") {
+            const auto primo = Intero(b_, pos);
+            const auto quanti = Intero(b_, pos);
+            if (!primo || !quanti || *primo + *quanti > kOggettiMassimi)
+                Rifiuta("sezione della tabella dei riferimenti non valida");
+            SaltaFineRiga(b_, pos);
+            if (posizioni_.size() < static_cast<std::size_t>(*primo + *quanti))
+                posizioni_.resize(static_cast<std::size_t>(*primo + *quanti), 0);
+            for (long i = 0; i < *quanti; ++i, pos += 20) {
+                if (pos + 20 > b_.size()) Rifiuta("tabella dei riferimenti troncata");
+                const std::string_view voce = b_.substr(pos, 20);
+                if (voce[10] != ' ' || voce[16] != ' ' || (voce[17] != 'n' && voce[17] != 'f'))
+                    Rifiuta("voce della tabella dei riferimenti non valida");
+                std::size_t p = 0;
+                const auto offset = Intero(voce, p);
+                if (!offset) Rifiuta("voce della tabella dei riferimenti non valida");
+                if (voce[17] == 'n') posizioni_[static_cast<std::size_t>(*primo + i)] = *offset;
+            }
+        }
+        pos += 7;
+        auto trailer = OggettiPdf::LeggiOggetto(b_, pos);
+        if (!trailer || !trailer->E(Tipo::Dizionario)) Rifiuta("trailer non valido");
+        if (trailer->Voce("Prev") || trailer->Voce("XRefStm"))
+            Rifiuta("il file ha più di una revisione");
+        m.dimensione = InteroDi(trailer->Voce("Size"), 0);
+        if (m.dimensione <= 0 || m.dimensione > kOggettiMassimi)
+            Rifiuta("/Size del trailer non valido");
+        if (!trailer->Voce("Root") || !trailer->Voce("Info")) Rifiuta("/Root o /Info mancante");
+        m.trailer = std::move(*trailer);
+    }
+
+    Oggetto Risolvi(const Oggetto& o) {
+        if (!o.E(Tipo::Riferimento)) return o;
+        if (o.numero <= 0 || static_cast<std::size_t>(o.numero) >= posizioni_.size() ||
+            posizioni_[static_cast<std::size_t>(o.numero)] == 0)
+            Rifiuta("oggetto " + std::to_string(o.numero) + " assente");
+        auto letto = OggettiPdf::LeggiOggettoIndiretto(
+            b_, static_cast<std::size_t>(posizioni_[static_cast<std::size_t>(o.numero)]), o.numero);
+        if (!letto) Rifiuta("oggetto " + std::to_string(o.numero) + " illeggibile");
+        return std::move(*letto);
+    }
+
+    Oggetto Dizionario(const Oggetto* o, const char* cosa) {
+        if (!o) Rifiuta(std::string(cosa) + " mancante");
+        Oggetto d = Risolvi(*o);
+        if (!d.E(Tipo::Dizionario)) Rifiuta(std::string(cosa) + " non valido");
+        return d;
+    }
+
+    void LeggiInfo(Modello& m) {
+        const Oggetto info = Dizionario(m.trailer.Voce("Info"), "/Info");
+        const Oggetto* produttore = info.Voce("Producer");
+        if (!produttore || !produttore->E(Tipo::Stringa) || produttore->testo != "Fiscorama")
+            Rifiuta("non prodotto da Fiscorama");
+        const Oggetto* tipo = info.Voce("FiscoramaModello");
+        if (!tipo || !tipo->E(Tipo::Stringa) ||
+            (tipo->testo != "f24imu" && tipo->testo != "f24imusemplificato"))
+            Rifiuta("non è un modello F24");
+        m.tipo = tipo->testo;
+    }
+
+    // The pages in order, through the page tree.
+    void LeggiPagine(const Oggetto& nodo, int profondita) {
+        if (profondita > kProfonditaCampi) Rifiuta("albero delle pagine troppo profondo");
+        const Oggetto* kids = nodo.Voce("Kids");
+        if (!kids) return;
+        const Oggetto elenco = Risolvi(*kids);
+        if (!elenco.E(Tipo::Array)) Rifiuta("/Kids delle pagine non valido");
+        for (const Oggetto& k : elenco.elementi) {
+            if (!k.E(Tipo::Riferimento)) Rifiuta("pagina non indiretta");
+            const Oggetto figlio = Dizionario(&k, "pagina");
+            const Oggetto* tipo = figlio.Voce("Type");
+            if (tipo && tipo->E(Tipo::Nome) && tipo->testo == "Pages") {
+                LeggiPagine(figlio, profondita + 1);
+            } else if (!pagine_.emplace(k.numero, static_cast<int>(pagine_.size())).second) {
+                Rifiuta("pagina ripetuta");
+            }
+        }
+    }
+
+    void LeggiModulo(Modello& m) {
+        const Oggetto catalogo = Dizionario(m.trailer.Voce("Root"), "/Root");
+        LeggiPagine(Dizionario(catalogo.Voce("Pages"), "/Pages"), 0);
+        const Oggetto modulo = Dizionario(catalogo.Voce("AcroForm"), "/AcroForm");
+        const Oggetto risorse = Dizionario(modulo.Voce("DR"), "/DR");
+        const Oggetto font = Dizionario(risorse.Voce("Font"), "/Font");
+        const Oggetto* helv = font.Voce("Helv");
+        if (!helv || !helv->E(Tipo::Riferimento)) Rifiuta("font /Helv mancante");
+        m.fontTesto = *helv;
+        Ereditati radice;
+        if (const Oggetto* da = modulo.Voce("DA"); da && da->E(Tipo::Stringa))
+            radice.aspetto = da->testo;
+        radice.allineamento = static_cast<int>(InteroDi(modulo.Voce("Q"), 0));
+        const Oggetto campi = Risolvi(modulo.Voce("Fields") ? *modulo.Voce("Fields") : Oggetto());
+        if (!campi.E(Tipo::Array)) Rifiuta("/Fields mancante");
+        for (const Oggetto& rif : campi.elementi) Visita(m, rif, "", radice, 0);
+        if (m.campi.empty()) Rifiuta("nessun campo");
+        for (std::size_t i = 0; i < m.campi.size(); ++i)
+            if (!m.indice.emplace(m.campi[i].nome, i).second)
+                Rifiuta("campo " + m.campi[i].nome + " ripetuto");
+    }
+
+    Casella LeggiCasella(long numero, int generazione, Oggetto diz) const {
+        const Oggetto* r = diz.Voce("Rect");
+        if (!r || !r->E(Tipo::Array) || r->elementi.size() != 4) Rifiuta("casella senza /Rect");
+        double v[4];
+        for (int i = 0; i < 4; ++i) {
+            const auto x = r->elementi[static_cast<std::size_t>(i)].Valore();
+            if (!x || !std::isfinite(*x)) Rifiuta("/Rect non valido");
+            v[i] = *x;
+        }
+        Casella c;
+        c.numero = numero;
+        c.generazione = generazione;
+        c.x1 = std::min(v[0], v[2]);
+        c.x2 = std::max(v[0], v[2]);
+        c.y1 = std::min(v[1], v[3]);
+        c.y2 = std::max(v[1], v[3]);
+        if (const Oggetto* p = diz.Voce("P"); p && p->E(Tipo::Riferimento)) {
+            const auto it = pagine_.find(p->numero);
+            if (it != pagine_.end()) c.pagina = it->second;
+        }
+        c.dizionario = std::move(diz);
+        return c;
+    }
+
+    void Visita(Modello& m, const Oggetto& rif, const std::string& genitore, Ereditati ered,
+                int profondita) {
+        if (profondita > kProfonditaCampi) Rifiuta("campi annidati troppo a fondo");
+        if (!rif.E(Tipo::Riferimento)) Rifiuta("campo non indiretto");
+        if (!visitati_.insert(rif.numero).second) Rifiuta("campo ripetuto nell'albero");
+        Oggetto diz = Risolvi(rif);
+        if (!diz.E(Tipo::Dizionario)) Rifiuta("campo non valido");
+
+        std::string nome = genitore;
+        if (const Oggetto* t = diz.Voce("T"); t && t->E(Tipo::Stringa))
+            nome = genitore.empty() ? t->testo : genitore + "." + t->testo;
+        if (const Oggetto* ft = diz.Voce("FT"); ft && ft->E(Tipo::Nome)) ered.tipoCampo = ft->testo;
+        if (const Oggetto* da = diz.Voce("DA"); da && da->E(Tipo::Stringa))
+            ered.aspetto = da->testo;
+        ered.allineamento = static_cast<int>(InteroDi(diz.Voce("Q"), ered.allineamento));
+        ered.lunghezza = static_cast<int>(InteroDi(diz.Voce("MaxLen"), ered.lunghezza));
+        ered.opzioni = InteroDi(diz.Voce("Ff"), ered.opzioni);
+        if (const Oggetto* v = diz.Voce("V"); v && v->E(Tipo::Stringa)) ered.valore = v->testo;
+
+        Campo campo;
+        std::vector<std::pair<Oggetto, Oggetto>> figli;  // reference, dictionary
+        if (const Oggetto* kids = diz.Voce("Kids")) {
+            const Oggetto elenco = Risolvi(*kids);
+            if (!elenco.E(Tipo::Array)) Rifiuta("/Kids non valido");
+            for (const Oggetto& k : elenco.elementi) {
+                if (!k.E(Tipo::Riferimento)) Rifiuta("figlio non indiretto");
+                Oggetto kd = Risolvi(k);
+                if (!kd.E(Tipo::Dizionario)) Rifiuta("figlio non valido");
+                if (kd.Voce("T")) {
+                    figli.emplace_back(k, std::move(kd));
+                } else {
+                    if (!visitati_.insert(k.numero).second) Rifiuta("casella ripetuta");
+                    campo.caselle.push_back(LeggiCasella(k.numero, k.generazione, std::move(kd)));
+                }
+            }
+        }
+        if (!figli.empty()) {
+            if (!campo.caselle.empty()) Rifiuta("campo con figli e caselle insieme");
+            for (const auto& [k, kd] : figli) Visita(m, k, nome, ered, profondita + 1);
+            return;
+        }
+        if (nome.empty()) Rifiuta("campo senza nome");
+        const Oggetto* sottotipo = diz.Voce("Subtype");
+        if (campo.caselle.empty() && sottotipo && sottotipo->E(Tipo::Nome) &&
+            sottotipo->testo == "Widget") {
+            campo.caselle.push_back(LeggiCasella(rif.numero, rif.generazione, diz));
+            campo.unitoAllaCasella = true;
+        }
+        if (campo.caselle.empty()) Rifiuta("campo " + nome + " senza caselle");
+        // Only text fields are filled; any other kind is left as the form has it.
+        if (ered.tipoCampo != "Tx") return;
+        campo.nome = std::move(nome);
+        campo.numero = rif.numero;
+        campo.generazione = rif.generazione;
+        campo.dizionario = std::move(diz);
+        campo.aspettoPredefinito = ered.aspetto;
+        campo.allineamento = ered.allineamento;
+        campo.lunghezzaMassima = ered.lunghezza;
+        campo.opzioni = ered.opzioni;
+        campo.valore = ered.valore;
+        m.campi.push_back(std::move(campo));
+    }
+
+    std::string_view b_;
+    std::vector<long> posizioni_;
+    std::unordered_set<long> visitati_;
+    std::unordered_map<long, int> pagine_;  // page object to its index
+};
+
+}  // namespace
+
+const Campo* Modello::Trova(std::string_view nome) const {
+    const auto it = indice.find(std::string(nome));
+    return it == indice.end() ? nullptr : &campi[it->second];
+}
+
+std::variant<Modello, std::string> Leggi(std::string_view byte) {
+    return Lettore(byte).Leggi();
+}
+
+}  // namespace ModelloPdf

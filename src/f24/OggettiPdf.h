@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The objects of a PDF or FDF file as far as filling a form needs them: read from the bytes and
+// written back. Strings and names keep their bytes; numbers keep the text they were written with,
+// so an object read and written again says the same.
+namespace OggettiPdf {
+
+struct Oggetto {
+    enum class Tipo { Nullo, Booleano, Numero, Stringa, Nome, Array, Dizionario, Riferimento };
+
+    Tipo tipo = Tipo::Nullo;
+    // Numero: the number as written; Stringa: its bytes; Nome: without the "/"; Booleano: "true"
+    // or "false".
+    std::string testo;
+    // Riferimento: object and generation number.
+    long numero = 0;
+    int generazione = 0;
+    // Stringa: written "<...>" rather than "(...)".
+    bool esadecimale = false;
+    // Array: the items; Dizionario: the values, each under the key of the same index.
+    std::vector<Oggetto> elementi;
+    std::vector<std::string> chiavi;
+
+    bool E(Tipo t) const { return tipo == t; }
+
+    // Dictionary entry, or nullptr when absent (or when this is no dictionary).
+    const Oggetto* Voce(std::string_view chiave) const;
+    // Replaces the entry, or adds it at the end.
+    void Imposta(std::string_view chiave, Oggetto valore);
+    void Rimuovi(std::string_view chiave);
+
+    // The number's value; nothing when this is no number.
+    std::optional<double> Valore() const;
+
+    static Oggetto Intero(long n);
+    static Oggetto NumeroReale(double n);
+    static Oggetto StringaLetterale(std::string byte);
+    static Oggetto StringaEsadecimale(std::string byte);
+    static Oggetto NomePdf(std::string nome);
+    static Oggetto Rif(long numero, int generazione = 0);
+    static Oggetto NuovoDizionario();
+    static Oggetto NuovoArray();
+};
+
+// Reads one object starting at `pos` (blanks and comments before it are skipped) and leaves `pos`
+// after it; nothing on malformed bytes. Recursion is bounded, so hostile nesting cannot overflow
+// the stack.
+std::optional<Oggetto> LeggiOggetto(std::string_view byte, std::size_t& pos);
+
+// An indirect object "n g obj ... endobj" at `posizione`: its value, when its header carries
+// `numero`. The data of a stream are not read.
+std::optional<Oggetto> LeggiOggettoIndiretto(std::string_view byte, std::size_t posizione,
+                                             long numero);
+
+// The object as bytes, on one line.
+std::string Scrivi(const Oggetto& o);
+void Scrivi(const Oggetto& o, std::string& uscita);
+
+// Bytes as a literal string "(...)": "\", "(" and ")" escaped, line breaks written as "\r", "\n".
+std::string StringaPdf(std::string_view byte);
+
+// A number with at most three decimals and no trailing zeros ("12.5", "3", "-0.25").
+std::string Numero(double n);
+
+}  // namespace OggettiPdf

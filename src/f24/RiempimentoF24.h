@@ -1,0 +1,29 @@
+#pragma once
+
+#include "f24/LetturaFdf.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Fills one of the program's F24 templates with the values of an FDF, for viewers that open no
+// FDF and run no form scripts. The result is the template's bytes followed by one incremental
+// update: each filled field gets its /V and each of its boxes an appearance stream that draws the
+// value (with the amounts and totals the template's scripts would show), so every reader shows
+// and prints the form, and it stays editable.
+namespace RiempimentoF24 {
+
+// The filled PDF, or nothing when the template is not one of the program's F24 templates (the
+// reason in `motivo`). Names the template lacks are skipped.
+std::optional<std::string> Riempi(std::string_view modello,
+                                  const std::vector<LetturaFdf::ValoreFdf>& valori,
+                                  std::string* motivo = nullptr);
+
+// Reads the template and the FDF and writes the filled PDF to `uscita`, whole or not at all.
+// Empty on success; otherwise the message for the user, naming the file at fault.
+std::string CompilaModello(const std::filesystem::path& modello, const std::filesystem::path& fdf,
+                           const std::filesystem::path& uscita);
+
+}  // namespace RiempimentoF24

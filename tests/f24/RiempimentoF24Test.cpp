@@ -1,0 +1,315 @@
+#include "CartellaTemporanea.h"
+#include "LettoriPdf.h"
+#include "ModelloProva.h"
+#include "f24/LetturaFdf.h"
+#include "f24/RiempimentoF24.h"
+#include "f24/ScritturaFdf.h"
+#include "f24/ValoriF24.h"
+
+#include <map>
+#include <random>
+
+namespace {
+
+using RiempimentoF24::Riempi;
+using Valori = std::vector<LetturaFdf::ValoreFdf>;
+
+// The value of each field as qpdf reads the filled file (UTF-8), by full name.
+std::map<std::string, std::string> ValoriQpdf(const std::filesystem::path& pdf) {
+    std::string json;
+    Comando("qpdf --json --json-key=acroform " + Virgolettato(pdf), &json);
+    std::map<std::string, std::string> valori;
+    const auto stringa = [&](std::size_t i) {
+        std::string s;
+        for (; i < json.size() && json[i] != '"'; ++i) {
+            if (json[i] == '\\') ++i;
+            s += json[i];
+        }
+        return s;
+    };
+    for (std::size_t i = json.find("\"fullname\": \""); i != std::string::npos;
+         i = json.find("\"fullname\": \"", i + 1)) {
+        const std::string nome = stringa(i + 13);
+        const auto v = json.find("\"value\": ", i);
+        if (v == std::string::npos) break;
+        valori[nome] = json.compare(v + 9, 3, "\"u:") == 0 ? stringa(v + 12) : "";
+    }
+    return valori;
+}
+
+// qpdf's complaints; empty when the file is clean.
+std::string ControlloQpdf(const std::filesystem::path& pdf) {
+    std::string out;
+    const int stato = Comando("qpdf --check " + Virgolettato(pdf) + " 2>&1", &out);
+    if (stato == 0 && out.find("WARNING") == std::string::npos) return {};
+    return out;
+}
+
+class Riempimento : public CartellaTemporanea {
+  protected:
+    // Fills the test form and keeps the result in the test's folder.
+    std::filesystem::path Compila(const Valori& valori, const ModelloProva& m = ModelloDiProva()) {
+        std::string motivo;
+        const auto pdf = Riempi(m.Byte(), valori, &motivo);
+        EXPECT_TRUE(pdf) << motivo;
+        const auto p = cartella / "pieno.pdf";
+        Scrivi(p, pdf.value_or(""));
+        return p;
+    }
+};
+
+TEST_F(Riempimento, EveryBoxShowsItsValueToBothReadersAndTheFileStaysAForm) {
+    // Windows-1252 bytes, as the FDF holds them.
+    const Valori valori = {{"cognome", "D'ACCORSO (PI\xC8) \\ N\xD2"},
+                           {"anno1", "2013"},
+                           {"imu1", "1234"},
+                           {"imu2", "650"},
+                           {"decdet1.1", "5"}};
+    const auto pdf = Compila(valori);
+    EXPECT_EQ(ControlloQpdf(pdf), "");
+
+    struct Atteso {
+        double x1, y1, x2, y2;
+        std::string testo;  // UTF-8
+    };
+    const std::vector<Atteso> attesi = {
+        {50, 700, 300, 716, "D'ACCORSO(PIÈ)\\NÒ"},
+        {50, 650, 110, 666, "2013"},
+        {300, 570, 400, 586, "1.234"},
+        {300, 540, 400, 556, "650"},
+        {300, 480, 400, 496, "1.884"},  // the total the form's script would show
+        {300, 450, 400, 466, "1.884"},
+        {300, 420, 400, 436, "1.884"},
+        {64, 380, 76, 396, "5"},
+        {402, 570, 414, 586, "0"},  // the template's own default, untouched
+    };
+    for (const auto& lettura : {LeggiConMupdf(pdf), LeggiConGhostscript(pdf)}) {
+        ASSERT_EQ(lettura.errore, "");
+        for (int pagina = 0; pagina < 2; ++pagina)
+            for (const auto& a : attesi) {
+                int fuori = 0;
+                EXPECT_EQ(TestoNelRettangolo(lettura, pagina, a.x1, a.y1, a.x2, a.y2, &fuori),
+                          a.testo)
+                    << "page " << pagina << " box at " << a.x1 << "," << a.y1;
+                EXPECT_EQ(fuori, 0) << a.testo;
+            }
+    }
+
+    // The values themselves, as a form reader sees them: the amounts stay plain numbers.
+    const auto v = ValoriQpdf(pdf);
+    EXPECT_EQ(v.at("cognome"), "D'ACCORSO (PIÈ) \\ NÒ");
+    EXPECT_EQ(v.at("imu1"), "1234");
+    EXPECT_EQ(v.at("totimu"), "1884");
+    EXPECT_EQ(v.at("saldo"), "1884");
+    EXPECT_EQ(v.at("decdet1.1"), "5");
+    EXPECT_EQ(v.at("decdet1.0"), "0");
+    EXPECT_EQ(v.at("plusimu"), "+");
+
+    // Flattened, the text is still there: the appearances carry it, not the viewer.
+    const auto piatto = cartella / "piatto.pdf";
+    ASSERT_EQ(
+        Comando("qpdf --flatten-annotations=all " + Virgolettato(pdf) + " " + Virgolettato(piatto)),
+        0);
+    EXPECT_EQ(TestoNelRettangolo(LeggiConMupdf(piatto), 1, 300, 480, 400, 496), "1.884");
+}
+
+TEST_F(Riempimento, CombCellsAlignmentAndClipping) {
+    ModelloProva m = ModelloDiProva();
+    // The comb right-aligned, so two digits take the last two cells.
+    m.campi[1].allineamento = 2;
+    const std::string lungo(80, 'W');
+    const auto pdf = Compila({{"anno1", "13"}, {"cognome", lungo}, {"imu1", "7"}}, m);
+    EXPECT_EQ(ControlloQpdf(pdf), "");
+    const auto letto = LeggiConMupdf(pdf);
+    EXPECT_EQ(TestoNelRettangolo(letto, 0, 50, 650, 80, 666), "");
+    EXPECT_EQ(TestoNelRettangolo(letto, 0, 80, 650, 95, 666), "1");
+    EXPECT_EQ(TestoNelRettangolo(letto, 0, 95, 650, 110, 666), "3");
+    // Right-aligned: the last digit ends two points before the box's right edge.
+    for (const auto& c : letto.caratteri)
+        if (c.pagina == 0 && c.c == "7") {
+            EXPECT_NEAR(c.x1, 398, 0.01);
+        }
+    // A value longer than its box starts at the left margin; what sticks out is clipped.
+    const auto pieno = Leggi(pdf);
+    EXPECT_NE(pieno.find("q 1 1 248 14 re W n\nBT\n/Helv 9 Tf 0 g\n2 "), std::string::npos);
+}
+
+TEST_F(Riempimento, TheUpdateLeavesTheTemplateBytesAndAddsOneRevision) {
+    const std::string modello = ModelloDiProva().Byte();
+    const auto pdf = Riempi(modello, {{"cognome", "ROSSI"}, {"decimu11", "0"}, {"ignoto", "x"}});
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(pdf->substr(0, modello.size()), modello);
+    const std::string nuovo = pdf->substr(modello.size());
+    EXPECT_NE(nuovo.find("/Prev " + std::to_string(modello.rfind("\r\nxref\r\n") + 2)),
+              std::string::npos);
+    EXPECT_TRUE(nuovo.ends_with("%%EOF\r\n"));
+    // A value the template already has, and a name it lacks, add nothing.
+    EXPECT_EQ(nuovo.find("decimu11"), std::string::npos);
+    EXPECT_EQ(nuovo.find("ignoto"), std::string::npos);
+    // Filling the same values twice gives the same bytes.
+    EXPECT_EQ(*pdf, *Riempi(modello, {{"cognome", "ROSSI"}}));
+}
+
+TEST_F(Riempimento, OnlyTheProgramsF24TemplatesAreFilled) {
+    const auto conTipo = [](std::string tipo, std::string produttore = "Fiscorama") {
+        ModelloProva m = ModelloDiProva();
+        m.tipo = std::move(tipo);
+        m.produttore = std::move(produttore);
+        return m.Byte();
+    };
+    const std::string buono = conTipo("f24imu");
+    const std::string giaPieno = *Riempi(buono, {{"cognome", "X"}});
+    std::string senzaXref = buono;
+    senzaXref.replace(senzaXref.rfind("xref"), 4, "xrif");
+    struct Caso {
+        const char* nome;
+        std::string byte;
+    };
+    const std::vector<Caso> rifiutati = {
+        {"declaration", conTipo("dichiarazioneIMU")},
+        {"no mark", conTipo("")},
+        {"another producer", conTipo("f24imu", "Altro")},
+        {"two revisions", giaPieno},
+        {"no classic xref", senzaXref},
+        {"cut short", buono.substr(0, buono.size() / 2)},
+        {"not a PDF", "%FDF-1.2\r\n%%EOF\r\n"},
+        {"empty", ""},
+    };
+    for (const auto& c : rifiutati) {
+        std::string motivo;
+        EXPECT_FALSE(Riempi(c.byte, {{"cognome", "X"}}, &motivo)) << c.nome;
+        EXPECT_FALSE(motivo.empty()) << c.nome;
+    }
+    EXPECT_TRUE(Riempi(conTipo("f24imusemplificato"), {}));
+
+    // From files: the message names the file, and nothing is written.
+    Scrivi(cartella / "altro.pdf", conTipo("dichiarazioneIMU"));
+    Scrivi(cartella / "valori.fdf", "%FDF-1.2\r\n1 0 obj<</FDF<</Fields[]>>>>endobj\r\n%%EOF\r\n");
+    const auto uscita = cartella / "uscita.pdf";
+    EXPECT_EQ(
+        RiempimentoF24::CompilaModello(cartella / "altro.pdf", cartella / "valori.fdf", uscita),
+        "Il file " + Percorso("altro.pdf") +
+            " non è un modello F24 di Fiscorama: il modello F24 compilato non è stato "
+            "creato.");
+    EXPECT_FALSE(std::filesystem::exists(uscita));
+    Scrivi(cartella / "buono.pdf", buono);
+    Scrivi(cartella / "rotto.fdf", "%FDF-1.2\r\n1 0 obj<</FDF<</Fields[<</T(a)/V(");
+    EXPECT_EQ(
+        RiempimentoF24::CompilaModello(cartella / "buono.pdf", cartella / "rotto.fdf", uscita),
+        "Il file " + Percorso("rotto.fdf") +
+            " non è un file FDF leggibile: il modello F24 compilato non è stato creato.");
+    EXPECT_EQ(
+        RiempimentoF24::CompilaModello(cartella / "manca.pdf", cartella / "valori.fdf", uscita),
+        "Impossibile leggere il file:\r\n" + Percorso("manca.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(uscita));
+}
+
+TEST_F(Riempimento, TheFdfWritersFileFillsTheForm) {
+    // The program's own FDF, accents and parentheses included.
+    const auto modello = cartella / "modello.pdf";
+    Scrivi(modello, ModelloDiProva().Byte());
+    ScritturaFdf fdf;
+    ASSERT_TRUE(fdf.LeggiNomiCampi(modello.string()));
+    ASSERT_TRUE(fdf.OpenFdf(Percorso("valori")));
+    ASSERT_TRUE(fdf.WriteField("cognome", "NICOLÒ (DETTO \"NICO\")"));
+    ASSERT_TRUE(fdf.WriteField("imu1", "12345"));
+    ASSERT_TRUE(fdf.CloseFdf(modello.string()));
+    const auto uscita = cartella / "uscita.pdf";
+    ASSERT_EQ(RiempimentoF24::CompilaModello(modello, cartella / "valori.fdf", uscita), "");
+    const auto letto = LeggiConGhostscript(uscita);
+    EXPECT_EQ(TestoNelRettangolo(letto, 1, 50, 700, 300, 716), "NICOLÒ(DETTO\"NICO\")");
+    EXPECT_EQ(TestoNelRettangolo(letto, 1, 300, 570, 400, 586), "12.345");
+    EXPECT_EQ(ControlloQpdf(uscita), "");
+}
+
+TEST(LetturaFdf, NestedKidsAndDottedNamesGiveFullNames) {
+    const auto valori = LetturaFdf::Leggi(
+        "%FDF-1.2\r\n%\xE2\xE3\xCF\xD3\r\n1 0 obj<</FDF<</Fields[\r\n"
+        "<</T(cognome)/V(ROSSI \\(R\\))>>\r\n"
+        "<</T(decdet1)/Kids[<</T(0)/V(1)>><</T(1)/V(2)>>]>>\r\n"
+        "<</T(decimu41.3)/V<4142>>>\r\n"
+        "<</T(spunta)/V/S#EC>>\r\n"
+        "]/F(c:/x.pdf)>>>>\r\nendobj\r\ntrailer\r\n<</Root 1 0 R>>\r\n%%EOF\r\n");
+    ASSERT_TRUE(valori);
+    std::vector<std::pair<std::string, std::string>> coppie;
+    for (const auto& v : *valori) coppie.emplace_back(v.nome, v.valore);
+    EXPECT_EQ(coppie, (std::vector<std::pair<std::string, std::string>>{{"cognome", "ROSSI (R)"},
+                                                                        {"decdet1.0", "1"},
+                                                                        {"decdet1.1", "2"},
+                                                                        {"decimu41.3", "AB"},
+                                                                        {"spunta", "S#EC"}}));
+    for (const char* rotto : {"", "%PDF-1.4", "%FDF-1.2\r\n1 0 obj<</FDF 3>>",
+                              "%FDF-1.2\r\n1 0 obj<</FDF<</Fields[<</V(x)>>]>>>>"})
+        EXPECT_FALSE(LetturaFdf::Leggi(rotto)) << rotto;
+}
+
+}  // namespace
+
+namespace {
+
+// The amounts as the templates' scripts show them: digits only, no leading zeros, grouped.
+TEST(ValoriF24, AmountsAndTotalsAsTheTemplatesScriptsShowThem) {
+    struct Caso {
+        const char* valore;
+        const char* mostrato;
+    };
+    std::map<std::string, ValoriF24::Valore> valori;
+    const Caso casi[] = {
+        {"1234", "1.234"}, {"0", "0"},      {"007", "7"},  {"1234567", "1.234.567"},
+        {"", ""},          {"12a3", "123"}, {"999", "999"}};
+    for (std::size_t i = 0; i < std::size(casi); ++i)
+        valori["imu" + std::to_string(i + 1)] = {casi[i].valore, casi[i].valore};
+    valori["detrazione"] = {"1200", "1200"};
+    ValoriF24::Completa(false, valori);
+    for (std::size_t i = 0; i < std::size(casi); ++i) {
+        EXPECT_EQ(valori["imu" + std::to_string(i + 1)].mostrato, casi[i].mostrato);
+        EXPECT_EQ(valori["imu" + std::to_string(i + 1)].valore, casi[i].valore);
+    }
+    // Only the amounts are formatted.
+    EXPECT_EQ(valori["detrazione"].mostrato, "1200");
+    const long long totale = 1234 + 0 + 7 + 1234567 + 123 + 999;
+    for (const char* nome : {"totimu", "saldoimu", "saldo"}) {
+        EXPECT_EQ(valori[nome].valore, std::to_string(totale)) << nome;
+        EXPECT_EQ(valori[nome].mostrato, "1.236.930") << nome;
+    }
+
+    // The simplified form has no balance boxes; a total of nothing shows nothing.
+    std::map<std::string, ValoriF24::Valore> semplice = {{"imu1", {"10", "10"}},
+                                                         {"imu10", {"5", "5"}}};
+    ValoriF24::Completa(true, semplice);
+    EXPECT_EQ(semplice["totimu"].mostrato, "15");
+    EXPECT_EQ(semplice.count("saldo"), 0u);
+    std::map<std::string, ValoriF24::Valore> zero = {{"imu1", {"0", "0"}}};
+    ValoriF24::Completa(false, zero);
+    EXPECT_EQ(zero.count("totimu"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A template or FDF damaged on disk (cut short, bytes changed) is refused or filled, never more.
+TEST(FileGuasti, AreRefusedOrFilledWithoutHarm) {
+    const std::string modello = ModelloDiProva().Byte();
+    const Valori valori = {{"cognome", "ROSSI"}, {"imu1", "10"}, {"decdet1.0", "1"}};
+    std::mt19937 caso(7);
+    for (std::size_t taglio = 0; taglio < modello.size(); taglio += 97)
+        (void)Riempi(modello.substr(0, taglio), valori);
+    for (int i = 0; i < 3000; ++i) {
+        std::string guasto = modello;
+        for (int j = 0; j < 1 + i % 4; ++j)
+            guasto[caso() % guasto.size()] = "0 9()<>[]/\r\n%Rxf"[caso() % 17];
+        if (const auto pdf = Riempi(guasto, valori)) {
+            EXPECT_TRUE(pdf->starts_with(guasto));
+        }
+    }
+    const std::string fdf =
+        "%FDF-1.2\r\n1 0 obj<</FDF<</Fields[<</T(a)/Kids[<</T(b)/V(c)>>]>>"
+        "<</T(d)/V<4142>>>]/F(x.pdf)>>>>\r\nendobj\r\n%%EOF\r\n";
+    for (std::size_t taglio = 0; taglio < fdf.size(); ++taglio)
+        (void)LetturaFdf::Leggi(fdf.substr(0, taglio));
+    // Nesting without end is cut off rather than followed.
+    EXPECT_FALSE(LetturaFdf::Leggi("%FDF-1.2\r\n1 0 obj" + std::string(100000, '[')));
+}
+
+}  // namespace
