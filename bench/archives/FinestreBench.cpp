@@ -23,10 +23,10 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QListView>
-#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "frame/ListaRighe.h"
 
 #include <malloc.h>
 #include <unistd.h>

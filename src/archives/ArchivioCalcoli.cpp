@@ -5,6 +5,8 @@
 #include "frame/RegoleCombo.h"
 #include "frame/TestoImporti.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 namespace Archivi {
@@ -71,6 +73,85 @@ std::optional<std::size_t> TrovaRecord(const std::vector<std::string>& righe,
     for (std::size_t i = 0; i < righe.size(); ++i)
         if (Celle(righe[i]) == celle) return i;
     return std::nullopt;
+}
+
+IndiceArchivio::IndiceArchivio(const std::vector<std::string>& righe) : righe_(righe) {
+    voci_.resize(righe.size());
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const std::string_view r = righe[i];
+        Voce& v = voci_[i];
+        std::size_t da = 0;
+        for (std::size_t c = 0; c < 4; ++c) {
+            if (da > r.size()) {
+                v.inizio[c] = 0;
+                v.lunghezza[c] = 0;
+                continue;
+            }
+            std::size_t a = r.find(';', da);
+            if (a == std::string_view::npos) a = r.size();
+            v.inizio[c] = static_cast<std::uint32_t>(da);
+            v.lunghezza[c] = static_cast<std::uint32_t>(a - da);
+            da = a + 1;
+        }
+        v.versato = ImportoVersato(r);
+    }
+}
+
+std::string_view IndiceArchivio::Cella(std::size_t i, int colonna) const {
+    const Voce& v = voci_[i];
+    const auto c = static_cast<std::size_t>(colonna);
+    return std::string_view(righe_[i]).substr(v.inizio[c], v.lunghezza[c]);
+}
+
+IndiceArchivio::Filtrate IndiceArchivio::Filtra(std::string_view nome, std::string_view comune,
+                                                std::string_view anno) const {
+    const bool tuttiNomi = nome == kTutti, tuttiComuni = comune == kTutti,
+               tuttiAnni = anno == kTutti;
+    Filtrate f;
+    if (tuttiNomi && tuttiComuni && tuttiAnni) f.righe.reserve(voci_.size());
+    for (std::size_t i = 0; i < voci_.size(); ++i) {
+        if ((!tuttiNomi && Cella(i, 0) != nome) || (!tuttiComuni && Cella(i, 2) != comune) ||
+            (!tuttiAnni && Cella(i, 3) != anno))
+            continue;
+        f.righe.push_back(static_cast<std::uint32_t>(i));
+        f.totale += voci_[i].versato;
+    }
+    return f;
+}
+
+bool IndiceArchivio::Uguali(std::size_t a, std::size_t b) const {
+    for (int c = 0; c < 4; ++c)
+        if (Cella(a, c) != Cella(b, c)) return false;
+    return true;
+}
+
+std::size_t IndiceArchivio::PrimaUguale(std::size_t i) const {
+    for (std::size_t k = 0; k < i; ++k)
+        if (Uguali(k, i)) return k;
+    return i;
+}
+
+FiltriArchivio IndiceArchivio::Filtri() const {
+    std::vector<std::string> nomi, comuni, anni;
+    std::unordered_set<std::string_view> n, c, a;
+    for (std::size_t i = 0; i < voci_.size(); ++i) {
+        if (n.insert(Cella(i, 0)).second) nomi.emplace_back(Cella(i, 0));
+        if (c.insert(Cella(i, 2)).second) comuni.emplace_back(Cella(i, 2));
+        if (a.insert(Cella(i, 3)).second) anni.emplace_back(Cella(i, 3));
+    }
+    OrdinaRighe(nomi);
+    OrdinaRighe(comuni);
+    FiltriArchivio f;
+    f.nomi.reserve(nomi.size() + 1);
+    f.nomi.push_back(kTutti);
+    std::move(nomi.begin(), nomi.end(), std::back_inserter(f.nomi));
+    f.comuni.reserve(comuni.size() + 1);
+    f.comuni.push_back(kTutti);
+    std::move(comuni.begin(), comuni.end(), std::back_inserter(f.comuni));
+    f.anni.push_back(kTutti);
+    std::move(anni.begin(), anni.end(), std::back_inserter(f.anni));
+    Modulo1::OrdinaCombo(f.anni, 1);
+    return f;
 }
 
 std::string EtichettaCampo(int n) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,39 @@ Griglia FiltraArchivio(const std::vector<std::string>& righe, std::string_view n
 // The first line whose fields 1 to 4 equal the grid row's cells.
 std::optional<std::size_t> TrovaRecord(const std::vector<std::string>& righe,
                                        const CelleGriglia& celle);
+
+// What the filters, the grid and the sum read of each line, worked out once per load, so that a
+// filter or a selection over a large archive reads no line again. Keeps a reference to the lines.
+class IndiceArchivio {
+  public:
+    explicit IndiceArchivio(const std::vector<std::string>& righe);
+
+    // Fields 1 to 4 of line i, as stored (empty past the end of the line).
+    std::string_view Cella(std::size_t i, int colonna) const;
+
+    struct Filtrate {
+        std::vector<std::uint32_t> righe;  // the lines that pass, in order
+        double totale = 0.0;               // their ImportoVersato
+    };
+    Filtrate Filtra(std::string_view nome, std::string_view comune, std::string_view anno) const;
+
+    // The first line whose fields 1 to 4 equal those of line i (line i itself at the latest).
+    std::size_t PrimaUguale(std::size_t i) const;
+
+    // The filters' entries, as ElencaFiltri.
+    FiltriArchivio Filtri() const;
+
+  private:
+    struct Voce {
+        std::array<std::uint32_t, 4> inizio;
+        std::array<std::uint32_t, 4> lunghezza;
+        double versato;
+    };
+    bool Uguali(std::size_t a, std::size_t b) const;
+
+    const std::vector<std::string>& righe_;
+    std::vector<Voce> voci_;
+};
 
 // The caption of line n of the clipboard copy, empty outside 1..22.
 std::string EtichettaCampo(int n);
