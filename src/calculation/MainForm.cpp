@@ -7,6 +7,8 @@
 #include "calculation/frmPertinenze.h"
 #include "frame/FormAttiva.h"
 #include "frame/Interazione.h"
+#include "frame/ListaRighe.h"
+#include "frame/ModelloRighe.h"
 #include "frame/RegoleInserimento.h"
 #include "frame/frmCodComune.h"
 
@@ -21,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -184,7 +185,8 @@ MainForm::MainForm() : FinestraCompito(QStringLiteral("MainForm"), QStringLitera
     colonna({"fraRisultati"});
     colonne->addStretch(1);
 
-    List1 = Nuovo<QListWidget>(this, "List1");
+    List1 = Nuovo<ListaRighe>(this, "List1");
+    List1->Righe()->Collega(&m_modello.List1());
     List1->hide();
 
     ImpostaOrdineTab();

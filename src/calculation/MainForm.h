@@ -12,11 +12,11 @@
 #include <memory>
 #include <optional>
 
+class ListaRighe;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -104,7 +104,7 @@ class MainForm : public FinestraCompito, private EffettiMainForm {
     Etichetta* lblF24Stato = nullptr;
     Etichetta* lblCodCom = nullptr;
     Etichetta* lblCodSta = nullptr;
-    QListWidget* List1 = nullptr;
+    ListaRighe* List1 = nullptr;  // hidden: the model's lines of imu.dat
 
     // The widget of a control of the model.
     QWidget* Widget(Controllo c) const { return m_widget[Indice(c)]; }

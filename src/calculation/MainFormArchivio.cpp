@@ -3,8 +3,8 @@
 #include "calculation/ValoriCondivisi.h"
 #include "frame/Cartelle.h"
 #include "frame/Interazione.h"
-
-#include <QListWidget>
+#include "frame/ListaRighe.h"
+#include "frame/ModelloRighe.h"
 
 void MainForm::CaricaArchivio() {
     m_archivio = std::make_unique<Calcolo::ArchivioImu>(
@@ -15,8 +15,8 @@ void MainForm::CaricaArchivio() {
 }
 
 void MainForm::SincronizzaList1() {
-    List1->clear();
-    for (const std::string& riga : m_modello.List1()) List1->addItem(QString::fromStdString(riga));
+    // The hidden list shows the model's lines: it only has to start over.
+    List1->Righe()->Aggiornato();
 }
 
 void MainForm::Archivia() {
