@@ -663,17 +663,19 @@ void MainForm::Sincronizza() {
 
 void MainForm::SincronizzaElenco(Controllo c, QComboBox* combo) {
     const std::vector<std::string>& elenco = m_modello.Elenco(c);
-    bool uguale = combo->count() == static_cast<int>(elenco.size());
-    for (int i = 0; uguale && i < combo->count(); ++i) {
-        uguale = S(combo->itemText(i)) == elenco[static_cast<std::size_t>(i)];
-    }
-    if (uguale) return;
+    // What the box was last given stands for its items: no item is read back on each change.
+    std::vector<std::string>& mostrato = m_elenchiMostrati[Indice(c)];
+    if (combo->count() == static_cast<int>(elenco.size()) && mostrato == elenco) return;
     // Rebuilding the list must not touch the text the user sees.
     const QSignalBlocker blocco(combo);
     combo->clear();
-    for (const std::string& voce : elenco) combo->addItem(Q(voce));
+    QStringList voci;
+    voci.reserve(static_cast<qsizetype>(elenco.size()));
+    for (const std::string& voce : elenco) voci << Q(voce);
+    combo->addItems(voci);
     combo->setCurrentIndex(-1);
     combo->setEditText(Q(m_modello.Testo(c)));
+    mostrato = elenco;
 }
 
 void MainForm::SincronizzaUnaVolta() {

@@ -11,6 +11,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class ListaRighe;
 class QCheckBox;
@@ -172,6 +174,7 @@ class MainForm : public FinestraCompito, private EffettiMainForm {
     ModelloMainForm m_modello;
     std::unique_ptr<Calcolo::ArchivioImu> m_archivio;
     std::array<QWidget*, NumeroControlli> m_widget{};
+    std::array<std::vector<std::string>, NumeroControlli> m_elenchiMostrati{};
     bool m_sincronizzando = false;
     bool m_daRisincronizzare = false;
     std::optional<Controllo> m_fuoco;
