@@ -101,12 +101,15 @@ QGroupBox* Cornice(QWidget* genitore, const char* nome, const QString& titolo) {
 
 // The values of a combo, distinct, in ascending order ignoring letter case.
 void Riempi(QComboBox* combo, std::vector<std::string> valori) {
-    std::sort(valori.begin(), valori.end(), [](const std::string& a, const std::string& b) {
-        return Totali::PrimaSenzaMaiuscole(a, b);
-    });
+    // Each value upper-cased once, not at every comparison; the bytes of UTF-8 text compare as
+    // its characters do, so the pairs sort as PrimaSenzaMaiuscole orders the values.
+    std::vector<std::pair<std::string, std::string>> chiavi;
+    chiavi.reserve(valori.size());
+    for (auto& v : valori) chiavi.emplace_back(Totali::Maiuscolo(v), std::move(v));
+    std::sort(chiavi.begin(), chiavi.end());
     QStringList voci;
-    voci.reserve(static_cast<qsizetype>(valori.size()));
-    for (const auto& v : valori) voci << Q(v);
+    voci.reserve(static_cast<qsizetype>(chiavi.size()));
+    for (const auto& v : chiavi) voci << Q(v.second);
     const QSignalBlocker blocco(combo);
     combo->clear();
     combo->addItems(voci);
