@@ -76,24 +76,25 @@ std::optional<std::size_t> TrovaRecord(const std::vector<std::string>& righe,
 }
 
 IndiceArchivio::IndiceArchivio(const std::vector<std::string>& righe) : righe_(righe) {
-    voci_.resize(righe.size());
+    // Fields past the end of a line read as empty.
+    voci_.assign(righe.size(), Voce{{}, {}, 0.0});
     for (std::size_t i = 0; i < righe.size(); ++i) {
         const std::string_view r = righe[i];
         Voce& v = voci_[i];
+        v.versato = 0.0;
+        // One walk over fields 1 to 21: the four cells, then the two instalments.
         std::size_t da = 0;
-        for (std::size_t c = 0; c < 4; ++c) {
-            if (da > r.size()) {
-                v.inizio[c] = 0;
-                v.lunghezza[c] = 0;
-                continue;
-            }
+        for (int n = 1; n <= 21 && da <= r.size(); ++n) {
             std::size_t a = r.find(';', da);
             if (a == std::string_view::npos) a = r.size();
-            v.inizio[c] = static_cast<std::uint32_t>(da);
-            v.lunghezza[c] = static_cast<std::uint32_t>(a - da);
+            if (n <= 4) {
+                v.inizio[static_cast<std::size_t>(n - 1)] = static_cast<std::uint32_t>(da);
+                v.lunghezza[static_cast<std::size_t>(n - 1)] = static_cast<std::uint32_t>(a - da);
+            } else if (n == 19 || n == 21) {
+                v.versato += Modulo1::ValoreImporto(r.substr(da, a - da));
+            }
             da = a + 1;
         }
-        v.versato = ImportoVersato(r);
     }
 }
 

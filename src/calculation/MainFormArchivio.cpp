@@ -9,7 +9,7 @@
 void MainForm::CaricaArchivio() {
     m_archivio = std::make_unique<Calcolo::ArchivioImu>(
         std::filesystem::path(Modulo1::PercorsoApp().toStdString()));
-    const std::vector<std::string> righe = m_archivio->Righe();
+    const std::vector<std::string>& righe = m_archivio->Righe();
     Inoltra([&] { m_modello.CaricaArchivio(righe); });
     SincronizzaList1();
 }

@@ -113,3 +113,40 @@ TEST(TestoAppunti, CaptionsAndLineCounts) {
     EXPECT_EQ(std::count(corta.begin(), corta.end(), '\r'), 23);
     EXPECT_NE(corta.find("Detrazione totale: \rIMU dovuta: 0,00\r"), std::string::npos);
 }
+
+// The index read once at load must list, sum and find exactly what reading each line does, short
+// and malformed lines included.
+TEST(IndiceArchivio, AgreesWithReadingEachLine) {
+    const std::vector<std::string> righe = {
+        Riga("ROSSI", "ROMA", "2013", "100,50", "1.000,25"),
+        "",
+        "ROSSI",
+        "ROSSI;VIA PO;ROMA",
+        "ROSSI;VIA PO;ROMA;2013;",
+        ";;;",
+        Riga("ROSSI", "ROMA", "2013", "x", "2,00"),
+        Riga("Rossi", "ROMA", "2012", "1,00", ""),
+        Riga("ROSSI", "ROMA", "2013", "100,50", "1.000,25"),
+        "ROSSI;VIA ROMA 1;ROMA;2013;5;6;7;8;9;10;11;12;13;14;15;16;17;18;3,00",
+    };
+    const IndiceArchivio indice(righe);
+    const std::vector<std::string> valori[] = {
+        {kTutti, "ROSSI", "Rossi", ""}, {kTutti, "ROMA", ""}, {kTutti, "2013", "2012", ""}};
+    for (const auto& nome : valori[0])
+        for (const auto& comune : valori[1])
+            for (const auto& anno : valori[2]) {
+                const Griglia attesa = FiltraArchivio(righe, nome, comune, anno);
+                const IndiceArchivio::Filtrate f = indice.Filtra(nome, comune, anno);
+                ASSERT_EQ(f.righe.size(), attesa.righe.size())
+                    << nome << "|" << comune << "|" << anno;
+                EXPECT_DOUBLE_EQ(f.totale, attesa.totale);
+                for (std::size_t r = 0; r < f.righe.size(); ++r) {
+                    CelleGriglia celle;
+                    for (int c = 0; c < 4; ++c)
+                        celle[static_cast<std::size_t>(c)] = indice.Cella(f.righe[r], c);
+                    EXPECT_EQ(celle, attesa.righe[r]);
+                    EXPECT_EQ(indice.PrimaUguale(f.righe[r]), TrovaRecord(righe, celle));
+                }
+            }
+    EXPECT_EQ(indice.Filtri(), ElencaFiltri(righe));
+}
