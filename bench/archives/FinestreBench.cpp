@@ -204,7 +204,8 @@ void Dimensione(const QString& cartella, int n) {
     const std::pair<const char*, int> finestre[] = {{"calculation window (Fiscorama) opens", 1},
                                                     {"totals window (Totali) opens", 2},
                                                     {"archive window (Archivio) opens", 3}};
-    for (const auto& [nome, comando] : finestre) {
+    for (const auto& [nome, numero] : finestre) {
+        const int comando = numero;  // clang 14 captures no structured binding
         long prima = 0;
         const double ms = Misura(
             3,
