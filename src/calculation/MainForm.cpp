@@ -118,6 +118,10 @@ QComboBox* NuovaCombo(QWidget* genitore, const char* nome) {
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
     c->setMaxVisibleItems(20);
+    // The layout gives the width: a box sized to its longest item would measure every archived
+    // name and address each time the window is laid out. No item has an icon, so none takes room.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setIconSize(QSize(0, 0));
     c->lineEdit()->setValidator(new ValidatoreAnagrafica(c));
     c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return c;
