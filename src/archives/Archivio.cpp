@@ -80,7 +80,8 @@ QWidget* Intestazione(QWidget* genitore, std::array<QLabel*, 2>& etichette, cons
 
 Archivio::Archivio()
     : FinestraCompito(QStringLiteral("Archivio"), QStringLiteral("Archivio dati")),
-      archivio_(std::filesystem::path(Modulo1::PercorsoApp().toStdString())) {
+      archivio_(std::filesystem::path(Modulo1::PercorsoApp().toStdString())),
+      indice_(std::make_unique<Archivi::IndiceArchivio>()) {
     setAutoFillBackground(true);
     QPalette sfondo = palette();
     sfondo.setColor(QPalette::Window, QColor(0, 192, 192));
@@ -100,6 +101,10 @@ Archivio::Archivio()
         c->setObjectName(QLatin1String(nome));
         c->setEditable(false);
         c->setMinimumWidth(200);
+        // Sized by a fixed length, not by its longest item, which would mean measuring every
+        // archived name whenever the window is laid out.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(20);
         connect(c, &QComboBox::currentIndexChanged, this, [this] {
             if (!riempiendo_) FiltraArchivio();
         });
@@ -253,10 +258,10 @@ const std::vector<std::string>& Archivio::Righe() const {
 
 void Archivio::SvuotaTutto() {
     riempiendo_ = true;
-    // The grid reads the lines through the index: both go before the lines change.
+    // The grid and the hidden list read the index's lines: both let go before it goes.
     modelloGriglia_->Imposta(nullptr, {});
     List2->clear();
-    indice_ = std::make_unique<Archivi::IndiceArchivio>(Righe());
+    indice_ = std::make_unique<Archivi::IndiceArchivio>();
     griglia_->Update(0);
     for (QComboBox* c : {Combo1, Combo2, Combo3}) {
         const QSignalBlocker blocco(c);
@@ -270,12 +275,12 @@ void Archivio::CaricaArchivio() {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(archivio_.Percorso(), ec)) return;
     SvuotaTutto();
-    std::vector<std::string> righe = archivio_.Righe();
-    Archivi::OrdinaRighe(righe);
-    List2->Righe()->Imposta(std::move(righe));
-    indice_ = std::make_unique<Archivi::IndiceArchivio>(Righe());
+    // The window keeps the only copy of the lines: sorted and indexed in the index, which the
+    // hidden list shows.
+    indice_ = std::make_unique<Archivi::IndiceArchivio>(archivio_.CediRighe());
+    List2->Righe()->Collega(&indice_->Righe());
 
-    const Archivi::FiltriArchivio filtri = indice_->Filtri();
+    const Archivi::FiltriArchivio& filtri = indice_->Filtri();
     riempiendo_ = true;
     auto riempi = [](QComboBox* c, const std::vector<std::string>& voci) {
         const QSignalBlocker blocco(c);
@@ -332,6 +337,10 @@ std::optional<std::string> Archivio::RecordCorrente() const {
 
 void Archivio::RicaricaDaFile() {
     archivio_.Carica();
+    Ricarica();
+}
+
+void Archivio::Ricarica() {
     SvuotaTutto();
     CaricaArchivio();
     Command1->setEnabled(false);
@@ -352,8 +361,13 @@ void Archivio::EliminaDatiSelezionati() {
     std::vector<std::string> restanti = Righe();
     restanti.erase(restanti.begin() + static_cast<std::ptrdiff_t>(*corrente_));
     if (!restanti.empty()) {
-        if (const auto errore = archivio_.Riscrivi(std::move(restanti)))
-            MsgBox(Q(errore->testo), Icona::Esclamazione);
+        const auto errore = archivio_.Riscrivi(std::move(restanti));
+        if (!errore) {
+            // The store holds what it has just written: no need to read the file back.
+            Ricarica();
+            return;
+        }
+        MsgBox(Q(errore->testo), Icona::Esclamazione);
     } else {
         std::error_code ec;
         std::filesystem::remove(archivio_.Percorso(), ec);

@@ -70,11 +70,13 @@ class Archivio : public FinestraCompito {
     void TrovaRecordSelezionato();
     void SvuotaTutto();
     void RicaricaDaFile();
+    // Filters, grid and counts afresh from the lines the store holds.
+    void Ricarica();
     // List2's lines.
     const std::vector<std::string>& Righe() const;
 
     Calcolo::ArchivioImu archivio_;
-    std::unique_ptr<Archivi::IndiceArchivio> indice_;  // over List2's lines
+    std::unique_ptr<Archivi::IndiceArchivio> indice_;  // List2's lines, sorted and indexed
     ModelloGriglia* modelloGriglia_;
     std::optional<std::size_t> corrente_;
     CMultiListbox* griglia_;

@@ -75,13 +75,41 @@ std::optional<std::size_t> TrovaRecord(const std::vector<std::string>& righe,
     return std::nullopt;
 }
 
-IndiceArchivio::IndiceArchivio(const std::vector<std::string>& righe) : righe_(righe) {
+namespace {
+
+// The filter entries from each field's distinct values.
+FiltriArchivio Filtri(const CampiRighe& campi) {
+    auto voci = [&](std::size_t campo, bool ordina) {
+        std::vector<std::string> distinti;
+        for (const std::string_view valore : campi.Valori(campo)) distinti.emplace_back(valore);
+        if (ordina) OrdinaRighe(distinti);
+        std::vector<std::string> v;
+        v.reserve(distinti.size() + 1);
+        v.emplace_back(kTutti);
+        std::move(distinti.begin(), distinti.end(), std::back_inserter(v));
+        return v;
+    };
+    FiltriArchivio f{voci(0, true), voci(2, true), voci(3, false)};
+    Modulo1::OrdinaCombo(f.anni, 1);
+    return f;
+}
+
+}  // namespace
+
+IndiceArchivio::IndiceArchivio(std::vector<std::string> righe) {
+    // One reading of the first fields gives both the order and the filters' values.
+    {
+        const CampiRighe campi(righe);
+        filtri_ = Archivi::Filtri(campi);
+        const std::vector<std::uint32_t> ordine = campi.Ordine();
+        righe_.reserve(righe.size());
+        for (const std::uint32_t i : ordine) righe_.push_back(std::move(righe[i]));
+    }
     // Fields past the end of a line read as empty.
-    voci_.assign(righe.size(), Voce{{}, {}, 0.0});
-    for (std::size_t i = 0; i < righe.size(); ++i) {
-        const std::string_view r = righe[i];
+    voci_.assign(righe_.size(), Voce{{}, {}, 0.0});
+    for (std::size_t i = 0; i < righe_.size(); ++i) {
+        const std::string_view r = righe_[i];
         Voce& v = voci_[i];
-        v.versato = 0.0;
         // One walk over fields 1 to 21: the four cells, then the two instalments.
         std::size_t da = 0;
         for (int n = 1; n <= 21 && da <= r.size(); ++n) {
@@ -130,29 +158,6 @@ std::size_t IndiceArchivio::PrimaUguale(std::size_t i) const {
     for (std::size_t k = 0; k < i; ++k)
         if (Uguali(k, i)) return k;
     return i;
-}
-
-FiltriArchivio IndiceArchivio::Filtri() const {
-    std::vector<std::string> nomi, comuni, anni;
-    std::unordered_set<std::string_view> n, c, a;
-    for (std::size_t i = 0; i < voci_.size(); ++i) {
-        if (n.insert(Cella(i, 0)).second) nomi.emplace_back(Cella(i, 0));
-        if (c.insert(Cella(i, 2)).second) comuni.emplace_back(Cella(i, 2));
-        if (a.insert(Cella(i, 3)).second) anni.emplace_back(Cella(i, 3));
-    }
-    OrdinaRighe(nomi);
-    OrdinaRighe(comuni);
-    FiltriArchivio f;
-    f.nomi.reserve(nomi.size() + 1);
-    f.nomi.push_back(kTutti);
-    std::move(nomi.begin(), nomi.end(), std::back_inserter(f.nomi));
-    f.comuni.reserve(comuni.size() + 1);
-    f.comuni.push_back(kTutti);
-    std::move(comuni.begin(), comuni.end(), std::back_inserter(f.comuni));
-    f.anni.push_back(kTutti);
-    std::move(anni.begin(), anni.end(), std::back_inserter(f.anni));
-    Modulo1::OrdinaCombo(f.anni, 1);
-    return f;
 }
 
 std::string EtichettaCampo(int n) {

@@ -43,11 +43,15 @@ Griglia FiltraArchivio(const std::vector<std::string>& righe, std::string_view n
 std::optional<std::size_t> TrovaRecord(const std::vector<std::string>& righe,
                                        const CelleGriglia& celle);
 
-// What the filters, the grid and the sum read of each line, worked out once per load, so that a
-// filter or a selection over a large archive reads no line again. Keeps a reference to the lines.
+// The hidden list's lines with what the filters, the grid and the sum read of each, worked out
+// once per load, so that a filter or a selection over a large archive reads no line again.
 class IndiceArchivio {
   public:
-    explicit IndiceArchivio(const std::vector<std::string>& righe);
+    // Takes the lines of imu.dat and puts them in the hidden list's order (OrdinaRighe's).
+    explicit IndiceArchivio(std::vector<std::string> righe = {});
+
+    // The lines, in order.
+    const std::vector<std::string>& Righe() const { return righe_; }
 
     // Fields 1 to 4 of line i, as stored (empty past the end of the line).
     std::string_view Cella(std::size_t i, int colonna) const;
@@ -61,8 +65,8 @@ class IndiceArchivio {
     // The first line whose fields 1 to 4 equal those of line i (line i itself at the latest).
     std::size_t PrimaUguale(std::size_t i) const;
 
-    // The filters' entries, as ElencaFiltri.
-    FiltriArchivio Filtri() const;
+    // The filters' entries, as ElencaFiltri gives them for the lines.
+    const FiltriArchivio& Filtri() const { return filtri_; }
 
   private:
     struct Voce {
@@ -72,8 +76,9 @@ class IndiceArchivio {
     };
     bool Uguali(std::size_t a, std::size_t b) const;
 
-    const std::vector<std::string>& righe_;
+    std::vector<std::string> righe_;
     std::vector<Voce> voci_;
+    FiltriArchivio filtri_;
 };
 
 // The caption of line n of the clipboard copy, empty outside 1..22.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 
 namespace Archivi {
@@ -112,6 +113,10 @@ class OrdinamentoPerCampi {
     explicit OrdinamentoPerCampi(const std::vector<std::string>& righe)
         : righe_(righe), inizio_(righe.size(), 0) {}
 
+    // The line's folded text up to `da` is already known to equal that of the others it is
+    // sorted with.
+    void Parti(std::uint32_t riga, std::uint32_t da) { inizio_[riga] = da; }
+
     void Ordina(std::uint32_t* primo, std::uint32_t* ultimo) {
         const auto n = static_cast<std::size_t>(ultimo - primo);
         if (n < 2) return;
@@ -196,7 +201,132 @@ class OrdinamentoPerCampi {
     std::vector<std::uint32_t> inizio_;
 };
 
+// The distinct keys of one field in order: each folded once, then sorted; keys equal when folded
+// share their rank. Rank 0 is left for a line that ends before the field.
+std::vector<std::uint32_t> Ranghi(const std::vector<std::string_view>& chiavi) {
+    std::string piegate;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> posizioni(chiavi.size());
+    for (std::size_t k = 0; k < chiavi.size(); ++k) {
+        const auto da = static_cast<std::uint32_t>(piegate.size());
+        const std::string_view chiave = chiavi[k];
+        const bool segue = !chiave.empty() && chiave.back() == ';';
+        AccodaPiegato(segue ? chiave.substr(0, chiave.size() - 1) : chiave, piegate);
+        if (segue) piegate += ';';
+        posizioni[k] = {da, static_cast<std::uint32_t>(piegate.size() - da)};
+    }
+    auto piegata = [&](std::uint32_t k) {
+        return std::string_view(piegate).substr(posizioni[k].first, posizioni[k].second);
+    };
+    std::vector<std::uint32_t> ordine(chiavi.size());
+    std::iota(ordine.begin(), ordine.end(), 0u);
+    std::sort(ordine.begin(), ordine.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return piegata(a) < piegata(b); });
+    std::vector<std::uint32_t> rango(chiavi.size() + 1, 0);
+    std::uint32_t r = 0;
+    for (std::size_t k = 0; k < ordine.size(); ++k) {
+        if (k == 0 || piegata(ordine[k]) != piegata(ordine[k - 1])) ++r;
+        rango[ordine[k] + 1] = r;
+    }
+    return rango;
+}
+
 }  // namespace
+
+CampiRighe::CampiRighe(const std::vector<std::string>& righe)
+    : righe_(righe), numeri_(righe.size()) {
+    std::array<std::unordered_map<std::string_view, std::uint32_t>, kCampi> numerate;
+    std::array<std::string_view, kCampi> ultima{};
+    std::array<std::uint32_t, kCampi> ultimoNumero{};
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const std::string_view riga = righe[i];
+        std::size_t da = 0;
+        bool segue = true;
+        for (std::size_t c = 0; c < kCampi; ++c) {
+            if (!segue) {
+                numeri_[i][c] = kAssente;
+                continue;
+            }
+            const std::size_t fine = riga.find(';', da);
+            segue = fine != std::string_view::npos;
+            const std::string_view chiave = riga.substr(da, segue ? fine + 1 - da : riga.npos);
+            da = fine + 1;
+            // Neighbouring lines often share a field (one taxpayer's properties): no lookup.
+            if (chiave == ultima[c] && ultimoNumero[c] != kAssente) {
+                numeri_[i][c] = ultimoNumero[c];
+                continue;
+            }
+            const auto [it, nuova] =
+                numerate[c].try_emplace(chiave, static_cast<std::uint32_t>(chiavi_[c].size() + 1));
+            if (nuova) chiavi_[c].push_back(chiave);
+            numeri_[i][c] = it->second;
+            ultima[c] = chiave;
+            ultimoNumero[c] = it->second;
+        }
+    }
+}
+
+std::vector<std::string_view> CampiRighe::Valori(std::size_t campo) const {
+    std::vector<std::string_view> valori;
+    std::unordered_map<std::string_view, bool> visti;
+    auto aggiungi = [&](std::string_view v) {
+        if (visti.try_emplace(v, true).second) valori.push_back(v);
+    };
+    for (const std::string_view chiave : chiavi_[campo])
+        aggiungi(!chiave.empty() && chiave.back() == ';' ? chiave.substr(0, chiave.size() - 1)
+                                                         : chiave);
+    // A line that ends before the field reads it as empty.
+    for (const auto& n : numeri_)
+        if (n[campo] == kAssente) {
+            aggiungi({});
+            break;
+        }
+    return valori;
+}
+
+std::vector<std::uint32_t> CampiRighe::Ordine() const {
+    std::array<std::vector<std::uint32_t>, kCampi> ranghi;
+    for (std::size_t c = 0; c < kCampi; ++c) ranghi[c] = Ranghi(chiavi_[c]);
+    struct Elemento {
+        std::uint64_t alta, bassa;  // the ranks of fields 1 and 2, 3 and 4
+        std::uint32_t riga;
+        bool operator<(const Elemento& e) const {
+            return alta != e.alta ? alta < e.alta : bassa < e.bassa;
+        }
+        bool operator==(const Elemento& e) const { return alta == e.alta && bassa == e.bassa; }
+    };
+    std::vector<Elemento> elementi(righe_.size());
+    for (std::size_t i = 0; i < righe_.size(); ++i) {
+        const auto& n = numeri_[i];
+        auto r = [&](std::size_t c) { return std::uint64_t{ranghi[c][n[c]]}; };
+        elementi[i] = {r(0) << 32 | r(1), r(2) << 32 | r(3), static_cast<std::uint32_t>(i)};
+    }
+    // A file the program rewrote is already in order.
+    if (!std::is_sorted(elementi.begin(), elementi.end()))
+        std::sort(elementi.begin(), elementi.end());
+
+    std::vector<std::uint32_t> ordine(elementi.size());
+    for (std::size_t k = 0; k < elementi.size(); ++k) ordine[k] = elementi[k].riga;
+    // Lines alike in their first fields are told apart by the rest.
+    std::optional<OrdinamentoPerCampi> resto;
+    for (std::size_t k = 0; k < elementi.size();) {
+        std::size_t fine = k + 1;
+        while (fine < elementi.size() && elementi[fine] == elementi[k]) ++fine;
+        if (fine - k > 1) {
+            if (!resto) resto.emplace(righe_);
+            for (std::size_t j = k; j < fine; ++j) {
+                std::size_t da = 0;
+                for (std::size_t c = 0; c < kCampi; ++c) {
+                    const std::uint32_t numero = numeri_[ordine[j]][c];
+                    if (numero != kAssente) da += chiavi_[c][numero - 1].size();
+                }
+                resto->Parti(ordine[j], static_cast<std::uint32_t>(da));
+            }
+            resto->Ordina(ordine.data() + k, ordine.data() + fine);
+        }
+        k = fine;
+    }
+    return ordine;
+}
 
 bool Precede(std::string_view a, std::string_view b) {
     const int c = Confronta(a, b);
@@ -204,9 +334,7 @@ bool Precede(std::string_view a, std::string_view b) {
 }
 
 void OrdinaRighe(std::vector<std::string>& righe) {
-    std::vector<std::uint32_t> ordine(righe.size());
-    std::iota(ordine.begin(), ordine.end(), 0u);
-    OrdinamentoPerCampi(righe).Ordina(ordine.data(), ordine.data() + ordine.size());
+    const std::vector<std::uint32_t> ordine = CampiRighe(righe).Ordine();
     std::vector<std::string> ordinate;
     ordinate.reserve(righe.size());
     for (const std::uint32_t i : ordine) ordinate.push_back(std::move(righe[i]));

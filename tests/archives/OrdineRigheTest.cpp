@@ -60,3 +60,24 @@ TEST(OrdineRighe, FieldEndsAndLineEndsSortAsCharacters) {
     EXPECT_EQ(righe[40], "AB C;x");
     EXPECT_EQ(righe[79], "AB;x");
 }
+
+// Lines alike in their first four fields, as a taxpayer's property is over the years, are ordered
+// by the rest of the line, many at a time too, whatever order the file had.
+TEST(OrdineRighe, LinesAlikeInTheirFirstFieldsOrderedByTheRest) {
+    std::mt19937 caso(7);
+    const std::vector<std::string> inizi = {"ROSSI;VIA PO;ROMA;2013;", "rossi;via po;Roma;2013;",
+                                            "ROSSI;VIA PO;ROMA;2013", "ROSSI;VIA PO;ROMA;2013 ;"};
+    for (int volta = 0; volta < 5; ++volta) {
+        std::vector<std::string> righe;
+        for (const std::string& r : RigheInsidiose(static_cast<unsigned>(volta + 1), 300))
+            righe.push_back(inizi[caso() % inizi.size()] + r);
+        std::vector<std::string> attese = righe;
+        std::stable_sort(
+            attese.begin(), attese.end(),
+            [](const std::string& a, const std::string& b) { return Archivi::Precede(a, b); });
+        for (std::vector<std::string> prova : {righe, attese, {attese.rbegin(), attese.rend()}}) {
+            Archivi::OrdinaRighe(prova);
+            ASSERT_EQ(prova, attese) << "round " << volta;
+        }
+    }
+}
