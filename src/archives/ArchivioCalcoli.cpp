@@ -96,33 +96,40 @@ FiltriArchivio Filtri(const CampiRighe& campi) {
 
 }  // namespace
 
-IndiceArchivio::IndiceArchivio(std::vector<std::string> righe) {
-    // One reading of the first fields gives both the order and the filters' values.
-    {
-        const CampiRighe campi(righe);
-        filtri_ = Archivi::Filtri(campi);
-        const std::vector<std::uint32_t> ordine = campi.Ordine();
-        righe_.reserve(righe.size());
-        for (const std::uint32_t i : ordine) righe_.push_back(std::move(righe[i]));
-    }
-    // Fields past the end of a line read as empty.
-    voci_.assign(righe_.size(), Voce{{}, {}, 0.0});
-    for (std::size_t i = 0; i < righe_.size(); ++i) {
-        const std::string_view r = righe_[i];
-        Voce& v = voci_[i];
-        // One walk over fields 1 to 21: the four cells, then the two instalments.
-        std::size_t da = 0;
-        for (int n = 1; n <= 21 && da <= r.size(); ++n) {
-            std::size_t a = r.find(';', da);
-            if (a == std::string_view::npos) a = r.size();
-            if (n <= 4) {
-                v.inizio[static_cast<std::size_t>(n - 1)] = static_cast<std::uint32_t>(da);
-                v.lunghezza[static_cast<std::size_t>(n - 1)] = static_cast<std::uint32_t>(a - da);
-            } else if (n == 19 || n == 21) {
-                v.versato += Modulo1::ValoreImporto(r.substr(da, a - da));
-            }
-            da = a + 1;
+IndiceArchivio::Voce IndiceArchivio::Leggi(std::string_view riga) {
+    // Fields past the end of the line read as empty.
+    Voce v{{}, {}, 0.0};
+    // One walk over fields 1 to 21, byte by byte: the four cells, then the two instalments.
+    std::size_t da = 0;
+    int n = 1;
+    for (std::size_t a = 0; a <= riga.size() && n <= 21; ++a) {
+        if (a < riga.size() && riga[a] != ';') continue;
+        if (n <= 4) {
+            v.inizio[static_cast<std::size_t>(n - 1)] = static_cast<std::uint32_t>(da);
+            v.lunghezza[static_cast<std::size_t>(n - 1)] = static_cast<std::uint32_t>(a - da);
+        } else if (n == 19 || n == 21) {
+            v.versato += Modulo1::ValoreImporto(riga.substr(da, a - da));
         }
+        da = a + 1;
+        ++n;
+    }
+    return v;
+}
+
+IndiceArchivio::IndiceArchivio(std::vector<std::string> righe) {
+    // Each line is read where the file put it, in memory too; the order comes after, from one
+    // reading of the first fields that also gives the filters' values.
+    std::vector<Voce> voci;
+    voci.reserve(righe.size());
+    for (const std::string& riga : righe) voci.push_back(Leggi(riga));
+    const CampiRighe campi(righe);
+    filtri_ = Archivi::Filtri(campi);
+    const std::vector<std::uint32_t> ordine = campi.Ordine();
+    righe_.reserve(righe.size());
+    voci_.reserve(righe.size());
+    for (const std::uint32_t i : ordine) {
+        righe_.push_back(std::move(righe[i]));
+        voci_.push_back(voci[i]);
     }
 }
 

@@ -74,6 +74,7 @@ class IndiceArchivio {
         std::array<std::uint32_t, 4> lunghezza;
         double versato;
     };
+    static Voce Leggi(std::string_view riga);
     bool Uguali(std::size_t a, std::size_t b) const;
 
     std::vector<std::string> righe_;
