@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <unordered_set>
 
 namespace {
@@ -491,16 +492,21 @@ void Verifica::CaricaArchivioCalcoli() {
         Modulo1::UnisciPercorso(Modulo1::PercorsoApp(), QStringLiteral("imu.dat"));
     if (!Modulo1::EsisteFile(percorso)) return;
     Calcolo::ArchivioImu archivio(std::filesystem::path(Modulo1::PercorsoApp().toStdU16String()));
-    List2 = archivio.Righe();
+    List2 = archivio.CediRighe();
     if (List2.empty() && QFileInfo(percorso).size() > 0) {
         MsgBox(QStringLiteral("Impossibile leggere l'archivio imu.dat: i totali non sono "
                               "disponibili."),
                Icona::Esclamazione);
         return;
     }
-    Distinti contribuenti;
-    for (const auto& riga : List2) contribuenti.Aggiungi(Modulo1::Campo(riga, ";", 1));
-    Riempi(Combo1, std::move(contribuenti).Valori());
+    // Each name is looked at where it lies; only the distinct ones are copied.
+    std::unordered_set<std::string_view> visti;
+    std::vector<std::string> contribuenti;
+    for (const std::string& riga : List2) {
+        const std::string_view nome = std::string_view(riga).substr(0, riga.find(';'));
+        if (visti.insert(nome).second) contribuenti.emplace_back(nome);
+    }
+    Riempi(Combo1, std::move(contribuenti));
 }
 
 void Verifica::Combo1Click() {
