@@ -4,6 +4,7 @@
 //
 //   finestre_bench [records...]        default: 10000 100000
 #include "archives/Archivio.h"
+#include "archives/ArchivioCalcoli.h"
 #include "archives/OrdineRighe.h"
 #include "calculation/ArchivioImu.h"
 #include "calculation/Calcoli.h"
@@ -165,10 +166,17 @@ struct Riga {
     bool soglia50;  // an answer that must come within 50 ms
 };
 
-void Stampa(const char* titolo, const std::vector<Riga>& righe, double motore) {
+// The engine's load as the windows are measured (the heap given back first), and warm.
+struct Motore {
+    double ms;
+    double caldo;
+};
+
+void Stampa(const char* titolo, const std::vector<Riga>& righe, Motore motore) {
     std::printf("\n%s\n", titolo);
     for (const auto& r : righe)
-        std::printf("  %-58s %9.1f ms  %6.2fx engine%s\n", r.nome.c_str(), r.ms, r.ms / motore,
+        std::printf("  %-58s %9.1f ms  %6.2fx engine (%5.2fx warm)%s\n", r.nome.c_str(), r.ms,
+                    r.ms / motore.ms, r.ms / motore.caldo,
                     r.soglia50 ? (r.ms <= 50 ? "  (<= 50 ms)" : "  (OVER 50 ms)") : "");
 }
 
@@ -186,17 +194,29 @@ void Dimensione(const QString& cartella, int n) {
     const auto byte = static_cast<double>(fs::file_size(percorso / "imu.dat"));
     std::printf("\n==== %d records, imu.dat %.1f MB ====\n", n, byte / 1e6);
 
-    // The engine: the file read and the calculation window's three lists built.
-    std::vector<double> tempi;
-    for (int i = 0; i < 5; ++i) {
+    // The engine: the file read and the calculation window's three lists built. Each window is
+    // opened after the previous one has been closed and the heap given back to the system, so
+    // the engine is timed from that same state; the warm figure (the heap still holding the last
+    // run's memory) is shown beside it.
+    auto motoreUnaVolta = [&] {
         const auto t = Orologio::now();
         Calcolo::ArchivioImu a(percorso);
         auto elenchi = Calcolo::CaricaElenchi(a.Righe());
-        tempi.push_back(Ms(t));
+        const double ms = Ms(t);
         if (elenchi.contribuenti.empty()) std::printf("no taxpayers?\n");
+        return ms;
+    };
+    std::vector<double> tempi, caldi;
+    for (int i = 0; i < 5; ++i) {
+        Chiudi();
+        tempi.push_back(motoreUnaVolta());
+        caldi.push_back(motoreUnaVolta());
     }
-    const double motore = Mediana(tempi);
-    std::printf("engine load (read imu.dat, build the three lists): %.1f ms\n", motore);
+    const Motore motore{Mediana(tempi), Mediana(caldi)};
+    std::printf(
+        "engine load (read imu.dat, build the three lists): %.1f ms as the windows are timed "
+        "(heap given back first), %.1f ms warm\n",
+        motore.ms, motore.caldo);
 
     auto& principale = Modulo1::Form<Principale>();
     std::vector<Riga> aperture;
@@ -270,15 +290,23 @@ void Dimensione(const QString& cartella, int n) {
                         true});
     {
         const Calcolo::ArchivioImu file(percorso);
-        archivio.push_back({"sort: every line in the archive's order",
+        std::vector<std::string> copia;
+        archivio.push_back(
+            {"sort: every line in the archive's order",
+             Misura(
+                 3, [&] { copia = file.Righe(); }, [&] { Archivi::OrdinaRighe(copia); }),
+             true});
+        archivio.push_back({"sort as the window loads (sorted, indexed, filters listed)",
                             Misura(
-                                3, [] {},
-                                [&] {
-                                    std::vector<std::string> r = file.Righe();
-                                    Archivi::OrdinaRighe(r);
-                                }),
+                                3, [&] { copia = file.Righe(); },
+                                [&] { const Archivi::IndiceArchivio indice(std::move(copia)); }),
                             true});
     }
+    Clic(a.List1[0], 0);
+    archivio.push_back({"archive report of every record (archivioimu.pdf written)",
+                        Misura(
+                            1, [] {}, [&] { principale.StampaArchivioPdf(); }),
+                        false});
     archivio.push_back({"delete the selected record (file rewritten, lists rebuilt)",
                         Misura(
                             1, [&] { Clic(a.List1[0], righe / 3); }, [&] { a.Command2->click(); }),
