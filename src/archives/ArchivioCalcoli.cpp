@@ -6,6 +6,8 @@
 #include "frame/TestoImporti.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <iterator>
 #include <unordered_set>
 
@@ -96,23 +98,48 @@ FiltriArchivio Filtri(const CampiRighe& campi) {
 
 }  // namespace
 
-IndiceArchivio::Voce IndiceArchivio::Leggi(std::string_view riga) {
-    // Fields past the end of the line read as empty.
-    Voce v{{}, {}, 0.0};
-    // One walk over fields 1 to 21, byte by byte: the four cells, then the two instalments.
-    std::size_t da = 0;
-    int n = 1;
-    for (std::size_t a = 0; a <= riga.size() && n <= 21; ++a) {
-        if (a < riga.size() && riga[a] != ';') continue;
-        if (n <= 4) {
-            v.inizio[static_cast<std::size_t>(n - 1)] = static_cast<std::uint32_t>(da);
-            v.lunghezza[static_cast<std::size_t>(n - 1)] = static_cast<std::uint32_t>(a - da);
-        } else if (n == 19 || n == 21) {
-            v.versato += Modulo1::ValoreImporto(riga.substr(da, a - da));
+namespace {
+
+// The positions of the first `quanti` ";" of the line, as many as it has; returns how many. Eight
+// bytes are looked at together: a byte-by-byte walk stumbles at every ";".
+std::size_t PuntiEVirgola(std::string_view riga, std::uint32_t* posizioni, std::size_t quanti) {
+    std::size_t trovati = 0, i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t k7F = 0x7F7F7F7F7F7F7F7FULL, kPunti = 0x3B3B3B3B3B3B3B3BULL;
+        for (; i + 8 <= riga.size() && trovati < quanti; i += 8) {
+            std::uint64_t parola;
+            std::memcpy(&parola, riga.data() + i, 8);
+            const std::uint64_t x = parola ^ kPunti;  // a zero byte for each ";"
+            // The top bit of each zero byte of x, and no other bit.
+            std::uint64_t segni = ~(((x & k7F) + k7F) | x | k7F);
+            for (; segni != 0 && trovati < quanti; segni &= segni - 1)
+                posizioni[trovati++] = static_cast<std::uint32_t>(
+                    i + static_cast<std::size_t>(std::countr_zero(segni)) / 8);
         }
-        da = a + 1;
-        ++n;
     }
+    for (; i < riga.size() && trovati < quanti; ++i)
+        if (riga[i] == ';') posizioni[trovati++] = static_cast<std::uint32_t>(i);
+    return trovati;
+}
+
+}  // namespace
+
+IndiceArchivio::Voce IndiceArchivio::Leggi(std::string_view riga) {
+    // The ";" after fields 1 to 21; fields past the end of the line read as empty.
+    std::array<std::uint32_t, 21> fine;
+    const std::size_t n = PuntiEVirgola(riga, fine.data(), fine.size());
+    auto campo = [&](std::size_t k) {  // field k + 1, when the line has it
+        const std::size_t da = k == 0 ? 0 : fine[k - 1] + 1;
+        return riga.substr(da, (k < n ? fine[k] : riga.size()) - da);
+    };
+    Voce v{{}, {}, 0.0};
+    for (std::size_t k = 0; k < 4 && k <= n; ++k) {
+        const std::string_view c = campo(k);
+        v.inizio[k] = static_cast<std::uint32_t>(c.data() - riga.data());
+        v.lunghezza[k] = static_cast<std::uint32_t>(c.size());
+    }
+    for (const std::size_t k : {18u, 20u})
+        if (k <= n) v.versato += Modulo1::ValoreImporto(campo(k));
     return v;
 }
 

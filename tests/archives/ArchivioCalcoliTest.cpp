@@ -134,6 +134,9 @@ TEST(IndiceArchivio, AgreesWithReadingEachLine) {
         Riga("ROSSI", "ROMA", "2013", "100,50", "1.000,25"),
         "ROSSI;VIA ROMA 1;ROMA;2013;5;6;7;8;9;10;11;12;13;14;15;16;17;18;3,00",
         "ROSSI;VIA ROMA 1;ROMA;2013;5;6;7;8;9;10;11;12;13;14;15;16;17;18;2,00",
+        std::string(40, ';'),
+        "A;B;C;D;;;;;;;;;;;;;;;7,00;;8,00",
+        "A;B;C;D;;;;;;;;;;;;;;;7,00;;8,00;",
     };
     std::vector<std::string> ordinate = righe;
     std::stable_sort(ordinate.begin(), ordinate.end(),
