@@ -143,6 +143,9 @@ Archivio::Archivio()
     righeGriglia->setRowStretch(1, 1);
     VScroll1 = new QScrollBar(Qt::Vertical, grigliaArea);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    // As wide as the style draws a bar: the grid puts it over the right edge of the year column
+    // keeping its width, and a widget not yet laid out is far wider than that.
+    VScroll1->resize(VScroll1->sizeHint().width(), VScroll1->height());
     griglia_ = new CMultiListbox(this);
     griglia_->Create({List1[0], List1[1], List1[2], List1[3]}, VScroll1);
     // Every column follows list 0, so its row change is the grid's selection.

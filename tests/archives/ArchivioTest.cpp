@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -86,6 +87,23 @@ TEST_F(FinestraArchivio, FiltersGridAndTotals) {
     EXPECT_EQ(A().lblNum->text(), "0");
     EXPECT_EQ(A().lblTot->text(), "0,00");
     EXPECT_FALSE(A().Command2->isEnabled());
+}
+
+// The grid's one scroll bar lies over the right edge of the year column, which still shows its
+// years beside it.
+TEST_F(FinestraArchivio, TheScrollBarLeavesTheYearsInSight) {
+    QByteArray righe;
+    for (int i = 0; i < 200; ++i) righe += Riga("ROSSI", "ROMA", "2013", "1,00");
+    Scrivi(Imu(), righe);
+    A().Show();
+    QCoreApplication::processEvents();
+    const QRect barra = A().VScroll1->geometry();
+    const QRect anni = A().List1[3]->geometry();
+    ASSERT_TRUE(A().VScroll1->isVisible());
+    EXPECT_EQ(barra.right(), anni.right());
+    EXPECT_EQ(barra.top(), anni.top());
+    EXPECT_GE(barra.left() - anni.left(),
+              A().List1[3]->fontMetrics().horizontalAdvance(QStringLiteral("2013")));
 }
 
 TEST_F(FinestraArchivio, SelectionCopyAndDelete) {
