@@ -122,6 +122,25 @@ std::size_t PuntiEVirgola(std::string_view riga, std::uint32_t* posizioni, std::
     return trovati;
 }
 
+// Puts item ordine[k] at place k, moving each item once, in the vector itself.
+template <class T>
+void Disponi(std::vector<T>& v, const std::vector<std::uint32_t>& ordine) {
+    std::vector<bool> fatto(v.size());
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        if (fatto[k]) continue;
+        T primo = std::move(v[k]);
+        std::size_t j = k;
+        for (;;) {
+            fatto[j] = true;
+            const std::size_t da = ordine[j];
+            if (da == k) break;
+            v[j] = std::move(v[da]);
+            j = da;
+        }
+        v[j] = std::move(primo);
+    }
+}
+
 }  // namespace
 
 IndiceArchivio::Voce IndiceArchivio::Leggi(std::string_view riga) {
@@ -152,12 +171,10 @@ IndiceArchivio::IndiceArchivio(std::vector<std::string> righe) {
     const CampiRighe campi(righe);
     filtri_ = Archivi::Filtri(campi);
     const std::vector<std::uint32_t> ordine = campi.Ordine();
-    righe_.reserve(righe.size());
-    voci_.reserve(righe.size());
-    for (const std::uint32_t i : ordine) {
-        righe_.push_back(std::move(righe[i]));
-        voci_.push_back(voci[i]);
-    }
+    Disponi(righe, ordine);
+    Disponi(voci, ordine);
+    righe_ = std::move(righe);
+    voci_ = std::move(voci);
 }
 
 std::string_view IndiceArchivio::Cella(std::size_t i, int colonna) const {

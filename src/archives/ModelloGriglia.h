@@ -20,6 +20,14 @@ class ModelloGriglia : public QAbstractTableModel {
     // The line shown by a grid row.
     std::size_t Riga(int riga) const { return righe_[static_cast<std::size_t>(riga)]; }
 
+    // A view asks for an index of every row as it lays them out: no checks through the virtual
+    // counts for each.
+    QModelIndex index(int riga, int colonna, const QModelIndex& genitore = {}) const override {
+        return genitore.isValid() || riga < 0 || colonna < 0 || colonna > 3 ||
+                       static_cast<std::size_t>(riga) >= righe_.size()
+                   ? QModelIndex()
+                   : createIndex(riga, colonna);
+    }
     int rowCount(const QModelIndex& genitore = {}) const override;
     int columnCount(const QModelIndex& genitore = {}) const override;
     QVariant data(const QModelIndex& indice, int ruolo = Qt::DisplayRole) const override;
