@@ -296,10 +296,11 @@ void Archivio::CaricaArchivio() {
     riempi(Combo1, filtri.nomi);
     riempi(Combo2, filtri.comuni);
     riempi(Combo3, filtri.anni);
-    riempiendo_ = false;
-    // Choosing "*** TUTTI ***" in each runs the filter.
+    // Choosing "*** TUTTI ***" in each runs the filter, which gives the same grid each time: it
+    // runs once, for the last.
     Combo1->setCurrentIndex(0);
     Combo2->setCurrentIndex(0);
+    riempiendo_ = false;
     Combo3->setCurrentIndex(0);
 }
 
