@@ -168,9 +168,13 @@ IndiceArchivio::IndiceArchivio(std::vector<std::string> righe) {
     std::vector<Voce> voci;
     voci.reserve(righe.size());
     for (const std::string& riga : righe) voci.push_back(Leggi(riga));
-    const CampiRighe campi(righe);
-    filtri_ = Archivi::Filtri(campi);
-    const std::vector<std::uint32_t> ordine = campi.Ordine();
+    std::vector<std::uint32_t> ordine;
+    {
+        // Looks into the lines: gone before they move.
+        const CampiRighe campi(righe);
+        filtri_ = Archivi::Filtri(campi);
+        ordine = campi.Ordine();
+    }
     Disponi(righe, ordine);
     Disponi(voci, ordine);
     righe_ = std::move(righe);
