@@ -284,33 +284,50 @@ std::vector<std::string_view> CampiRighe::Valori(std::size_t campo) const {
 }
 
 std::vector<std::uint32_t> CampiRighe::Ordine() const {
-    std::array<std::vector<std::uint32_t>, kCampi> ranghi;
-    for (std::size_t c = 0; c < kCampi; ++c) ranghi[c] = Ranghi(chiavi_[c]);
-    struct Elemento {
-        std::uint64_t alta, bassa;  // the ranks of fields 1 and 2, 3 and 4
-        std::uint32_t riga;
-        bool operator<(const Elemento& e) const {
-            return alta != e.alta ? alta < e.alta : bassa < e.bassa;
-        }
-        bool operator==(const Elemento& e) const { return alta == e.alta && bassa == e.bassa; }
-    };
-    std::vector<Elemento> elementi(righe_.size());
-    for (std::size_t i = 0; i < righe_.size(); ++i) {
-        const auto& n = numeri_[i];
-        auto r = [&](std::size_t c) { return std::uint64_t{ranghi[c][n[c]]}; };
-        elementi[i] = {r(0) << 32 | r(1), r(2) << 32 | r(3), static_cast<std::uint32_t>(i)};
+    // Each line's fields as ranks, side by side for the passes below.
+    const std::size_t n = righe_.size();
+    std::array<std::vector<std::uint32_t>, kCampi> rango;
+    for (std::size_t c = 0; c < kCampi; ++c) {
+        const std::vector<std::uint32_t> ranghi = Ranghi(chiavi_[c]);
+        rango[c].resize(n);
+        for (std::size_t i = 0; i < n; ++i) rango[c][i] = ranghi[numeri_[i][c]];
     }
-    // A file the program rewrote is already in order.
-    if (!std::is_sorted(elementi.begin(), elementi.end()))
-        std::sort(elementi.begin(), elementi.end());
+    auto uguali = [&](std::uint32_t a, std::uint32_t b) {
+        for (std::size_t c = 0; c < kCampi; ++c)
+            if (rango[c][a] != rango[c][b]) return false;
+        return true;
+    };
+    auto prima = [&](std::uint32_t a, std::uint32_t b) {
+        for (std::size_t c = 0; c < kCampi; ++c)
+            if (rango[c][a] != rango[c][b]) return rango[c][a] < rango[c][b];
+        return false;
+    };
 
-    std::vector<std::uint32_t> ordine(elementi.size());
-    for (std::size_t k = 0; k < elementi.size(); ++k) ordine[k] = elementi[k].riga;
+    std::vector<std::uint32_t> ordine(n);
+    std::iota(ordine.begin(), ordine.end(), 0u);
+    // A file the program rewrote is already in order; otherwise one counting pass a field, the
+    // last field first, each pass keeping the order of the one before.
+    bool inOrdine = true;
+    for (std::size_t i = 1; i < n && inOrdine; ++i)
+        inOrdine = !prima(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i - 1));
+    if (!inOrdine) {
+        std::vector<std::uint32_t> appoggio(n);
+        for (std::size_t c = kCampi; c-- > 0;) {
+            const std::vector<std::uint32_t>& r = rango[c];
+            std::vector<std::uint32_t> posto(chiavi_[c].size() + 2, 0);
+            for (const std::uint32_t i : ordine) ++posto[r[i] + 1];
+            if (posto[r[ordine.front()] + 1] == n) continue;  // one rank: nothing moves
+            for (std::size_t k = 1; k < posto.size(); ++k) posto[k] += posto[k - 1];
+            for (const std::uint32_t i : ordine) appoggio[posto[r[i]]++] = i;
+            ordine.swap(appoggio);
+        }
+    }
+
     // Lines alike in their first fields are told apart by the rest.
     std::optional<OrdinamentoPerCampi> resto;
-    for (std::size_t k = 0; k < elementi.size();) {
+    for (std::size_t k = 0; k < n;) {
         std::size_t fine = k + 1;
-        while (fine < elementi.size() && elementi[fine] == elementi[k]) ++fine;
+        while (fine < n && uguali(ordine[fine], ordine[k])) ++fine;
         if (fine - k > 1) {
             if (!resto) resto.emplace(righe_);
             for (std::size_t j = k; j < fine; ++j) {
