@@ -1,6 +1,7 @@
 // The calculation, archive and totals windows over generated archives of 10,000 and 100,000
-// records: opening, filters, selection, sort, totals choices and memory, each also as a ratio to
-// the engine's own load of the same file in the same run. Then the start-up, in a fresh process.
+// records: opening, filters, selection, sort, the archive report, totals choices and memory, each
+// also as a ratio to the engine's own load of the same file in the same run, timed from the same
+// heap state as the windows and warm. Then the start-up, in a fresh process.
 //
 //   finestre_bench [records...]        default: 10000 100000
 #include "archives/Archivio.h"
