@@ -9,6 +9,7 @@
 #include "frame/FormAttiva.h"
 #include "frame/Interazione.h"
 #include "frame/IstanzaForm.h"
+#include "frame/ListaRighe.h"
 #include "frame/PianoStampa.h"
 #include "frame/RegoleInserimento.h"
 #include "latepayment/Ravvedimento.h"

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <unordered_set>
 
 namespace {
@@ -101,12 +102,15 @@ QGroupBox* Cornice(QWidget* genitore, const char* nome, const QString& titolo) {
 
 // The values of a combo, distinct, in ascending order ignoring letter case.
 void Riempi(QComboBox* combo, std::vector<std::string> valori) {
-    std::sort(valori.begin(), valori.end(), [](const std::string& a, const std::string& b) {
-        return Totali::PrimaSenzaMaiuscole(a, b);
-    });
+    // Each value upper-cased once, not at every comparison; the bytes of UTF-8 text compare as
+    // its characters do, so the pairs sort as PrimaSenzaMaiuscole orders the values.
+    std::vector<std::pair<std::string, std::string>> chiavi;
+    chiavi.reserve(valori.size());
+    for (auto& v : valori) chiavi.emplace_back(Totali::Maiuscolo(v), std::move(v));
+    std::sort(chiavi.begin(), chiavi.end());
     QStringList voci;
-    voci.reserve(static_cast<qsizetype>(valori.size()));
-    for (const auto& v : valori) voci << Q(v);
+    voci.reserve(static_cast<qsizetype>(chiavi.size()));
+    for (const auto& v : chiavi) voci << Q(v.second);
     const QSignalBlocker blocco(combo);
     combo->clear();
     combo->addItems(voci);
@@ -488,16 +492,21 @@ void Verifica::CaricaArchivioCalcoli() {
         Modulo1::UnisciPercorso(Modulo1::PercorsoApp(), QStringLiteral("imu.dat"));
     if (!Modulo1::EsisteFile(percorso)) return;
     Calcolo::ArchivioImu archivio(std::filesystem::path(Modulo1::PercorsoApp().toStdU16String()));
-    List2 = archivio.Righe();
+    List2 = archivio.CediRighe();
     if (List2.empty() && QFileInfo(percorso).size() > 0) {
         MsgBox(QStringLiteral("Impossibile leggere l'archivio imu.dat: i totali non sono "
                               "disponibili."),
                Icona::Esclamazione);
         return;
     }
-    Distinti contribuenti;
-    for (const auto& riga : List2) contribuenti.Aggiungi(Modulo1::Campo(riga, ";", 1));
-    Riempi(Combo1, std::move(contribuenti).Valori());
+    // Each name is looked at where it lies; only the distinct ones are copied.
+    std::unordered_set<std::string_view> visti;
+    std::vector<std::string> contribuenti;
+    for (const std::string& riga : List2) {
+        const std::string_view nome = std::string_view(riga).substr(0, riga.find(';'));
+        if (visti.insert(nome).second) contribuenti.emplace_back(nome);
+    }
+    Riempi(Combo1, std::move(contribuenti));
 }
 
 void Verifica::Combo1Click() {

@@ -7,6 +7,7 @@
 #include "calculation/ValoriCondivisi.h"
 #include "frame/Avvio.h"
 #include "frame/IstanzaForm.h"
+#include "frame/ListaRighe.h"
 #include "frame/Principale.h"
 #include "frame/frmCodComune.h"
 
