@@ -120,6 +120,26 @@ TEST_F(FinestraImmobili, CsvExportInFileOrder) {
     EXPECT_EQ(finta.documentiAperti, QStringList{InTemp("catasto.csv")});
 }
 
+// The entry window lists owners and municipalities in the browser's order: letters compared
+// without regard to case, each exact text once.
+TEST_F(FinestraImmobili, EntryListsSortLikeTheOwnerBox) {
+    Scrivi(Cat(), Riga("bianchi", "0", "roma", "Casa") + Riga("Rossi", "0", "ASTI", "Box") +
+                      Riga("ALBERTI", "0", "Bari", "Orto") + Riga("bianchi", "1", "Roma", "Campo") +
+                      Riga("Zeta", "0", "\xC0NCONA", "Casa"));
+    I().Show();
+    const auto voci = [](const QComboBox* c) {
+        QStringList v;
+        for (int i = 0; i < c->count(); ++i) v << c->itemText(i);
+        return v;
+    };
+    Modulo1::ModoCatasto = 1;
+    Catasto scheda(&I());
+    EXPECT_EQ(voci(scheda.txtNome), (QStringList{"ALBERTI", "bianchi", "Rossi", "Zeta"}));
+    EXPECT_EQ(voci(scheda.txtNome), voci(I().cboUtente));
+    EXPECT_EQ(voci(scheda.txtComune),
+              (QStringList{QStringLiteral("\u00C0NCONA"), "ASTI", "Bari", "Roma", "roma"}));
+}
+
 TEST_F(FinestraImmobili, NewRecordAppendsOrOverwritesAfterAsking) {
     Scrivi(Cat(), Riga("ROSSI", "0", "ROMA", "Casa"));
     I().Show();
