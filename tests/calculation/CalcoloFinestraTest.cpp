@@ -522,6 +522,78 @@ TEST_F(ArchivioTest, AppendsThenReplacesAfterTheQuestion) {
     EXPECT_EQ(f->lblCodCat->text(), "F205");
 }
 
+// Results never go into the archive or a report beside inputs they were not computed from:
+// after a change of an input, "Archivia dati" and "Stampa" ask for a new calculation first.
+TEST_F(ArchivioTest, ResultsOfOtherInputsAreNeitherArchivedNorPrinted) {
+    const QString refuso = QStringLiteral(
+        "I dati sono stati modificati dopo l'ultimo calcolo: premi \"Calcola IMU\" prima di ");
+    CalcolaEsempio();
+    Sostituisci(f->Text3, QStringLiteral("5000"));
+    Archivia({});
+    EXPECT_EQ(Testi(), QStringList{refuso + "archiviarli."});
+    EXPECT_EQ(QApplication::focusWidget(), f->Command1);
+    EXPECT_EQ(Contenuto(), QByteArray());
+
+    finto.messaggi.clear();
+    finto.risposte = {Risposta::Si};  // the year is not the current one
+    principale->Comando(5);
+    EXPECT_EQ(Testi().last(), refuso + "stamparli.");
+    EXPECT_FALSE(QFile::exists(Modulo1::CartellaTemp() + QStringLiteral("fiscorama.pdf")));
+
+    // The income typed back as it was: the results are its own again.
+    Sostituisci(f->Text3, QStringLiteral("1000"));
+    Tasto(f->Text3, Qt::Key_Return);
+    Archivia({Risposta::Si, Risposta::Si});
+    EXPECT_EQ(Testi().last(), "Dati archiviati!");
+    EXPECT_EQ(Contenuto(), RigaEsempio);
+}
+
+TEST_F(CalcoloTest, EveryInputTheCalculationReadsOutdatesItsResults) {
+    Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("4"));
+    Clicca(f->Check1);
+    const ModelloMainForm& m = f->Modello();
+    EXPECT_FALSE(m.RisultatiSuperati());  // nothing computed yet
+    const struct {
+        const char* nome;
+        std::function<void()> cambia;
+    } casi[] = {
+        {"deduction", [&] { Sostituisci(f->Text7, QStringLiteral("300")); }},
+        {"owners", [&] { Sostituisci(f->txtNum, QStringLiteral("2")); }},
+        {"income", [&] { Sostituisci(f->Text3, QStringLiteral("2000")); }},
+        {"rate", [&] { Sostituisci(f->Text4, QStringLiteral("5")); }},
+        {"year", [&] { Sostituisci(f->Text2, QStringLiteral("2013")); }},
+        {"months",
+         [&] {
+             Sostituisci(f->Text8, QStringLiteral("9"));
+             Tasto(f->Text8, Qt::Key_Return);
+         }},
+        {"share", [&] { Sostituisci(f->Text9, QStringLiteral("50")); }},
+        {"reduction", [&] { Clicca(f->chkInagibile); }},
+        {"fixed advance", [&] { Clicca(f->chkFisso); }},
+        {"kind", [&] { Clicca(f->Option1[1]); }},
+    };
+    for (const auto& caso : casi) {
+        Calcola();
+        ASSERT_FALSE(f->Label8->text().isEmpty()) << caso.nome;
+        ASSERT_FALSE(m.RisultatiSuperati()) << caso.nome;
+        caso.cambia();
+        EXPECT_TRUE(m.RisultatiSuperati()) << caso.nome;
+    }
+    // What the calculation does not read, and tidying a box on leaving it, change nothing.
+    Calcola();
+    Digita(f->Combo1, QStringLiteral("ROSSI"));
+    Digita(f->Combo3, QStringLiteral("VIA PO"));
+    f->lblCodCat->setText(QStringLiteral("H501"));
+    Sostituisci(f->Text3, QStringLiteral("2000"));
+    Tasto(f->Text3, Qt::Key_Return);
+    EXPECT_EQ(f->Text3->text(), "2.000,00");
+    EXPECT_FALSE(m.RisultatiSuperati());
+    // "&Nuovo Calcolo" leaves no result to outdate.
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    Sostituisci(f->Text3, QStringLiteral("7"));
+    EXPECT_FALSE(m.RisultatiSuperati());
+}
+
 TEST_F(ArchivioTest, NoWritesNothing) {
     CalcolaEsempio();
     Archivia({Risposta::No});
