@@ -6,6 +6,7 @@
 #include "archives/OrdineRighe.h"
 #include "archives/RegistroCatastale.h"
 #include "archives/frmCategorie.h"
+#include "calculation/LimitiImporti.h"
 #include "calculation/MostraMessaggio.h"
 #include "frame/Cartelle.h"
 #include "frame/FileInUso.h"
@@ -128,7 +129,8 @@ Catasto::Catasto(QWidget* genitore)
         t->setObjectName(QLatin1String(nome));
         t->setAlignment(Qt::AlignRight);
         t->setFont(grassetto);
-        Modulo1::CampoImporto(t, 15, true);
+        // The register hands these amounts to the calculation, which takes no more.
+        Modulo1::CampoImporto(t, 15, true, Modulo1::ComportamentoStandard, Calcolo::ImportoMassimo);
         connect(t, &QLineEdit::editingFinished, this, [t] {
             if (!t->text().isEmpty())
                 t->setText(Q(Modulo1::FormatoImporto(Modulo1::ValoreImporto(S(t->text())))));

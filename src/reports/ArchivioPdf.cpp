@@ -54,8 +54,11 @@ void Cornice(CorniceStampa& c) {
     c.Testo(26.1F, 17.8F, "Fnt4", 10, Allinea::Sinistra, "IMU");
 }
 
-// What a cell keeps clear of the rule that closes its column.
+// What a cell keeps clear of the rule that closes its column: a text a millimetre, an amount a
+// point, so the largest amounts a calculation takes (999.999,99 of income) still print at full
+// size in the narrow amount columns.
 constexpr float kStacco = 0.1F;
+constexpr float kStaccoImporto = 0.03F;
 
 // A text from x, cut to end before the rule at `regola`.
 void Testo(CorniceStampa& c, float y, float x, float regola, const std::string& testo) {
@@ -68,7 +71,7 @@ void Testo(CorniceStampa& c, float y, float x, float regola, const std::string& 
 // `regola`: a figure is never cut.
 void Importo(CorniceStampa& c, float y, float regola, float fine, const std::string& testo) {
     const float corpo =
-        CorpoPerLarghezza(c.Scrittore(), testo, "Fnt1", 10, fine - regola - kStacco);
+        CorpoPerLarghezza(c.Scrittore(), testo, "Fnt1", 10, fine - regola - kStaccoImporto);
     c.Testo(y, fine, "Fnt1", corpo, Allinea::Destra, testo);
 }
 

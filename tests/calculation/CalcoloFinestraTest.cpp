@@ -548,6 +548,27 @@ TEST_F(ArchivioTest, ResultsOfOtherInputsAreNeitherArchivedNorPrinted) {
     EXPECT_EQ(Contenuto(), RigaEsempio);
 }
 
+// The boxes take at most 999.999,99 of income and a rate below 100 per thousand; with the
+// largest multiplier (farm land: x135 on the income raised by 25%) every result still fits its
+// label.
+TEST_F(CalcoloTest, TheLargestAcceptedAmountsFitEveryLabel) {
+    Clicca(f->Option1[3]);
+    Compila(QStringLiteral("2013"), QStringLiteral("9999999,999"), QStringLiteral("999,99"));
+    EXPECT_EQ(f->Text3->text(), "999.999,99");
+    EXPECT_EQ(f->Text4->text(), "99,99");
+    Calcola();
+    ASSERT_TRUE(finto.messaggi.empty());
+    EXPECT_EQ(f->Label8->text(), "16.873.312,33");
+    EXPECT_EQ(Modulo1::RataAcconto, "8.436.656,17");
+    for (Etichetta* l :
+         {f->Label8, f->Label10, f->Label11, f->Label18, f->Label12, f->Label13, f->Label14,
+          f->Label15, f->lblF24Com1, f->lblF24Stato1, f->lblF24Com2, f->lblF24Stato2}) {
+        const int spazio = l->contentsRect().width() - 2 * l->margin();
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), spazio)
+            << l->objectName().toStdString() << " " << l->text().toStdString();
+    }
+}
+
 TEST_F(CalcoloTest, EveryInputTheCalculationReadsOutdatesItsResults) {
     Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("4"));
     Clicca(f->Check1);

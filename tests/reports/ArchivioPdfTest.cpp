@@ -157,7 +157,7 @@ TEST_F(ArchivioTest, LongTextsAndAmountsStayInTheirColumns) {
         if (t.pagina != 1 || std::abs(t.y - y) > 0.01F) continue;
         bool dentro = false;
         for (const auto& c : colonne)
-            dentro = dentro || (t.x > c.da + 0.05F && t.fine < c.a - 0.05F);
+            dentro = dentro || (t.x > c.da + 0.025F && t.fine < c.a - 0.025F);
         EXPECT_TRUE(dentro) << t.testo << " " << t.x << ".." << t.fine;
         ++celle;
     }
@@ -197,4 +197,29 @@ TEST_F(ArchivioTest, LongTextsAndAmountsStayInTheirColumns) {
             EXPECT_LT(riga[i - 1].xMax, riga[i].xMin) << riga[i].testo;
         }
     }
+}
+
+// The longest values a calculation accepts (999.999,99 of income, a rate below 100 per thousand
+// on farm land) print at the report's own size, each inside its column.
+TEST_F(ArchivioTest, TheLargestCalculationPrintsAtFullSize) {
+    DatiStampaArchivio d;
+    d.righe = {
+        Linea("ROSSI", "Via Po", "Bra", "2013", "999.999,99", "8.436.656,17", "8.436.656,17")};
+    d.griglia = {{"ROSSI", "Via Po", "Bra", "2013"}};
+    const std::string file = Documento("massimi.pdf");
+    ASSERT_EQ(ScriviArchivio(file, d, Oggi()), "");
+    const auto s = Scritte(file);
+    const Scritta rendita = Trova(s, "999.999,99");
+    const Scritta imposta = Trova(s, "16.873.312,34");
+    EXPECT_EQ(rendita.corpo, 10);
+    EXPECT_EQ(imposta.corpo, 10);
+    EXPECT_GT(rendita.x, 15.0);
+    EXPECT_GT(imposta.x, 17.0);
+    std::vector<Riquadro> riga;
+    for (const Riquadro& p : ParoleInCm(file))
+        if (p.y > 4.0 && p.y < 4.7) riga.push_back(p);
+    ASSERT_EQ(riga.size(), 8U);  // Rossi, Bra, -, Via, Po, the year and the two amounts
+    for (const Riquadro& p : riga)
+        for (const float regola : {5.0F, 13.0F, 15.0F, 17.0F})
+            EXPECT_FALSE(p.xMin < regola && p.xMax > regola) << p.testo;
 }
