@@ -8,6 +8,7 @@
 #include "calculation/ValoriCondivisi.h"
 #include "frame/Avvio.h"
 #include "frame/FormAttiva.h"
+#include "frame/IntestazioneColonne.h"
 #include "frame/IstanzaForm.h"
 
 #include <QCheckBox>
@@ -73,6 +74,11 @@ TEST_F(FinestraImmobili, OwnerListGroupsByTypeAndEnablesButtons) {
     EXPECT_TRUE(I().lstCatasto->item(1)->text().contains("Campo"));
     EXPECT_TRUE(I().lstCatasto->item(1)->text().contains("---"));
     EXPECT_TRUE(I().lstCatasto->item(2)->text().contains("Area"));
+    const IntestazioneColonne* intestazione = IntestazioneColonne::Di(I().lstCatasto);
+    ASSERT_NE(intestazione, nullptr);
+    EXPECT_EQ(intestazione->count(), 4);
+    EXPECT_TRUE(intestazione->Numerica(2));
+    EXPECT_FALSE(intestazione->Numerica(1));
     EXPECT_FALSE(I().Command1[4]->isEnabled());
     Seleziona(1);
     for (int k = 0; k < 5; ++k) EXPECT_TRUE(I().Command1[static_cast<std::size_t>(k)]->isEnabled());
