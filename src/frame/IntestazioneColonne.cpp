@@ -74,7 +74,6 @@ IntestazioneColonne::IntestazioneColonne(const QStringList& titoli, QListWidget*
     setSectionsClickable(false);
     setSectionResizeMode(QHeaderView::Fixed);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     lista->setItemDelegate(new DelegatoColonne(this, lista));
     lista->setProperty(kProprieta, QVariant::fromValue<QObject*>(this));
     lista->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -117,9 +116,17 @@ void IntestazioneColonne::Adatta() {
         }
         resizeSection(c, larghezza + 2 * Margine() + stacco);
     }
+    // One line of headings, in the header's font.
+    setFixedHeight(sizeHint().height());
     lista_->doItemsLayout();
     lista_->viewport()->update();
     viewport()->update();
+}
+
+QSize IntestazioneColonne::sizeHint() const {
+    QSize misura = QHeaderView::sizeHint();
+    misura.setHeight(fontMetrics().height() + 2 * Margine() + 2);
+    return misura;
 }
 
 // The heading at the very place its cells are drawn from.

@@ -29,6 +29,9 @@ class IntestazioneColonne : public QHeaderView {
     int BordoTesto(int colonna) const;
     bool Numerica(int colonna) const;
 
+    // One line of headings.
+    QSize sizeHint() const override;
+
   protected:
     void paintSection(QPainter* pittore, const QRect& rettangolo, int sezione) const override;
 
