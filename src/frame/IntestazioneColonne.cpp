@@ -22,6 +22,11 @@ class DelegatoColonne : public QStyledItemDelegate {
 
     void paint(QPainter* pittore, const QStyleOptionViewItem& opzione,
                const QModelIndex& indice) const override {
+        // Without its header the row is drawn as a plain item.
+        if (!intestazione_) {
+            QStyledItemDelegate::paint(pittore, opzione, indice);
+            return;
+        }
         // The row's background and selection as the style draws them, without its text.
         QStyleOptionViewItem sfondo = opzione;
         initStyleOption(&sfondo, indice);
@@ -55,11 +60,11 @@ class DelegatoColonne : public QStyledItemDelegate {
 
     QSize sizeHint(const QStyleOptionViewItem& opzione, const QModelIndex& indice) const override {
         const QSize base = QStyledItemDelegate::sizeHint(opzione, indice);
-        return {intestazione_->length(), base.height()};
+        return intestazione_ ? QSize(intestazione_->length(), base.height()) : base;
     }
 
   private:
-    const IntestazioneColonne* intestazione_;
+    QPointer<const IntestazioneColonne> intestazione_;
     QListWidget* lista_;
 };
 
@@ -80,6 +85,11 @@ IntestazioneColonne::IntestazioneColonne(const QStringList& titoli, QListWidget*
     connect(lista->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &IntestazioneColonne::setOffset);
     Adatta();
+}
+
+// A list that outlives its header no longer names it.
+IntestazioneColonne::~IntestazioneColonne() {
+    if (lista_) lista_->setProperty(kProprieta, QVariant());
 }
 
 IntestazioneColonne* IntestazioneColonne::Di(const QListWidget* lista) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHeaderView>
+#include <QPointer>
 #include <QStringList>
 
 class QListWidget;
@@ -17,6 +18,7 @@ class IntestazioneColonne : public QHeaderView {
     // One heading per column of the items, "" for a column without one; the header follows the
     // list's horizontal scrolling.
     IntestazioneColonne(const QStringList& titoli, QListWidget* lista, QWidget* genitore);
+    ~IntestazioneColonne() override;
 
     // The header of the list, if it has one.
     static IntestazioneColonne* Di(const QListWidget* lista);
@@ -38,6 +40,6 @@ class IntestazioneColonne : public QHeaderView {
   private:
     int Margine() const;
 
-    QListWidget* lista_;
+    QPointer<QListWidget> lista_;
     QStandardItemModel* titoli_;
 };
