@@ -1,5 +1,7 @@
 #include "calculation/MainForm.h"
 
+#include "calculation/LimitiImporti.h"
+
 #include "calculation/Etichetta.h"
 #include "calculation/TastiMainForm.h"
 #include "calculation/ValoriCondivisi.h"
@@ -819,7 +821,17 @@ bool MainForm::TastoPremuto(Controllo c, QLineEdit* casella, QKeyEvent* tasto) {
         return false;
     }
     const char32_t carattere = testo.toUcs4().value(0);
-    switch (FiltraTasto(c, carattere)) {
+    const AzioneTasto azione = FiltraTasto(c, carattere);
+    // The rate stays below 100 per thousand, so every result fits its label.
+    if (c == C::Text4 && (azione == AzioneTasto::Accetta || azione == AzioneTasto::Virgola)) {
+        QString dopo = casella->text();
+        const int inizio =
+            casella->hasSelectedText() ? casella->selectionStart() : casella->cursorPosition();
+        dopo.replace(inizio, static_cast<int>(casella->selectedText().size()),
+                     azione == AzioneTasto::Virgola ? QStringLiteral(",") : testo);
+        if (!Calcolo::AliquotaAmmessa(dopo.toStdString())) return true;
+    }
+    switch (azione) {
         case AzioneTasto::Rifiuta:
             return true;
         case AzioneTasto::Virgola: {
@@ -854,8 +866,10 @@ void MainForm::LegaRegole() {
     testo(Text9, C::Text9);
     testo(txtNum, C::txtNum);
     testo(txtFigli, C::txtFigli);
-    Modulo1::CampoImporto(Text3, LunghezzaMassima(C::Text3), true);
-    Modulo1::CampoImporto(Text7, LunghezzaMassima(C::Text7), true);
+    Modulo1::CampoImporto(Text3, LunghezzaMassima(C::Text3), true, Modulo1::ComportamentoStandard,
+                          Calcolo::ImportoMassimo);
+    Modulo1::CampoImporto(Text7, LunghezzaMassima(C::Text7), true, Modulo1::ComportamentoStandard,
+                          Calcolo::ImportoMassimo);
     Modulo1::CampoImporto(Text1, LunghezzaMassima(C::Text1), false);
     Modulo1::CampoImporto(Text10, LunghezzaMassima(C::Text10), false);
     RegoleTesto anagrafica;

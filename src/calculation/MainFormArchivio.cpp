@@ -20,6 +20,11 @@ void MainForm::SincronizzaList1() {
 }
 
 void MainForm::Archivia() {
+    // The record would pair the inputs shown with results computed from others.
+    if (m_modello.RisultatiSuperati()) {
+        MostraMessaggio(Calcolo::RisultatiDaRicalcolare());
+        return;
+    }
     if (!MostraMessaggio(Calcolo::DomandaArchiviazione())) return;
     if (!ControllaAnagrafica()) return;
     if (!ArchiviaDati()) return;

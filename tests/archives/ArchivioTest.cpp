@@ -225,6 +225,10 @@ TEST_F(FinestraArchivio, LoadBackFillsTheCalculationAndCloses) {
     EXPECT_FALSE(Modulo1::NoAutoCompleta);
     EXPECT_DOUBLE_EQ(m.Modello().QuotaStatoAnno, 150.5);
     EXPECT_DOUBLE_EQ(m.Modello().QuotaStatoSaldo, 75.25);
+    // The loaded results stand for the loaded inputs, until one of these changes.
+    EXPECT_FALSE(m.Modello().RisultatiSuperati());
+    m.Text4->setText(QStringLiteral("8"));
+    EXPECT_TRUE(m.Modello().RisultatiSuperati());
 }
 
 TEST_F(FinestraArchivio, LoadBackOfFarmLandInTwentyTwelve) {
