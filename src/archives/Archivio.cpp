@@ -2,6 +2,7 @@
 
 #include "archives/ArchivioCalcoli.h"
 #include "archives/CaricamentoCalcolo.h"
+#include "archives/ModelloGriglia.h"
 #include "archives/OrdineRighe.h"
 #include "archives/ScritturaCalcolo.h"
 #include "calculation/MainForm.h"
@@ -10,6 +11,8 @@
 #include "frame/Cartelle.h"
 #include "frame/Interazione.h"
 #include "frame/IstanzaForm.h"
+#include "frame/ListaRighe.h"
+#include "frame/ModelloRighe.h"
 #include "frame/TestoImporti.h"
 
 #include <QAction>
@@ -17,7 +20,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -78,7 +80,8 @@ QWidget* Intestazione(QWidget* genitore, std::array<QLabel*, 2>& etichette, cons
 
 Archivio::Archivio()
     : FinestraCompito(QStringLiteral("Archivio"), QStringLiteral("Archivio dati")),
-      archivio_(std::filesystem::path(Modulo1::PercorsoApp().toStdString())) {
+      archivio_(std::filesystem::path(Modulo1::PercorsoApp().toStdString())),
+      indice_(std::make_unique<Archivi::IndiceArchivio>()) {
     setAutoFillBackground(true);
     QPalette sfondo = palette();
     sfondo.setColor(QPalette::Window, QColor(0, 192, 192));
@@ -98,6 +101,10 @@ Archivio::Archivio()
         c->setObjectName(QLatin1String(nome));
         c->setEditable(false);
         c->setMinimumWidth(200);
+        // Sized by a fixed length, not by its longest item, which would mean measuring every
+        // archived name whenever the window is laid out.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(20);
         connect(c, &QComboBox::currentIndexChanged, this, [this] {
             if (!riempiendo_) FiltraArchivio();
         });
@@ -115,16 +122,20 @@ Archivio::Archivio()
     const char* intestazioni[] = {"Contribuente", "Indirizzo immobile", "Comune ubicazione",
                                   "Anno"};
     const int larghezze[] = {2880, 3930, 2340, 1110};
+    modelloGriglia_ = new ModelloGriglia(this);
     for (int k = 0; k < 4; ++k) {
         const auto i = static_cast<std::size_t>(k);
         Label2[i] = new QLabel(QLatin1String(intestazioni[k]), grigliaArea);
         Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(k));
-        List1[i] = new QListWidget(grigliaArea);
+        List1[i] = new ListaRighe(grigliaArea);
         List1[i]->setObjectName(QStringLiteral("List1(%1)").arg(k));
+        List1[i]->setModel(modelloGriglia_);
+        List1[i]->setModelColumn(k);
         List1[i]->setFixedWidth(larghezze[k] / 15);
         List1[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         List1[i]->viewport()->installEventFilter(this);
-        connect(List1[i], &QListWidget::itemDoubleClicked, this, &Archivio::CaricaDatiSelezionati);
+        connect(List1[i], &QAbstractItemView::doubleClicked, this,
+                &Archivio::CaricaDatiSelezionati);
         righeGriglia->addWidget(Label2[i], 0, k);
         righeGriglia->addWidget(List1[i], 1, k);
     }
@@ -132,14 +143,18 @@ Archivio::Archivio()
     righeGriglia->setRowStretch(1, 1);
     VScroll1 = new QScrollBar(Qt::Vertical, grigliaArea);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    // As wide as the style draws a bar: the grid puts it over the right edge of the year column
+    // keeping its width, and a widget not yet laid out is far wider than that.
+    VScroll1->resize(VScroll1->sizeHint().width(), VScroll1->height());
     griglia_ = new CMultiListbox(this);
     griglia_->Create({List1[0], List1[1], List1[2], List1[3]}, VScroll1);
     // Every column follows list 0, so its row change is the grid's selection.
-    connect(List1[0], &QListWidget::currentRowChanged, this, [this](int riga) {
-        if (riga >= 0 && !riempiendo_) TrovaRecordSelezionato();
-    });
+    connect(List1[0]->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& riga) {
+                if (riga.isValid() && !riempiendo_) TrovaRecordSelezionato();
+            });
 
-    List2 = new QListWidget(this);
+    List2 = new ListaRighe(this);
     List2->setObjectName(QStringLiteral("List2"));
     List2->hide();
 
@@ -240,11 +255,17 @@ bool Archivio::eventFilter(QObject* oggetto, QEvent* evento) {
     return FinestraCompito::eventFilter(oggetto, evento);
 }
 
+const std::vector<std::string>& Archivio::Righe() const {
+    return List2->Righe()->Righe();
+}
+
 void Archivio::SvuotaTutto() {
     riempiendo_ = true;
-    righe_.clear();
+    // The grid and the hidden list read the index's lines: both let go before it goes.
+    modelloGriglia_->Imposta(nullptr, {});
     List2->clear();
-    griglia_->Clear();
+    indice_ = std::make_unique<Archivi::IndiceArchivio>();
+    griglia_->Update(0);
     for (QComboBox* c : {Combo1, Combo2, Combo3}) {
         const QSignalBlocker blocco(c);
         c->clear();
@@ -257,89 +278,100 @@ void Archivio::CaricaArchivio() {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(archivio_.Percorso(), ec)) return;
     SvuotaTutto();
-    righe_ = archivio_.Righe();
-    Archivi::OrdinaRighe(righe_);
-    for (const auto& r : righe_) List2->addItem(Q(r));
+    // The window keeps the only copy of the lines: sorted and indexed in the index, which the
+    // hidden list shows.
+    indice_ = std::make_unique<Archivi::IndiceArchivio>(archivio_.CediRighe());
+    List2->Righe()->Collega(&indice_->Righe());
 
-    const Archivi::FiltriArchivio filtri = Archivi::ElencaFiltri(righe_);
+    const Archivi::FiltriArchivio& filtri = indice_->Filtri();
     riempiendo_ = true;
     auto riempi = [](QComboBox* c, const std::vector<std::string>& voci) {
         const QSignalBlocker blocco(c);
-        for (const auto& v : voci) c->addItem(Q(v));
+        QStringList testi;
+        testi.reserve(static_cast<qsizetype>(voci.size()));
+        for (const auto& v : voci) testi << Q(v);
+        c->addItems(testi);
         c->setCurrentIndex(-1);
     };
     riempi(Combo1, filtri.nomi);
     riempi(Combo2, filtri.comuni);
     riempi(Combo3, filtri.anni);
-    riempiendo_ = false;
-    // Choosing "*** TUTTI ***" in each runs the filter.
+    // Choosing "*** TUTTI ***" in each runs the filter, which gives the same grid each time: it
+    // runs once, for the last.
     Combo1->setCurrentIndex(0);
     Combo2->setCurrentIndex(0);
+    riempiendo_ = false;
     Combo3->setCurrentIndex(0);
 }
 
 void Archivio::FiltraArchivio() {
     riempiendo_ = true;
-    griglia_->Clear();
     Command1->setEnabled(false);
     Command2->setEnabled(false);
-    const Archivi::Griglia g = Archivi::FiltraArchivio(righe_, Combo1->currentText().toStdString(),
-                                                       Combo2->currentText().toStdString(),
-                                                       Combo3->currentText().toStdString());
-    for (const auto& c : g.righe) griglia_->AddItem(Q(c[0]), {Q(c[1]), Q(c[2]), Q(c[3])});
+    Archivi::IndiceArchivio::Filtrate g =
+        indice_->Filtra(Combo1->currentText().toStdString(), Combo2->currentText().toStdString(),
+                        Combo3->currentText().toStdString());
+    const std::size_t righe = g.righe.size();
+    modelloGriglia_->Imposta(indice_.get(), std::move(g.righe));
     griglia_->setListIndex(-1);
+    griglia_->setTopIndex(0);
     griglia_->Update(0);
     riempiendo_ = false;
-    lblNum->setText(QString::number(g.righe.size()));
+    lblNum->setText(QString::number(righe));
     lblTot->setText(Q(Modulo1::FormatoImporto(g.totale)));
 }
 
 void Archivio::TrovaRecordSelezionato() {
     const int riga = griglia_->ListIndex();
-    if (riga < 0) return;
-    Archivi::CelleGriglia celle;
-    for (int k = 0; k < 4; ++k)
-        celle[static_cast<std::size_t>(k)] = griglia_->List(riga, k).toStdString();
-    if (const auto i = Archivi::TrovaRecord(righe_, celle)) {
-        corrente_ = *i;
-        List2->setCurrentRow(static_cast<int>(*i));
-        lblAnno->setText(Q(Modulo1::Campo(righe_[*i], ";", 4)));
-        lblImposta->setText(Q(Modulo1::Campo(righe_[*i], ";", 17)));
-    }
+    if (riga < 0 || riga >= modelloGriglia_->rowCount()) return;
+    const std::size_t i = indice_->PrimaUguale(modelloGriglia_->Riga(riga));
+    corrente_ = i;
+    List2->setCurrentRow(static_cast<int>(i));
+    lblAnno->setText(Q(Modulo1::Campo(Righe()[i], ";", 4)));
+    lblImposta->setText(Q(Modulo1::Campo(Righe()[i], ";", 17)));
     const bool righe = griglia_->ListCount() > 0;
     Command1->setEnabled(righe);
     Command2->setEnabled(righe);
 }
 
 std::optional<std::string> Archivio::RecordCorrente() const {
-    if (!corrente_ || *corrente_ >= righe_.size()) return std::nullopt;
-    return righe_[*corrente_];
+    if (!corrente_ || *corrente_ >= Righe().size()) return std::nullopt;
+    return Righe()[*corrente_];
 }
 
 void Archivio::RicaricaDaFile() {
     archivio_.Carica();
+    Ricarica();
+}
+
+void Archivio::Ricarica() {
     SvuotaTutto();
     CaricaArchivio();
     Command1->setEnabled(false);
     Command2->setEnabled(false);
     lblAnno->clear();
     lblImposta->clear();
-    if (righe_.empty()) {
+    if (Righe().empty()) {
         lblNum->setText(QStringLiteral("0"));
         lblTot->setText(QStringLiteral("0"));
     }
 }
 
 void Archivio::EliminaDatiSelezionati() {
-    if (!corrente_ || *corrente_ >= righe_.size()) return;
+    if (!corrente_ || *corrente_ >= Righe().size()) return;
     if (MsgBox(QStringLiteral("Vuoi eliminare l'immobile selezionato?"), Icona::Domanda,
                Pulsanti::SiNo) != Risposta::Si)
         return;
-    std::vector<std::string> restanti = righe_;
+    std::vector<std::string> restanti = Righe();
     restanti.erase(restanti.begin() + static_cast<std::ptrdiff_t>(*corrente_));
     if (!restanti.empty()) {
-        if (const auto errore = archivio_.Riscrivi(std::move(restanti)))
-            MsgBox(Q(errore->testo), Icona::Esclamazione);
+        const auto errore = archivio_.Riscrivi(std::move(restanti));
+        if (!errore) {
+            // The store holds what it has just written: no need to read the file back.
+            Ricarica();
+            return;
+        }
+        MsgBox(Q(errore->testo), Icona::Esclamazione);
     } else {
         std::error_code ec;
         std::filesystem::remove(archivio_.Percorso(), ec);

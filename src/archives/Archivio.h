@@ -4,15 +4,20 @@
 #include "frame/FinestraCompito.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+namespace Archivi {
+class IndiceArchivio;
+}
 class CMultiListbox;
+class ListaRighe;
+class ModelloGriglia;
 class QAction;
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QMenu;
 class QPushButton;
 class QScrollBar;
@@ -41,9 +46,10 @@ class Archivio : public FinestraCompito {
     QComboBox* Combo2;  // municipality filter
     QComboBox* Combo3;  // year filter
     std::array<QLabel*, 4> Label2{};
-    std::array<QListWidget*, 4> List1{};  // the grid: fields 1 to 4 of the listed records
+    // The grid: fields 1 to 4 of the listed records, each list a column of one table.
+    std::array<ListaRighe*, 4> List1{};
     QScrollBar* VScroll1;
-    QListWidget* List2;  // every line of imu.dat, sorted, hidden
+    ListaRighe* List2;  // every line of imu.dat, sorted, hidden: the window's one copy of them
     QLabel* lblNum;
     QLabel* lblTot;
     QLabel* lblAnno;
@@ -64,9 +70,14 @@ class Archivio : public FinestraCompito {
     void TrovaRecordSelezionato();
     void SvuotaTutto();
     void RicaricaDaFile();
+    // Filters, grid and counts afresh from the lines the store holds.
+    void Ricarica();
+    // List2's lines.
+    const std::vector<std::string>& Righe() const;
 
     Calcolo::ArchivioImu archivio_;
-    std::vector<std::string> righe_;  // List2's lines
+    std::unique_ptr<Archivi::IndiceArchivio> indice_;  // List2's lines, sorted and indexed
+    ModelloGriglia* modelloGriglia_;
     std::optional<std::size_t> corrente_;
     CMultiListbox* griglia_;
     bool riempiendo_ = false;

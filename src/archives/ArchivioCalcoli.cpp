@@ -5,6 +5,10 @@
 #include "frame/RegoleCombo.h"
 #include "frame/TestoImporti.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <iterator>
 #include <unordered_set>
 
 namespace Archivi {
@@ -71,6 +75,144 @@ std::optional<std::size_t> TrovaRecord(const std::vector<std::string>& righe,
     for (std::size_t i = 0; i < righe.size(); ++i)
         if (Celle(righe[i]) == celle) return i;
     return std::nullopt;
+}
+
+namespace {
+
+// The filter entries from each field's distinct values.
+FiltriArchivio Filtri(const CampiRighe& campi) {
+    auto voci = [&](std::size_t campo, bool ordina) {
+        std::vector<std::string> distinti;
+        for (const std::string_view valore : campi.Valori(campo)) distinti.emplace_back(valore);
+        if (ordina) OrdinaRighe(distinti);
+        std::vector<std::string> v;
+        v.reserve(distinti.size() + 1);
+        v.emplace_back(kTutti);
+        std::move(distinti.begin(), distinti.end(), std::back_inserter(v));
+        return v;
+    };
+    FiltriArchivio f{voci(0, true), voci(2, true), voci(3, false)};
+    Modulo1::OrdinaCombo(f.anni, 1);
+    return f;
+}
+
+}  // namespace
+
+namespace {
+
+// The positions of the first `quanti` ";" of the line, as many as it has; returns how many. Eight
+// bytes are looked at together: a byte-by-byte walk stumbles at every ";".
+std::size_t PuntiEVirgola(std::string_view riga, std::uint32_t* posizioni, std::size_t quanti) {
+    std::size_t trovati = 0, i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t k7F = 0x7F7F7F7F7F7F7F7FULL, kPunti = 0x3B3B3B3B3B3B3B3BULL;
+        for (; i + 8 <= riga.size() && trovati < quanti; i += 8) {
+            std::uint64_t parola;
+            std::memcpy(&parola, riga.data() + i, 8);
+            const std::uint64_t x = parola ^ kPunti;  // a zero byte for each ";"
+            // The top bit of each zero byte of x, and no other bit.
+            std::uint64_t segni = ~(((x & k7F) + k7F) | x | k7F);
+            for (; segni != 0 && trovati < quanti; segni &= segni - 1)
+                posizioni[trovati++] = static_cast<std::uint32_t>(
+                    i + static_cast<std::size_t>(std::countr_zero(segni)) / 8);
+        }
+    }
+    for (; i < riga.size() && trovati < quanti; ++i)
+        if (riga[i] == ';') posizioni[trovati++] = static_cast<std::uint32_t>(i);
+    return trovati;
+}
+
+// Puts item ordine[k] at place k, moving each item once, in the vector itself.
+template <class T>
+void Disponi(std::vector<T>& v, const std::vector<std::uint32_t>& ordine) {
+    std::vector<bool> fatto(v.size());
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        if (fatto[k]) continue;
+        T primo = std::move(v[k]);
+        std::size_t j = k;
+        for (;;) {
+            fatto[j] = true;
+            const std::size_t da = ordine[j];
+            if (da == k) break;
+            v[j] = std::move(v[da]);
+            j = da;
+        }
+        v[j] = std::move(primo);
+    }
+}
+
+}  // namespace
+
+IndiceArchivio::Voce IndiceArchivio::Leggi(std::string_view riga) {
+    // The ";" after fields 1 to 21; fields past the end of the line read as empty.
+    std::array<std::uint32_t, 21> fine;
+    const std::size_t n = PuntiEVirgola(riga, fine.data(), fine.size());
+    auto campo = [&](std::size_t k) {  // field k + 1, when the line has it
+        const std::size_t da = k == 0 ? 0 : fine[k - 1] + 1;
+        return riga.substr(da, (k < n ? fine[k] : riga.size()) - da);
+    };
+    Voce v{{}, {}, 0.0};
+    for (std::size_t k = 0; k < 4 && k <= n; ++k) {
+        const std::string_view c = campo(k);
+        v.inizio[k] = static_cast<std::uint32_t>(c.data() - riga.data());
+        v.lunghezza[k] = static_cast<std::uint32_t>(c.size());
+    }
+    for (const std::size_t k : {18u, 20u})
+        if (k <= n) v.versato += Modulo1::ValoreImporto(campo(k));
+    return v;
+}
+
+IndiceArchivio::IndiceArchivio(std::vector<std::string> righe) {
+    // Each line is read where the file put it, in memory too; the order comes after, from one
+    // reading of the first fields that also gives the filters' values.
+    std::vector<Voce> voci;
+    voci.reserve(righe.size());
+    for (const std::string& riga : righe) voci.push_back(Leggi(riga));
+    std::vector<std::uint32_t> ordine;
+    {
+        // Looks into the lines: gone before they move.
+        const CampiRighe campi(righe);
+        filtri_ = Archivi::Filtri(campi);
+        ordine = campi.Ordine();
+    }
+    Disponi(righe, ordine);
+    Disponi(voci, ordine);
+    righe_ = std::move(righe);
+    voci_ = std::move(voci);
+}
+
+std::string_view IndiceArchivio::Cella(std::size_t i, int colonna) const {
+    const Voce& v = voci_[i];
+    const auto c = static_cast<std::size_t>(colonna);
+    return std::string_view(righe_[i]).substr(v.inizio[c], v.lunghezza[c]);
+}
+
+IndiceArchivio::Filtrate IndiceArchivio::Filtra(std::string_view nome, std::string_view comune,
+                                                std::string_view anno) const {
+    const bool tuttiNomi = nome == kTutti, tuttiComuni = comune == kTutti,
+               tuttiAnni = anno == kTutti;
+    Filtrate f;
+    if (tuttiNomi && tuttiComuni && tuttiAnni) f.righe.reserve(voci_.size());
+    for (std::size_t i = 0; i < voci_.size(); ++i) {
+        if ((!tuttiNomi && Cella(i, 0) != nome) || (!tuttiComuni && Cella(i, 2) != comune) ||
+            (!tuttiAnni && Cella(i, 3) != anno))
+            continue;
+        f.righe.push_back(static_cast<std::uint32_t>(i));
+        f.totale += voci_[i].versato;
+    }
+    return f;
+}
+
+bool IndiceArchivio::Uguali(std::size_t a, std::size_t b) const {
+    for (int c = 0; c < 4; ++c)
+        if (Cella(a, c) != Cella(b, c)) return false;
+    return true;
+}
+
+std::size_t IndiceArchivio::PrimaUguale(std::size_t i) const {
+    for (std::size_t k = 0; k < i; ++k)
+        if (Uguali(k, i)) return k;
+    return i;
 }
 
 std::string EtichettaCampo(int n) {

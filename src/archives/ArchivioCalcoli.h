@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,45 @@ Griglia FiltraArchivio(const std::vector<std::string>& righe, std::string_view n
 // The first line whose fields 1 to 4 equal the grid row's cells.
 std::optional<std::size_t> TrovaRecord(const std::vector<std::string>& righe,
                                        const CelleGriglia& celle);
+
+// The hidden list's lines with what the filters, the grid and the sum read of each, worked out
+// once per load, so that a filter or a selection over a large archive reads no line again.
+class IndiceArchivio {
+  public:
+    // Takes the lines of imu.dat and puts them in the hidden list's order (OrdinaRighe's).
+    explicit IndiceArchivio(std::vector<std::string> righe = {});
+
+    // The lines, in order.
+    const std::vector<std::string>& Righe() const { return righe_; }
+
+    // Fields 1 to 4 of line i, as stored (empty past the end of the line).
+    std::string_view Cella(std::size_t i, int colonna) const;
+
+    struct Filtrate {
+        std::vector<std::uint32_t> righe;  // the lines that pass, in order
+        double totale = 0.0;               // their ImportoVersato
+    };
+    Filtrate Filtra(std::string_view nome, std::string_view comune, std::string_view anno) const;
+
+    // The first line whose fields 1 to 4 equal those of line i (line i itself at the latest).
+    std::size_t PrimaUguale(std::size_t i) const;
+
+    // The filters' entries, as ElencaFiltri gives them for the lines.
+    const FiltriArchivio& Filtri() const { return filtri_; }
+
+  private:
+    struct Voce {
+        std::array<std::uint32_t, 4> inizio;
+        std::array<std::uint32_t, 4> lunghezza;
+        double versato;
+    };
+    static Voce Leggi(std::string_view riga);
+    bool Uguali(std::size_t a, std::size_t b) const;
+
+    std::vector<std::string> righe_;
+    std::vector<Voce> voci_;
+    FiltriArchivio filtri_;
+};
 
 // The caption of line n of the clipboard copy, empty outside 1..22.
 std::string EtichettaCampo(int n);

@@ -4,7 +4,9 @@
 #include "archives/Immobili.h"
 #include "archives/ModoCatasto.h"
 #include "archives/OrdineRighe.h"
+#include "archives/RegistroCatastale.h"
 #include "archives/frmCategorie.h"
+#include "calculation/LimitiImporti.h"
 #include "calculation/MostraMessaggio.h"
 #include "frame/Cartelle.h"
 #include "frame/FileInUso.h"
@@ -127,7 +129,8 @@ Catasto::Catasto(QWidget* genitore)
         t->setObjectName(QLatin1String(nome));
         t->setAlignment(Qt::AlignRight);
         t->setFont(grassetto);
-        Modulo1::CampoImporto(t, 15, true);
+        // The register hands these amounts to the calculation, which takes no more.
+        Modulo1::CampoImporto(t, 15, true, Modulo1::ComportamentoStandard, Calcolo::ImportoMassimo);
         connect(t, &QLineEdit::editingFinished, this, [t] {
             if (!t->text().isEmpty())
                 t->setText(Q(Modulo1::FormatoImporto(Modulo1::ValoreImporto(S(t->text())))));
@@ -231,14 +234,10 @@ void Catasto::CaricaComboNomi() {
     txtComune->clear();
     const auto archivio = Archivio();
     if (!archivio.Esiste()) return;
-    for (const auto& r : archivio.Leggi()) {
-        const QString nome = Q(Modulo1::Campo(r, ";", 1));
-        const QString comune = Q(Modulo1::Campo(r, ";", 2));
-        if (!Modulo1::InCombo(nome, txtNome)) txtNome->addItem(nome);
-        if (!Modulo1::InCombo(comune, txtComune)) txtComune->addItem(comune);
-    }
-    txtNome->model()->sort(0);
-    txtComune->model()->sort(0);
+    // The register browser's order, so a name stands in the same place in both windows.
+    const std::vector<std::string> righe = archivio.Leggi();
+    for (const auto& nome : Catastale::ValoriDistinti(righe, 1)) txtNome->addItem(Q(nome));
+    for (const auto& comune : Catastale::ValoriDistinti(righe, 2)) txtComune->addItem(Q(comune));
     txtNome->setCurrentIndex(-1);
     txtComune->setCurrentIndex(-1);
     txtNome->setEditText(QString());

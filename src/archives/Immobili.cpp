@@ -11,6 +11,7 @@
 #include "frame/Cp1252.h"
 #include "frame/FileInUso.h"
 #include "frame/Interazione.h"
+#include "frame/IntestazioneColonne.h"
 #include "frame/IstanzaForm.h"
 #include "frame/ScritturaAtomica.h"
 
@@ -84,11 +85,13 @@ Immobili::Immobili()
     connect(lstCatasto, &QListWidget::itemDoubleClicked, this, [this] {
         if (lstCatasto->currentItem()) ApriScheda(0);
     });
-    auto* titoli = new QLabel(
-        QStringLiteral("Comune          Ubicazione/Descrizione          Rendita catastale     "
-                       "Reddito dominicale"),
-        riquadro);
+    auto* titoli = new IntestazioneColonne(
+        {QStringLiteral("Comune"), QStringLiteral("Ubicazione/Descrizione"),
+         QStringLiteral("Rendita catastale"), QStringLiteral("Reddito dominicale")},
+        lstCatasto, riquadro);
+    titoli->setObjectName(QStringLiteral("IntestazioneCatasto"));
     auto* interno = new QVBoxLayout(riquadro);
+    interno->setSpacing(0);
     interno->addWidget(titoli);
     interno->addWidget(lstCatasto);
 

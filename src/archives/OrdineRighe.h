@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,33 @@
 namespace Archivi {
 
 bool Precede(std::string_view a, std::string_view b);
+
+// The first fields of a set of lines, each distinct text numbered once: what it takes to put the
+// lines in Precede's order folding every distinct text once, and to list the values of a field.
+// Keeps a reference to the lines.
+class CampiRighe {
+  public:
+    static constexpr std::size_t kCampi = 4;
+
+    explicit CampiRighe(const std::vector<std::string>& righe);
+
+    // The indexes of the lines in Precede's order.
+    std::vector<std::uint32_t> Ordine() const;
+
+    // The distinct values of field `campo` + 1, exactly as stored, each once, in no set order; a
+    // line that ends before the field gives the empty value.
+    std::vector<std::string_view> Valori(std::size_t campo) const;
+
+  private:
+    static constexpr std::uint32_t kAssente = 0;
+
+    const std::vector<std::string>& righe_;
+    // The distinct texts of each field, with the ";" that follows when another field does: the
+    // text numbered n is chiavi_[campo][n - 1].
+    std::array<std::vector<std::string_view>, kCampi> chiavi_;
+    // For each line, the number of each of its fields' texts, kAssente past the line's end.
+    std::vector<std::array<std::uint32_t, kCampi>> numeri_;
+};
 
 void OrdinaRighe(std::vector<std::string>& righe);
 

@@ -20,14 +20,18 @@ std::string OTrattini(std::string v) {
 }  // namespace
 
 std::vector<std::string> Proprietari(const std::vector<std::string>& righe) {
-    std::vector<std::string> nomi;
+    return ValoriDistinti(righe, 1);
+}
+
+std::vector<std::string> ValoriDistinti(const std::vector<std::string>& righe, int campo) {
+    std::vector<std::string> valori;
     std::unordered_set<std::string> visti;
     for (const auto& r : righe) {
-        std::string nome = Campo(r, 1);
-        if (visti.insert(nome).second) nomi.push_back(std::move(nome));
+        std::string valore = Campo(r, campo);
+        if (visti.insert(valore).second) valori.push_back(std::move(valore));
     }
-    Archivi::OrdinaRighe(nomi);
-    return nomi;
+    Archivi::OrdinaRighe(valori);
+    return valori;
 }
 
 std::vector<RigaElenco> RigheProprietario(const std::vector<std::string>& righe,

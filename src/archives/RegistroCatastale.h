@@ -11,6 +11,10 @@ namespace Catastale {
 // Each field 1 once (exact comparison), in the sorted list's order: the owner box.
 std::vector<std::string> Proprietari(const std::vector<std::string>& righe);
 
+// Each text of field `campo` once (exact comparison), in the sorted list's order: letters
+// compared without regard to case or accent.
+std::vector<std::string> ValoriDistinti(const std::vector<std::string>& righe, int campo);
+
 // One row of an owner's list: four cells joined by ";" (municipality cut or padded to 12,
 // description to 25, the cadastral income and the dominical income or "    ---"), and the index
 // of its line.

@@ -46,6 +46,8 @@ void ScriviInCalcolo(MainForm& calcolo, const std::vector<Archivi::Scrittura>& p
             }
         }
     }
+    // The loaded results stand for the loaded inputs until one of them is changed.
+    calcolo.Modello().FissaRisultati();
 }
 
 void RipristinaQuote(MainForm& calcolo, const Archivi::QuoteArchiviate& quote) {

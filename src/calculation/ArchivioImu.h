@@ -31,6 +31,10 @@ class ArchivioImu {
     // Every line in file order, without its line end.
     const std::vector<std::string>& Righe() const { return righe_; }
 
+    // Hands the lines over without a copy, for a reader that keeps its own; the list stays empty
+    // until the next load or Riscrivi.
+    std::vector<std::string> CediRighe() { return std::move(righe_); }
+
     // The first line whose fields 1 to 4, joined with ";", equal the key.
     std::optional<std::size_t> Trova(std::string_view chiave) const;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculation/Letture.h"
+#include "calculation/LimitiImporti.h"
 #include "frame/TestoImporti.h"
 
 namespace Calcolo {
@@ -11,6 +12,26 @@ namespace {
 
 bool Intero(double v, double minimo, double massimo) {
     return v == std::trunc(v) && v >= minimo && v <= massimo;
+}
+
+Messaggio Oltre(std::string testo, std::string controllo) {
+    Messaggio m;
+    m.testo = std::move(testo);
+    m.icona = IconaMessaggio::Esclamazione;
+    m.controllo = std::move(controllo);
+    return m;
+}
+
+// Values the boxes refuse on typing can still arrive from an archived record or a paste: their
+// results would not fit the labels and the reports.
+std::optional<Messaggio> FuoriMisura(const DatiCalcolo& d) {
+    if (Modulo1::ValoreImporto(d.Text3) > ImportoMassimo)
+        return Oltre("La rendita catastale non può superare 999.999,99 euro.", "Text3");
+    if (!AliquotaAmmessa(d.Text4))
+        return Oltre("L'aliquota IMU deve essere inferiore a 100 per mille.", "Text4");
+    if (Modulo1::ValoreImporto(d.Text7) > ImportoMassimo)
+        return Oltre("La detrazione non può superare 999.999,99 euro.", "Text7");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -59,6 +80,7 @@ std::optional<Messaggio> ControllaValori(const DatiCalcolo& d) {
 
     const auto aliquota = LeggiImporto(d.Text4);
     if (!aliquota || !(*aliquota > 0)) return DatoMancante("aliquota IMU", "Text4");
+    if (auto fuori = FuoriMisura(d)) return fuori;
 
     if (d.Option1 < 0 || d.Option1 > 8)
         return DatoMancante("tipologia dell'immobile", "Option1(0)");
@@ -105,6 +127,7 @@ EsitoControllo ControllaDati(const DatiCalcolo& d) {
 std::optional<Messaggio> ControllaLettureTerreni(const DatiCalcolo& d) {
     if (!ImportoLeggibile(d.Text3)) return DatoMancante("rendita catastale", "Text3");
     if (!ImportoLeggibile(d.Text4)) return DatoMancante("aliquota IMU", "Text4");
+    if (auto fuori = FuoriMisura(d)) return fuori;
     if (!ImportoLeggibile(d.Text6))
         return DatoMancante("rivalutazione del reddito dominicale", "Text6");
     if (!ImportoLeggibile(d.Text9)) return DatoMancante("quota di possesso", "Text9");

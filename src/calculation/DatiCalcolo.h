@@ -47,6 +47,8 @@ struct DatiCalcolo {
     bool chkManuale = false;     // balance after the advance actually paid
 
     AliquoteStato aliquote;
+
+    bool operator==(const DatiCalcolo&) const = default;
 };
 
 // The advance actually paid, handed over by the "Acconto versato" dialog.

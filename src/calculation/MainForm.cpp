@@ -1,5 +1,7 @@
 #include "calculation/MainForm.h"
 
+#include "calculation/LimitiImporti.h"
+
 #include "calculation/Etichetta.h"
 #include "calculation/TastiMainForm.h"
 #include "calculation/ValoriCondivisi.h"
@@ -7,6 +9,8 @@
 #include "calculation/frmPertinenze.h"
 #include "frame/FormAttiva.h"
 #include "frame/Interazione.h"
+#include "frame/ListaRighe.h"
+#include "frame/ModelloRighe.h"
 #include "frame/RegoleInserimento.h"
 #include "frame/frmCodComune.h"
 
@@ -21,7 +25,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -119,6 +122,10 @@ QComboBox* NuovaCombo(QWidget* genitore, const char* nome) {
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
     c->setMaxVisibleItems(20);
+    // The layout gives the width: a box sized to its longest item would measure every archived
+    // name and address each time the window is laid out. No item has an icon, so none takes room.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setIconSize(QSize(0, 0));
     c->lineEdit()->setValidator(new ValidatoreAnagrafica(c));
     c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return c;
@@ -188,7 +195,8 @@ MainForm::MainForm() : FinestraCompito(QStringLiteral("MainForm"), QStringLitera
     colonna({"fraRisultati"});
     colonne->addStretch(1);
 
-    List1 = Nuovo<QListWidget>(this, "List1");
+    List1 = Nuovo<ListaRighe>(this, "List1");
+    List1->Righe()->Collega(&m_modello.List1());
     List1->hide();
 
     ImpostaOrdineTab();
@@ -685,17 +693,19 @@ void MainForm::Sincronizza() {
 
 void MainForm::SincronizzaElenco(Controllo c, QComboBox* combo) {
     const std::vector<std::string>& elenco = m_modello.Elenco(c);
-    bool uguale = combo->count() == static_cast<int>(elenco.size());
-    for (int i = 0; uguale && i < combo->count(); ++i) {
-        uguale = S(combo->itemText(i)) == elenco[static_cast<std::size_t>(i)];
-    }
-    if (uguale) return;
+    // What the box was last given stands for its items: no item is read back on each change.
+    std::vector<std::string>& mostrato = m_elenchiMostrati[Indice(c)];
+    if (combo->count() == static_cast<int>(elenco.size()) && mostrato == elenco) return;
     // Rebuilding the list must not touch the text the user sees.
     const QSignalBlocker blocco(combo);
     combo->clear();
-    for (const std::string& voce : elenco) combo->addItem(Q(voce));
+    QStringList voci;
+    voci.reserve(static_cast<qsizetype>(elenco.size()));
+    for (const std::string& voce : elenco) voci << Q(voce);
+    combo->addItems(voci);
     combo->setCurrentIndex(-1);
     combo->setEditText(Q(m_modello.Testo(c)));
+    mostrato = elenco;
 }
 
 void MainForm::SincronizzaUnaVolta() {
@@ -811,7 +821,17 @@ bool MainForm::TastoPremuto(Controllo c, QLineEdit* casella, QKeyEvent* tasto) {
         return false;
     }
     const char32_t carattere = testo.toUcs4().value(0);
-    switch (FiltraTasto(c, carattere)) {
+    const AzioneTasto azione = FiltraTasto(c, carattere);
+    // The rate stays below 100 per thousand, so every result fits its label.
+    if (c == C::Text4 && (azione == AzioneTasto::Accetta || azione == AzioneTasto::Virgola)) {
+        QString dopo = casella->text();
+        const int inizio =
+            casella->hasSelectedText() ? casella->selectionStart() : casella->cursorPosition();
+        dopo.replace(inizio, static_cast<int>(casella->selectedText().size()),
+                     azione == AzioneTasto::Virgola ? QStringLiteral(",") : testo);
+        if (!Calcolo::AliquotaAmmessa(dopo.toStdString())) return true;
+    }
+    switch (azione) {
         case AzioneTasto::Rifiuta:
             return true;
         case AzioneTasto::Virgola: {
@@ -846,8 +866,10 @@ void MainForm::LegaRegole() {
     testo(Text9, C::Text9);
     testo(txtNum, C::txtNum);
     testo(txtFigli, C::txtFigli);
-    Modulo1::CampoImporto(Text3, LunghezzaMassima(C::Text3), true);
-    Modulo1::CampoImporto(Text7, LunghezzaMassima(C::Text7), true);
+    Modulo1::CampoImporto(Text3, LunghezzaMassima(C::Text3), true, Modulo1::ComportamentoStandard,
+                          Calcolo::ImportoMassimo);
+    Modulo1::CampoImporto(Text7, LunghezzaMassima(C::Text7), true, Modulo1::ComportamentoStandard,
+                          Calcolo::ImportoMassimo);
     Modulo1::CampoImporto(Text1, LunghezzaMassima(C::Text1), false);
     Modulo1::CampoImporto(Text10, LunghezzaMassima(C::Text10), false);
     RegoleTesto anagrafica;

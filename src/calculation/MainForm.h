@@ -11,12 +11,14 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
+class ListaRighe;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -104,7 +106,7 @@ class MainForm : public FinestraCompito, private EffettiMainForm {
     Etichetta* lblF24Stato = nullptr;
     Etichetta* lblCodCom = nullptr;
     Etichetta* lblCodSta = nullptr;
-    QListWidget* List1 = nullptr;
+    ListaRighe* List1 = nullptr;  // hidden: the model's lines of imu.dat
 
     // The widget of a control of the model.
     QWidget* Widget(Controllo c) const { return m_widget[Indice(c)]; }
@@ -172,6 +174,7 @@ class MainForm : public FinestraCompito, private EffettiMainForm {
     ModelloMainForm m_modello;
     std::unique_ptr<Calcolo::ArchivioImu> m_archivio;
     std::array<QWidget*, NumeroControlli> m_widget{};
+    std::array<std::vector<std::string>, NumeroControlli> m_elenchiMostrati{};
     bool m_sincronizzando = false;
     bool m_daRisincronizzare = false;
     std::optional<Controllo> m_fuoco;

@@ -3,23 +3,28 @@
 #include "calculation/ValoriCondivisi.h"
 #include "frame/Cartelle.h"
 #include "frame/Interazione.h"
-
-#include <QListWidget>
+#include "frame/ListaRighe.h"
+#include "frame/ModelloRighe.h"
 
 void MainForm::CaricaArchivio() {
     m_archivio = std::make_unique<Calcolo::ArchivioImu>(
         std::filesystem::path(Modulo1::PercorsoApp().toStdString()));
-    const std::vector<std::string> righe = m_archivio->Righe();
+    const std::vector<std::string>& righe = m_archivio->Righe();
     Inoltra([&] { m_modello.CaricaArchivio(righe); });
     SincronizzaList1();
 }
 
 void MainForm::SincronizzaList1() {
-    List1->clear();
-    for (const std::string& riga : m_modello.List1()) List1->addItem(QString::fromStdString(riga));
+    // The hidden list shows the model's lines: it only has to start over.
+    List1->Righe()->Aggiornato();
 }
 
 void MainForm::Archivia() {
+    // The record would pair the inputs shown with results computed from others.
+    if (m_modello.RisultatiSuperati()) {
+        MostraMessaggio(Calcolo::RisultatiDaRicalcolare());
+        return;
+    }
     if (!MostraMessaggio(Calcolo::DomandaArchiviazione())) return;
     if (!ControllaAnagrafica()) return;
     if (!ArchiviaDati()) return;

@@ -24,35 +24,7 @@ QString Q(const std::string& s) {
 }  // namespace
 
 Calcolo::DatiCalcolo MainForm::Dati() const {
-    const ModelloMainForm& m = m_modello;
-    Calcolo::DatiCalcolo d;
-    d.Combo1 = m.Testo(C::Combo1);
-    d.Combo3 = m.Testo(C::Combo3);
-    d.Combo2 = m.Testo(C::Combo2);
-    d.lblCodCat = m.Testo(C::lblCodCat);
-    d.Text2 = m.Testo(C::Text2);
-    d.Text3 = m.Testo(C::Text3);
-    d.Text4 = m.Testo(C::Text4);
-    d.Text5 = m.Testo(C::Text5);
-    d.Text6 = m.Testo(C::Text6);
-    d.Text7 = m.Testo(C::Text7);
-    d.Text8 = m.Testo(C::Text8);
-    d.Text1 = m.Testo(C::Text1);
-    d.Text10 = m.Testo(C::Text10);
-    d.Text9 = m.Testo(C::Text9);
-    d.txtNum = m.Testo(C::txtNum);
-    d.txtFigli = m.Testo(C::txtFigli);
-    d.Option1 = m.Tipologia();
-    d.Check1 = m.Spuntato(C::Check1);
-    d.chkTerreni = m.Spuntato(C::chkTerreni);
-    d.chkInagibile = m.Spuntato(C::chkInagibile);
-    d.chkConcordato = m.Spuntato(C::chkConcordato);
-    d.chkUnica = m.Spuntato(C::chkUnica);
-    d.chkFisso = m.Spuntato(C::chkFisso);
-    d.chkTre = m.Spuntato(C::chkTre);
-    d.chkManuale = m.Spuntato(C::chkManuale);
-    d.aliquote = {m.AliquotaStato, m.AliquotaStatoD10};
-    return d;
+    return m_modello.Dati();
 }
 
 Calcolo::RisultatoCalcolo MainForm::RisultatoMostrato() const {
@@ -124,6 +96,7 @@ void MainForm::ScriviRisultato(const Calcolo::RisultatoCalcolo& r) {
         m.QuotaStatoSaldo = r.QuotaStatoSaldo;
         m.CodiceComune = r.CodTributoComune;
         m.CodiceStato = r.CodTributoStato;
+        m.FissaRisultati();
     });
     Modulo1::RataAcconto = r.RataAcconto;
     Modulo1::RataSaldo = r.RataSaldo;

@@ -43,6 +43,37 @@ ModelloMainForm::ModelloMainForm() {
                         "(x140)", "(x  60)", "(x  60)", "(x  80)"};
 }
 
+Calcolo::DatiCalcolo ModelloMainForm::Dati() const {
+    Calcolo::DatiCalcolo d;
+    d.Combo1 = Testo(C::Combo1);
+    d.Combo3 = Testo(C::Combo3);
+    d.Combo2 = Testo(C::Combo2);
+    d.lblCodCat = Testo(C::lblCodCat);
+    d.Text2 = Testo(C::Text2);
+    d.Text3 = Testo(C::Text3);
+    d.Text4 = Testo(C::Text4);
+    d.Text5 = Testo(C::Text5);
+    d.Text6 = Testo(C::Text6);
+    d.Text7 = Testo(C::Text7);
+    d.Text8 = Testo(C::Text8);
+    d.Text1 = Testo(C::Text1);
+    d.Text10 = Testo(C::Text10);
+    d.Text9 = Testo(C::Text9);
+    d.txtNum = Testo(C::txtNum);
+    d.txtFigli = Testo(C::txtFigli);
+    d.Option1 = Tipologia();
+    d.Check1 = Spuntato(C::Check1);
+    d.chkTerreni = Spuntato(C::chkTerreni);
+    d.chkInagibile = Spuntato(C::chkInagibile);
+    d.chkConcordato = Spuntato(C::chkConcordato);
+    d.chkUnica = Spuntato(C::chkUnica);
+    d.chkFisso = Spuntato(C::chkFisso);
+    d.chkTre = Spuntato(C::chkTre);
+    d.chkManuale = Spuntato(C::chkManuale);
+    d.aliquote = {AliquotaStato, AliquotaStatoD10};
+    return d;
+}
+
 const std::vector<std::string>& ModelloMainForm::Elenco(Controllo combo) const {
     switch (combo) {
         case C::Combo1:
@@ -324,6 +355,40 @@ void ModelloMainForm::Lascia(Controllo c, int annoCorrente) {
     }
 }
 
+// ------------------------------------------------------------------------------ results
+
+namespace {
+
+// The inputs as the calculations read them: the taxpayer, address, municipality and code, and
+// the State rates the dispatch sets, are not among them; amounts and rates count by their value,
+// so tidying a box on leaving it ("1000" to "1.000,00") changes nothing.
+Calcolo::DatiCalcolo Letti(Calcolo::DatiCalcolo d) {
+    d.Combo1.clear();
+    d.Combo3.clear();
+    d.Combo2.clear();
+    d.lblCodCat.clear();
+    d.aliquote = {};
+    for (std::string* importo : {&d.Text3, &d.Text4, &d.Text7, &d.Text9})
+        if (const auto valore = Calcolo::LeggiImporto(*importo))
+            *importo = Calcolo::TestoNumero(*valore);
+    for (std::string* percento : {&d.Text5, &d.Text6})
+        *percento = Calcolo::TestoNumero(Modulo1::LetturaSemplice(*percento));
+    return d;
+}
+
+}  // namespace
+
+void ModelloMainForm::FissaRisultati() {
+    if (Testo(C::Label8).empty())
+        m_calcolatoDa.reset();
+    else
+        m_calcolatoDa = Letti(Dati());
+}
+
+bool ModelloMainForm::RisultatiSuperati() const {
+    return m_calcolatoDa && Letti(Dati()) != *m_calcolatoDa;
+}
+
 bool ModelloMainForm::RilascioTastoQuota() {
     if (NumeroIniziale(Testo(C::Text9)) <= 100) return false;
     ImpostaTesto(C::Text9, "100");
@@ -333,6 +398,7 @@ bool ModelloMainForm::RilascioTastoQuota() {
 // ----------------------------------------------------------------------------- procedures
 
 void ModelloMainForm::Azzera(int annoCorrente) {
+    m_calcolatoDa.reset();
     ImpostaTesto(C::Text2, Intero(annoCorrente));
     ImpostaTesto(C::Text3, "0");
     ImpostaTesto(C::Text4, "0");

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "calculation/ControlliMainForm.h"
+#include "calculation/DatiCalcolo.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,8 @@ class ModelloMainForm {
     const std::string& Moltiplicatore(int tipologia) const { return m_moltiplicatore[tipologia]; }
     // Width of Label8 in twips (2400 after a reset, 2310 or 1800 after a calculation).
     int LarghezzaLabel8() const { return m_larghezzaLabel8; }
+    // The inputs as the calculations read them.
+    Calcolo::DatiCalcolo Dati() const;
     // The lists of the three combo boxes and the archive lines (the hidden List1).
     const std::vector<std::string>& Elenco(Controllo combo) const;
     const std::vector<std::string>& List1() const { return m_list1; }
@@ -64,6 +68,13 @@ class ModelloMainForm {
     void CaricaArchivio(const std::vector<std::string>& righe);
     // The archive lines after a write, so that List1 stays equal to the file.
     void ImpostaList1(std::vector<std::string> righe) { m_list1 = std::move(righe); }
+    // The results shown stand for the inputs as they are now: a calculation has just written
+    // them, or another window has loaded them with their inputs.
+    void FissaRisultati();
+    // True when an input the calculation reads no longer holds what the results shown were
+    // computed from (a value typed back as it was counts as unchanged): archiving and printing
+    // must wait for a new calculation.
+    bool RisultatiSuperati() const;
 
     // --- values the window holds for the calculations ---
     double DetrazioneBase = 200.0;
@@ -100,4 +111,6 @@ class ModelloMainForm {
     std::vector<std::string> m_elencoComuni;
     std::vector<std::string> m_list1;
     EffettiMainForm* m_effetti = nullptr;
+    // The inputs, as the calculations read them, that the results shown were computed from.
+    std::optional<Calcolo::DatiCalcolo> m_calcolatoDa;
 };

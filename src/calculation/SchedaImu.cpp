@@ -233,4 +233,11 @@ Messaggio ConfermaArchiviazione() {
     return Rifiuto("Dati archiviati!", {});
 }
 
+Messaggio RisultatiDaRicalcolare() {
+    return Rifiuto(
+        "I dati sono stati modificati dopo l'ultimo calcolo: premi \"Calcola IMU\" prima di "
+        "archiviarli.",
+        "Command1");
+}
+
 }  // namespace Calcolo

@@ -92,5 +92,7 @@ ControlloAnagrafica ControllaAnagrafica(const DatiCalcolo& dati, int annoCorrent
 Messaggio DomandaArchiviazione();   // "Vuoi archiviare questi dati?"
 Messaggio DomandaSovrascrittura();  // "Questo immobile è già presente nell'archivio." ...
 Messaggio ConfermaArchiviazione();  // "Dati archiviati!"
+// Archiving refused: an input was changed after the results shown were computed.
+Messaggio RisultatiDaRicalcolare();
 
 }  // namespace Calcolo

@@ -4,6 +4,7 @@
 #include "f24/frmF24.h"
 #include "frame/Cartelle.h"
 #include "frame/Interazione.h"
+#include "frame/IntestazioneColonne.h"
 #include "frame/TestoImporti.h"
 
 #include <QCloseEvent>
@@ -51,15 +52,15 @@ ArchivioF24::ArchivioF24()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     lstF24 = new QListWidget(Frame1);
     lstF24->setObjectName(QStringLiteral("lstF24"));
-    auto* intestazioni = new QHBoxLayout;
-    int k = 2;
-    for (const char* testo : {"Nominativo", "Nato il", "Codice fiscale"}) {
-        auto* l = new QLabel(QLatin1String(testo), Frame1);
-        l->setObjectName(QStringLiteral("Label%1").arg(k++));
-        intestazioni->addWidget(l, 1);
-    }
+    // The name is followed by an empty column, which widens the gap before the birth date.
+    auto* intestazione =
+        new IntestazioneColonne({QStringLiteral("Nominativo"), QString(), QStringLiteral("Nato il"),
+                                 QStringLiteral("Codice fiscale")},
+                                lstF24, Frame1);
+    intestazione->setObjectName(QStringLiteral("IntestazioneF24"));
     auto* v1 = new QVBoxLayout(Frame1);
-    v1->addLayout(intestazioni);
+    v1->setSpacing(0);
+    v1->addWidget(intestazione);
     v1->addWidget(lstF24);
 
     Frame2 = new QGroupBox(QStringLiteral("Gestione archivio"), this);

@@ -2,23 +2,28 @@
 
 #include "frame/ColonneLista.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QLayout>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
 
-CMultiListbox& CMultiListbox::Create(const std::vector<QListWidget*>& listboxArray,
+CMultiListbox& CMultiListbox::Create(const std::vector<QListView*>& listboxArray,
                                      QScrollBar* vScrollBar) {
     liste_ = listboxArray;
     barra_ = vScrollBar;
     for (std::size_t k = 0; k < liste_.size(); ++k) {
-        QListWidget* lista = liste_[k];
+        QListView* lista = liste_[k];
         const int indice = static_cast<int>(k);
         lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         lista->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         lista->setUniformItemSizes(true);
         lista->setSelectionMode(QAbstractItemView::SingleSelection);
-        connect(lista, &QListWidget::currentRowChanged, this, [this, indice] { Update(indice); });
+        // A new model brings a new selection model: follow the one in use at each change.
+        connect(lista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this, indice] { Update(indice); });
         // Wheel and keys scroll one list; the others follow.
         connect(lista->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 [this, indice] { Update(indice); });
@@ -35,7 +40,7 @@ CMultiListbox& CMultiListbox::Create(const std::vector<QListWidget*>& listboxArr
 
 void CMultiListbox::Resize() {
     if (liste_.empty()) return;
-    QListWidget* ultima = liste_.back();
+    QListView* ultima = liste_.back();
     // Over the right edge of the last list, unless a layout places the bar.
     const QWidget* genitore = barra_ ? barra_->parentWidget() : nullptr;
     const bool inLayout =
@@ -51,8 +56,8 @@ void CMultiListbox::Resize() {
 
 int CMultiListbox::GetVisibleRows() const {
     if (liste_.empty()) return 0;
-    const QListWidget* lista = liste_.front();
-    int riga = lista->count() > 0 ? lista->sizeHintForRow(0) : 0;
+    const QListView* lista = liste_.front();
+    int riga = ListCount() > 0 ? lista->sizeHintForRow(0) : 0;
     if (riga <= 0) riga = lista->fontMetrics().height();
     return Modulo1::RigheVisibili(lista->viewport()->height(), riga + 2 * lista->spacing());
 }
@@ -72,11 +77,34 @@ void CMultiListbox::UpdateScrollBar() {
     if (barra_->value() != cima) barra_->setValue(cima);
 }
 
-int CMultiListbox::Cima(const QListWidget* lista) {
+int CMultiListbox::Cima(const QListView* lista) {
     return lista->verticalScrollBar()->value();
 }
 
-void CMultiListbox::ImpostaCima(QListWidget* lista, int riga) {
+int CMultiListbox::Riga(const QListView* lista) {
+    const QModelIndex i = lista->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void CMultiListbox::ImpostaRiga(QListView* lista, int riga) {
+    QAbstractItemModel* m = lista->model();
+    if (!m || riga < 0 || riga >= m->rowCount()) {
+        lista->selectionModel()->clear();
+        return;
+    }
+    lista->setCurrentIndex(m->index(riga, lista->modelColumn()));
+}
+
+std::vector<QAbstractItemModel*> CMultiListbox::Modelli() const {
+    std::vector<QAbstractItemModel*> modelli;
+    for (QListView* lista : liste_)
+        if (lista->model() &&
+            std::find(modelli.begin(), modelli.end(), lista->model()) == modelli.end())
+            modelli.push_back(lista->model());
+    return modelli;
+}
+
+void CMultiListbox::ImpostaCima(QListView* lista, int riga) {
     // Rows just added are laid out lazily; the range must know them first.
     if (riga > lista->verticalScrollBar()->maximum()) lista->doItemsLayout();
     lista->verticalScrollBar()->setValue(riga);
@@ -95,10 +123,10 @@ void CMultiListbox::Update(std::optional<int> lbIndex) {
     int indice = lbIndex.value_or(0);
     if (!lbIndex && barra_) ImpostaCima(liste_.front(), barra_->value());
     if (indice < 0 || indice >= static_cast<int>(liste_.size())) indice = 0;
-    const int riga = liste_[static_cast<std::size_t>(indice)]->currentRow();
+    const int riga = Riga(liste_[static_cast<std::size_t>(indice)]);
     const int cima = Cima(liste_[static_cast<std::size_t>(indice)]);
-    for (QListWidget* lista : liste_) {
-        if (lista->currentRow() != riga) lista->setCurrentRow(riga);
+    for (QListView* lista : liste_) {
+        if (Riga(lista) != riga) ImpostaRiga(lista, riga);
         if (Cima(lista) != cima) ImpostaCima(lista, cima);
     }
     aggiornando_ = false;
@@ -106,35 +134,40 @@ void CMultiListbox::Update(std::optional<int> lbIndex) {
 }
 
 void CMultiListbox::Clear() {
-    for (QListWidget* lista : liste_) lista->clear();
+    for (QAbstractItemModel* m : Modelli()) m->removeRows(0, m->rowCount());
     UpdateScrollBar();
 }
 
 int CMultiListbox::ListCount() const {
-    return liste_.empty() ? 0 : liste_.front()->count();
+    return liste_.empty() || !liste_.front()->model() ? 0 : liste_.front()->model()->rowCount();
 }
 
 void CMultiListbox::AddItem(const QString& Item, const QStringList& items) {
     if (liste_.empty()) return;
-    liste_.front()->addItem(Item);
-    for (int k = 0; k < items.size() && k + 1 < static_cast<int>(liste_.size()); ++k)
-        liste_[static_cast<std::size_t>(k + 1)]->addItem(items.at(k));
+    for (QAbstractItemModel* m : Modelli()) m->insertRow(m->rowCount());
+    for (std::size_t k = 0; k < liste_.size(); ++k) {
+        if (k > 0 && static_cast<qsizetype>(k) > items.size()) break;
+        QAbstractItemModel* m = liste_[k]->model();
+        if (m)
+            m->setData(m->index(m->rowCount() - 1, liste_[k]->modelColumn()),
+                       k == 0 ? Item : items.at(static_cast<qsizetype>(k - 1)));
+    }
     UpdateScrollBar();
 }
 
 void CMultiListbox::RemoveItem(int indice) {
-    for (QListWidget* lista : liste_)
-        if (indice >= 0 && indice < lista->count()) delete lista->takeItem(indice);
+    for (QAbstractItemModel* m : Modelli())
+        if (indice >= 0 && indice < m->rowCount()) m->removeRow(indice);
     UpdateScrollBar();
 }
 
 int CMultiListbox::ListIndex() const {
-    return liste_.empty() ? -1 : liste_.front()->currentRow();
+    return liste_.empty() ? -1 : Riga(liste_.front());
 }
 
 void CMultiListbox::setListIndex(int newValue) {
     aggiornando_ = true;
-    for (QListWidget* lista : liste_) lista->setCurrentRow(newValue);
+    for (QListView* lista : liste_) ImpostaRiga(lista, newValue);
     aggiornando_ = false;
 }
 
@@ -144,15 +177,15 @@ int CMultiListbox::TopIndex() const {
 
 void CMultiListbox::setTopIndex(int newValue) {
     aggiornando_ = true;
-    for (QListWidget* lista : liste_) ImpostaCima(lista, newValue);
+    for (QListView* lista : liste_) ImpostaCima(lista, newValue);
     aggiornando_ = false;
     UpdateScrollBar();
 }
 
 QString CMultiListbox::List(int itemIndex, std::optional<int> colIndex) const {
     auto cella = [&](std::size_t k) {
-        const QListWidgetItem* voce = k < liste_.size() ? liste_[k]->item(itemIndex) : nullptr;
-        return voce ? voce->text() : QString();
+        const QAbstractItemModel* m = k < liste_.size() ? liste_[k]->model() : nullptr;
+        return m ? m->index(itemIndex, liste_[k]->modelColumn()).data().toString() : QString();
     };
     if (colIndex) return *colIndex >= 0 ? cella(static_cast<std::size_t>(*colIndex)) : QString();
     QStringList celle;

@@ -7,18 +7,20 @@
 #include <optional>
 #include <vector>
 
-class QListWidget;
+class QAbstractItemModel;
+class QListView;
 class QScrollBar;
 
 // Several lists side by side, one a column, with one vertical scroll bar: their rows scroll and
 // are selected together, whichever of them the user moves. The lists' own scroll bars are
-// switched off; the shared one sits over the right edge of the last list.
+// switched off; the shared one sits over the right edge of the last list. Each list shows the
+// column `modelColumn()` of its model: lists of their own (list widgets) or columns of one table.
 class CMultiListbox : public QObject {
   public:
     explicit CMultiListbox(QObject* parent = nullptr) : QObject(parent) {}
 
     // Binds the lists (list 0 leads) and the scroll bar; call before any other member.
-    CMultiListbox& Create(const std::vector<QListWidget*>& listboxArray, QScrollBar* vScrollBar);
+    CMultiListbox& Create(const std::vector<QListView*>& listboxArray, QScrollBar* vScrollBar);
 
     // Places the scroll bar and counts the rows that fit.
     void Resize();
@@ -29,7 +31,7 @@ class CMultiListbox : public QObject {
 
     void Clear();
     int ListCount() const;
-    // `Item` goes to list 0, `items[k]` to list k + 1.
+    // `Item` goes to list 0, `items[k]` to list k + 1; lists showing one table add one row.
     void AddItem(const QString& Item, const QStringList& items = {});
     void RemoveItem(int indice);
 
@@ -51,10 +53,14 @@ class CMultiListbox : public QObject {
   private:
     int GetVisibleRows() const;
     void UpdateScrollBar();
-    static int Cima(const QListWidget* lista);
-    static void ImpostaCima(QListWidget* lista, int riga);
+    static int Cima(const QListView* lista);
+    static void ImpostaCima(QListView* lista, int riga);
+    static int Riga(const QListView* lista);
+    static void ImpostaRiga(QListView* lista, int riga);
+    // Each model once, whatever number of lists show it.
+    std::vector<QAbstractItemModel*> Modelli() const;
 
-    std::vector<QListWidget*> liste_;
+    std::vector<QListView*> liste_;
     QScrollBar* barra_ = nullptr;
     int visibili_ = 0;
     bool aggiornando_ = false;

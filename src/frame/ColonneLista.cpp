@@ -60,6 +60,11 @@ bool NumeroItaliano(std::string_view cella) {
 std::vector<std::string> FormattaColonne(const std::vector<std::string>& voci,
                                          std::string_view separatore,
                                          std::string_view riempimento) {
+    return DisponiColonne(voci, separatore, riempimento).righe;
+}
+
+ColonneDisposte DisponiColonne(const std::vector<std::string>& voci, std::string_view separatore,
+                               std::string_view riempimento) {
     std::vector<std::vector<std::string>> righe;
     righe.reserve(voci.size());
     std::size_t colonne = 1;
@@ -95,7 +100,7 @@ std::vector<std::string> FormattaColonne(const std::vector<std::string>& voci,
                                 ? std::string()
                                 : riga.substr(a, riga.find_last_not_of(' ') - a + 1));
     }
-    return risultato;
+    return {std::move(risultato), std::move(righe), std::move(numerica)};
 }
 
 BarraMultiLista CalcolaBarra(int righe, int righeVisibili) {

@@ -19,6 +19,16 @@ bool NumeroItaliano(std::string_view cella);
 std::vector<std::string> FormattaColonne(const std::vector<std::string>& voci,
                                          std::string_view separatore, std::string_view riempimento);
 
+// The same work, with what a list drawing the cells itself needs besides the rows: each item's
+// own cells and, for every column, whether it is a number column (right-aligned).
+struct ColonneDisposte {
+    std::vector<std::string> righe;
+    std::vector<std::vector<std::string>> celle;
+    std::vector<bool> numeriche;
+};
+ColonneDisposte DisponiColonne(const std::vector<std::string>& voci, std::string_view separatore,
+                               std::string_view riempimento);
+
 // The shared scroll bar: hidden while every row fits.
 struct BarraMultiLista {
     bool visibile = false;

@@ -53,6 +53,12 @@ EsitoControlloCalcolo ControlloCalcolo(const DatiCalcoloStampa& dati, bool annoC
         return {Tipo::Rifiuto, "Devi prima eseguire il calcolo per il contribuente.",
                 FuocoCalcolo::Command1};
     }
+    if (dati.superato) {
+        return {Tipo::Rifiuto,
+                "I dati sono stati modificati dopo l'ultimo calcolo: premi \"Calcola IMU\" "
+                "prima di stamparli.",
+                FuocoCalcolo::Command1};
+    }
     if (dati.contribuente.empty()) {
         return {Tipo::Rifiuto, "Devi immettere il nome del contribuente.", FuocoCalcolo::Combo1};
     }

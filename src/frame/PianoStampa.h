@@ -45,6 +45,7 @@ struct DatiCalcoloStampa {
     std::string indirizzo;     // MainForm.Combo3
     std::string comune;        // MainForm.Combo2
     int annoCorrente = 0;
+    bool superato = false;  // an input was changed after the results shown were computed
 };
 
 enum class FuocoCalcolo { Nessuno, Text2, Command1, Combo1, Combo3, Combo2 };

@@ -9,6 +9,7 @@
 #include "frame/FormAttiva.h"
 #include "frame/Interazione.h"
 #include "frame/IstanzaForm.h"
+#include "frame/ListaRighe.h"
 #include "frame/PianoStampa.h"
 #include "frame/RegoleInserimento.h"
 #include "latepayment/Ravvedimento.h"
@@ -120,7 +121,8 @@ bool Principale::ControllaDatiCalcolo() {
     const DatiCalcoloStampa dati{
         calcolo.Text2->text().toStdString(),         calcolo.Label8->text().toStdString(),
         calcolo.Combo1->currentText().toStdString(), calcolo.Combo3->currentText().toStdString(),
-        calcolo.Combo2->currentText().toStdString(), interazione().Oggi().year()};
+        calcolo.Combo2->currentText().toStdString(), interazione().Oggi().year(),
+        calcolo.Modello().RisultatiSuperati()};
     bool annoConfermato = false;
     for (;;) {
         const EsitoControlloCalcolo esito = ControlloCalcolo(dati, annoConfermato);

@@ -170,7 +170,7 @@ EsitoTasto ImportoKeyDown(StatoCampo& campo, Tasto tasto) {
 }
 
 EsitoTasto ImportoKeyPress(StatoCampo& campo, char32_t carattere, int lunghezzaMassima,
-                           bool decimali) {
+                           bool decimali, double massimo) {
     LavoroCampo w(campo);
     EsitoTasto esito{true, false};
     const bool haVirgola = w.t.find(U',') != npos;
@@ -187,12 +187,16 @@ EsitoTasto ImportoKeyPress(StatoCampo& campo, char32_t carattere, int lunghezzaM
     } else {
         return {true, true};
     }
+    if (massimo > 0 && carattere != CarattereBackspace &&
+        ValoreImporto(Utf8::Codifica(w.t)) > massimo) {
+        return {true, true};
+    }
     w.Scrivi(campo);
     return esito;
 }
 
 EsitoTasto IncollaImporto(StatoCampo& campo, std::string_view testo, int lunghezzaMassima,
-                          bool decimali) {
+                          bool decimali, double massimo) {
     std::u32string incollato = Utf8::Decodifica(testo);
     const auto vuoto = [](char32_t c) {
         return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n';
@@ -205,7 +209,8 @@ EsitoTasto IncollaImporto(StatoCampo& campo, std::string_view testo, int lunghez
     if (prova.selezione > 0 && prova.selezione >= Utf8::Lunghezza(prova.testo)) prova = {};
     for (char32_t c : incollato) {
         if (c == U'.') continue;
-        if (ImportoKeyPress(prova, c, lunghezzaMassima, decimali).beep) return {true, true};
+        if (ImportoKeyPress(prova, c, lunghezzaMassima, decimali, massimo).beep)
+            return {true, true};
     }
     campo = prova;
     return {true, false};

@@ -29,6 +29,7 @@ struct Impostazioni {
     Genere genere = Genere::Testo;
     int lunghezzaMassima = 0;
     bool decimali = false;
+    double massimo = 0;  // amounts: 0 for no bound
     unsigned comportamento = ComportamentoStandard;
     RegoleTesto testo;
     bool autoCompleta = false;
@@ -255,7 +256,7 @@ class FiltroInserimento : public QObject {
 
     static EsitoTasto Premi(StatoCampo& s, const Impostazioni& imp, char32_t c) {
         return imp.genere == Genere::Importo
-                   ? ImportoKeyPress(s, c, imp.lunghezzaMassima, imp.decimali)
+                   ? ImportoKeyPress(s, c, imp.lunghezzaMassima, imp.decimali, imp.massimo)
                    : DataKeyPress(s, c);
     }
 
@@ -294,7 +295,8 @@ class FiltroInserimento : public QObject {
         StatoCampo s = Leggi(box);
         const EsitoTasto esito =
             imp.genere == Genere::Importo
-                ? IncollaImporto(s, appunti.toStdString(), imp.lunghezzaMassima, imp.decimali)
+                ? IncollaImporto(s, appunti.toStdString(), imp.lunghezzaMassima, imp.decimali,
+                                 imp.massimo)
                 : IncollaData(s, appunti.toStdString());
         Applica(box, s);
         if (esito.beep) interazione().Beep();
@@ -385,11 +387,13 @@ void SpostaFuoco(QWidget* w, bool avanti) {
     }
 }
 
-void CampoImporto(QLineEdit* box, int lunghezzaMassima, bool decimali, unsigned comportamento) {
+void CampoImporto(QLineEdit* box, int lunghezzaMassima, bool decimali, unsigned comportamento,
+                  double massimo) {
     Impostazioni imp;
     imp.genere = Genere::Importo;
     imp.lunghezzaMassima = lunghezzaMassima;
     imp.decimali = decimali;
+    imp.massimo = massimo;
     imp.comportamento = comportamento;
     Filtro().Aggiungi(box, box, imp);
 }

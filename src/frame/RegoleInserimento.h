@@ -28,9 +28,10 @@ struct RegoleTesto {
     bool maiuscolo = false;    // letters go in as capitals
 };
 
-// An amount box: live grouping in threes, one decimal comma when `decimali`.
+// An amount box: live grouping in threes, one decimal comma when `decimali`, typed and pasted
+// amounts above `massimo` refused (0: no bound).
 void CampoImporto(QLineEdit* box, int lunghezzaMassima, bool decimali,
-                  unsigned comportamento = ComportamentoStandard);
+                  unsigned comportamento = ComportamentoStandard, double massimo = 0);
 
 // A date box on the mask "  /  /    "; an empty box gets the mask.
 void CampoData(QLineEdit* box, unsigned comportamento = ComportamentoStandard);

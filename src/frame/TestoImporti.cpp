@@ -75,46 +75,64 @@ std::string VirgolaInPunto(std::string& testo) {
     return ScambiaPrimo(testo, ',', '.');
 }
 
-double LetturaSemplice(std::string_view testo) {
-    std::string numero;
+namespace {
+
+// The number at the start of the text, each character first changed by `muta`: blanks skipped
+// anywhere, an optional sign, digits and one ".". The digits are gathered on the stack unless the
+// text is unusually long.
+template <class Muta>
+double Lettura(std::string_view testo, Muta muta) {
+    char breve[48];
+    std::string lungo;
+    char* numero = breve;
+    if (testo.size() + 1 > sizeof breve) {
+        lungo.resize(testo.size() + 1);
+        numero = lungo.data();
+    }
+    // Position 0 is kept for the "0" put before a leading ".".
+    std::size_t n = 1;
     std::size_t i = 0;
     auto salta = [&] {
-        while (i < testo.size() && IsBlank(testo[i])) ++i;
+        while (i < testo.size() && IsBlank(muta(testo[i]))) ++i;
     };
     salta();
     bool negativo = false;
-    if (i < testo.size() && (testo[i] == '-' || testo[i] == '+')) {
-        negativo = testo[i] == '-';
+    if (i < testo.size() && (muta(testo[i]) == '-' || muta(testo[i]) == '+')) {
+        negativo = muta(testo[i]) == '-';
         ++i;
     }
     bool punto = false;
     for (salta(); i < testo.size(); ++i, salta()) {
-        const char c = testo[i];
+        const char c = muta(testo[i]);
         if (c >= '0' && c <= '9') {
-            numero += c;
+            numero[n++] = c;
         } else if (c == '.' && !punto) {
             punto = true;
-            numero += c;
+            numero[n++] = c;
         } else {
             break;
         }
     }
-    if (numero.empty() || numero == ".") return 0.0;
-    if (numero.front() == '.') numero.insert(numero.begin(), '0');
+    if (n == 1 || (n == 2 && numero[1] == '.')) return 0.0;
+    std::size_t primo = 1;
+    if (numero[1] == '.') {
+        numero[0] = '0';
+        primo = 0;
+    }
     double valore = 0.0;
-    std::from_chars(numero.data(), numero.data() + numero.size(), valore);
+    std::from_chars(numero + primo, numero + n, valore);
     return negativo ? -valore : valore;
 }
 
+}  // namespace
+
+double LetturaSemplice(std::string_view testo) {
+    return Lettura(testo, [](char c) { return c; });
+}
+
 double ValoreImporto(std::string_view testo) {
-    std::string copia(testo);
-    for (char& c : copia) {
-        if (c == '.')
-            c = ' ';
-        else if (c == ',')
-            c = '.';
-    }
-    return LetturaSemplice(copia);
+    // "." groups the thousands and "," marks the decimals.
+    return Lettura(testo, [](char c) { return c == '.' ? ' ' : c == ',' ? '.' : c; });
 }
 
 void CifreDecimali(double valore, std::string& intera, std::string& frazione) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QListWidget;
 
@@ -9,6 +10,13 @@ class QListWidget;
 // only the texts change, all computed before the first is replaced.
 class clsListBox {
   public:
+    // Besides its text, each item keeps its cells (a QStringList) in this role, and the list
+    // keeps which columns are number columns (a list of booleans) and the padding in these
+    // properties, for a header that draws the cells under their headings (IntestazioneColonne).
+    static constexpr int RuoloCelle = Qt::UserRole + 1;
+    static constexpr const char* ProprietaNumeriche = "ColonneNumeriche";
+    static constexpr const char* ProprietaRiempimento = "RiempimentoColonne";
+
     QString ColumnSeparator() const { return separatore_; }
     void setColumnSeparator(const QString& valore) { separatore_ = valore; }
 

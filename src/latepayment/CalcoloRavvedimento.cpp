@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 namespace CalcoloRavvedimento {
 
@@ -138,6 +139,24 @@ std::string ImportoUscita(std::string_view testo) {
 bool ImportoNonZero(std::string_view testo) {
     const auto v = LeggiImporto(testo);
     return v && *v != 0.0;
+}
+
+Ingresso Letto(const Ingresso& ingresso) {
+    const auto importo = [](const std::string& testo) {
+        const auto valore = LeggiImporto(testo);
+        if (!valore) return testo;
+        char cifre[32];
+        std::snprintf(cifre, sizeof cifre, "%.17g", *valore);
+        return std::string(cifre);
+    };
+    const auto data = [](const std::string& testo) {
+        return DataNormalizzata(testo).value_or(testo);
+    };
+    const auto colonna = [&](const Colonna& c) {
+        return Colonna{importo(c.dovuta), importo(c.versata), data(c.dataVersamento),
+                       data(c.dataRavvedimento)};
+    };
+    return {colonna(ingresso.acconto), colonna(ingresso.saldo)};
 }
 
 Esito Calcola(const Ingresso& ingresso) {

@@ -21,12 +21,21 @@ struct Colonna {
     std::string versata;
     std::string dataVersamento;
     std::string dataRavvedimento;
+
+    bool operator==(const Colonna&) const = default;
 };
 
 struct Ingresso {
     Colonna acconto;  // Text1 to Text4
     Colonna saldo;    // Text5 to Text8
+
+    bool operator==(const Ingresso&) const = default;
 };
+
+// The entries as the calculation reads them: amounts by their value, dates by their day, any
+// other text as it stands. Entries that give the same figures read the same, so tidying a box
+// on entering or leaving it changes nothing.
+Ingresso Letto(const Ingresso& ingresso);
 
 // The first check that failed: the message to show and the box to return to.
 struct Rifiuto {

@@ -230,6 +230,8 @@ Ravvedimento::Ravvedimento()
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8})
         box->installEventFilter(this);
 
+    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8})
+        connect(box, &QLineEdit::textChanged, this, &Ravvedimento::VerificaRisultati);
     connect(cmdCalcola, &QPushButton::clicked, this, &Ravvedimento::cmdCalcola_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &Ravvedimento::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &Ravvedimento::cmdHelp_Click);
@@ -249,10 +251,8 @@ void Ravvedimento::AzzeraRavvedimento() {
     Text8->setText(oggi);
     Text3->setEnabled(false);
     Text7->setEnabled(false);
-    for (QLabel* l : {Label15, Label16, Label17, Label18, Label19, Label20, Label21, Label22})
-        l->clear();
+    SvuotaRisultati();
     cmdCalcola->setEnabled(false);
-    Label23->clear();
     AnniRavvedibili();
     // Typing on opening overwrites the amount, as after entering the box.
     Text1->selectAll();
@@ -271,9 +271,25 @@ void Ravvedimento::AnniRavvedibili() {
     Label25->adjustSize();
 }
 
+CalcoloRavvedimento::Ingresso Ravvedimento::Ingresso() const {
+    return {{S(Text1), S(Text2), S(Text3), S(Text4)}, {S(Text5), S(Text6), S(Text7), S(Text8)}};
+}
+
+// The report prints the boxes beside the labels: results that another entry would change go at
+// once, and "Stampa" then finds nothing to print until the next calculation.
+void Ravvedimento::VerificaRisultati() {
+    if (calcolatoDa_ && Letto(Ingresso()) != *calcolatoDa_) SvuotaRisultati();
+}
+
+void Ravvedimento::SvuotaRisultati() {
+    calcolatoDa_.reset();
+    for (QLabel* l :
+         {Label15, Label16, Label17, Label18, Label19, Label20, Label21, Label22, Label23})
+        l->clear();
+}
+
 void Ravvedimento::CalcolaRavvedimento() {
-    const Ingresso ingresso{{S(Text1), S(Text2), S(Text3), S(Text4)},
-                            {S(Text5), S(Text6), S(Text7), S(Text8)}};
+    const CalcoloRavvedimento::Ingresso ingresso = Ingresso();
     const Esito esito = Calcola(ingresso);
     if (esito.rifiuto) {
         const Rifiuto& r = *esito.rifiuto;
@@ -295,6 +311,7 @@ void Ravvedimento::CalcolaRavvedimento() {
         {Label23, &r.totaleDaVersare},
     };
     for (const auto& [etichetta, testo] : scritte) etichetta->setText(Q(*testo));
+    calcolatoDa_ = Letto(ingresso);
 }
 
 void Ravvedimento::cmdCalcola_Click() {

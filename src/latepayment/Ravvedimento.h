@@ -2,9 +2,12 @@
 
 #include "frame/FinestraCompito.h"
 
+#include "latepayment/CalcoloRavvedimento.h"
+
 #include <QDate>
 
 #include <array>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -84,5 +87,13 @@ class Ravvedimento : public FinestraCompito {
     void EsceVersata(QLineEdit* versata, QLineEdit* data, const QDate& scadenza);
     void EsceDataVersamento(QLineEdit* data, const QDate& scadenza);
 
+    // The eight boxes as they stand.
+    CalcoloRavvedimento::Ingresso Ingresso() const;
+    // Empties the results once an entry no longer reads as it did when they were computed.
+    void VerificaRisultati();
+    void SvuotaRisultati();
+
     bool chiusa_ = false;
+    // The entries, as the calculation reads them, that the results shown come from.
+    std::optional<CalcoloRavvedimento::Ingresso> calcolatoDa_;
 };

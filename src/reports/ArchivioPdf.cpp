@@ -3,6 +3,7 @@
 #include <map>
 
 #include "frame/TestoImporti.h"
+#include "reports/AdattaColonna.h"
 #include "reports/TestiStampa.h"
 
 namespace Stampe {
@@ -53,6 +54,27 @@ void Cornice(CorniceStampa& c) {
     c.Testo(26.1F, 17.8F, "Fnt4", 10, Allinea::Sinistra, "IMU");
 }
 
+// What a cell keeps clear of the rule that closes its column: a text a millimetre, an amount a
+// point, so the largest amounts a calculation takes (999.999,99 of income) still print at full
+// size in the narrow amount columns.
+constexpr float kStacco = 0.1F;
+constexpr float kStaccoImporto = 0.03F;
+
+// A text from x, cut to end before the rule at `regola`.
+void Testo(CorniceStampa& c, float y, float x, float regola, const std::string& testo) {
+    const std::string adattato =
+        TagliaALarghezza(c.Scrittore(), testo, "Fnt1", 10, regola - kStacco - x);
+    c.Testo(y, x, "Fnt1", 10, Allinea::Sinistra, adattato);
+}
+
+// An amount ending at `fine`, smaller when it would otherwise reach back to the rule at
+// `regola`: a figure is never cut.
+void Importo(CorniceStampa& c, float y, float regola, float fine, const std::string& testo) {
+    const float corpo =
+        CorpoPerLarghezza(c.Scrittore(), testo, "Fnt1", 10, fine - regola - kStaccoImporto);
+    c.Testo(y, fine, "Fnt1", corpo, Allinea::Destra, testo);
+}
+
 }  // namespace
 
 std::array<std::string, 5> RigaArchivio(const std::string& riga) {
@@ -80,11 +102,11 @@ std::string ScriviArchivio(const std::filesystem::path& file, const DatiStampaAr
         for (const std::string* linea : LineeDellaGriglia(d)) {
             const auto r = RigaArchivio(*linea);
             const float y = 25.0F - 0.5F * static_cast<float>(h);
-            c.Testo(y, 1.7F, "Fnt1", 10, Allinea::Sinistra, r[0]);
-            c.Testo(y, 5.2F, "Fnt1", 10, Allinea::Sinistra, r[1]);
-            c.Testo(y, 13.6F, "Fnt1", 10, Allinea::Sinistra, r[2]);
-            c.Testo(y, 16.8F, "Fnt1", 10, Allinea::Destra, r[3]);
-            c.Testo(y, 19.3F, "Fnt1", 10, Allinea::Destra, r[4]);
+            Testo(c, y, 1.7F, 5.0F, r[0]);
+            Testo(c, y, 5.2F, 13.0F, r[1]);
+            Testo(c, y, 13.6F, 15.0F, r[2]);
+            Importo(c, y, 15.0F, 16.8F, r[3]);
+            Importo(c, y, 17.0F, 19.3F, r[4]);
             ++h;
             if (25.0F - 0.5F * static_cast<float>(h) < 2.1F) {
                 c.NuovaPagina();

@@ -8,8 +8,9 @@ namespace Stampe {
 namespace {
 
 constexpr float kSinistra = 1.5F;
-constexpr float kDestra = 19.5F;
 constexpr float kPiede = 1.0F;
+// Where "pag. n" ends.
+constexpr float kNumeroPagina = 19.0F;
 
 }  // namespace
 
@@ -48,7 +49,8 @@ bool CorniceStampa::IniziaPagina() {
     inPagina_ = true;
     switch (imp_.pie) {
         case PiePagina::ConNumerazione:
-            Testo(kPiede, 19.0F, "Fnt1", 8, Allinea::Destra, "pag. " + std::to_string(w_.Pages()));
+            Testo(kPiede, kNumeroPagina, "Fnt1", 8, Allinea::Destra,
+                  "pag. " + std::to_string(w_.Pages()));
             ok_ = w_.DrawObject("Footers") && ok_;
             Testo(kPiede, kSinistra, "Fnt1", 8, Allinea::Sinistra, TestoPiePagina(oggi_.anno));
             break;
@@ -133,7 +135,10 @@ std::string CorniceStampa::Chiudi() {
     if (ok_ && imp_.pie != PiePagina::Semplice) {
         ok_ = w_.StartObject("Footers", 7);
         if (ok_ && imp_.pie == PiePagina::ConNumerazione) {
-            Testo(kPiede, kDestra, "Fnt1", 8, Allinea::Destra, "di " + std::to_string(w_.Pages()));
+            // The total starts one blank after where the page number ends: whatever the widths
+            // of the two numbers, they read "pag. 9 di 12" and never touch.
+            const float x = kNumeroPagina + w_.Length(" ", "Fnt1", 8);
+            Testo(kPiede, x, "Fnt1", 8, Allinea::Sinistra, "di " + std::to_string(w_.Pages()));
         }
         ok_ = w_.EndObject() && ok_;
     }

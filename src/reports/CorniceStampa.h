@@ -28,7 +28,7 @@ enum class Intestazione {
 enum class PiePagina {
     Semplice,        // the footer text, last thing drawn on each page
     OggettoVuoto,    // the footer text and the empty form "Footers" at the start of each page
-    ConNumerazione,  // "pag. n", the form "Footers" ("di N") and the footer text on each page
+    ConNumerazione,  // "pag. n", the form "Footers" (" di N" after it) and the footer text
 };
 
 // "Fnt4" is registered either as the viewer's Courier New or with the writer's Arial metrics.

@@ -25,10 +25,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <unordered_set>
 
 namespace {
@@ -101,12 +103,15 @@ QGroupBox* Cornice(QWidget* genitore, const char* nome, const QString& titolo) {
 
 // The values of a combo, distinct, in ascending order ignoring letter case.
 void Riempi(QComboBox* combo, std::vector<std::string> valori) {
-    std::sort(valori.begin(), valori.end(), [](const std::string& a, const std::string& b) {
-        return Totali::PrimaSenzaMaiuscole(a, b);
-    });
+    // Each value upper-cased once, not at every comparison; the bytes of UTF-8 text compare as
+    // its characters do, so the pairs sort as PrimaSenzaMaiuscole orders the values.
+    std::vector<std::pair<std::string, std::string>> chiavi;
+    chiavi.reserve(valori.size());
+    for (auto& v : valori) chiavi.emplace_back(Totali::Maiuscolo(v), std::move(v));
+    std::sort(chiavi.begin(), chiavi.end());
     QStringList voci;
-    voci.reserve(static_cast<qsizetype>(valori.size()));
-    for (const auto& v : valori) voci << Q(v);
+    voci.reserve(static_cast<qsizetype>(chiavi.size()));
+    for (const auto& v : chiavi) voci << Q(v.second);
     const QSignalBlocker blocco(combo);
     combo->clear();
     combo->addItems(voci);
@@ -124,6 +129,21 @@ class Distinti {
     std::unordered_set<std::string> visti_;
     std::vector<std::string> valori_;
 };
+
+// One place for two panels, the first shown.
+QStackedWidget* Posto(QWidget* genitore, QWidget* primo, QWidget* secondo) {
+    auto* posto = new QStackedWidget(genitore);
+    posto->addWidget(primo);
+    posto->addWidget(secondo);
+    posto->setCurrentWidget(primo);
+    return posto;
+}
+
+// Shows a panel in the place it shares with another.
+void Scambia(QWidget* entrante) {
+    if (auto* posto = qobject_cast<QStackedWidget*>(entrante->parentWidget()))
+        posto->setCurrentWidget(entrante);
+}
 
 class CursoreAttesa {
   public:
@@ -372,7 +392,6 @@ Verifica::Verifica()
         g->setRowStretch(10, 1);
         g->setVerticalSpacing(2);
     }
-    Frame3->hide();
 
     // Hidden labels.
     lblNpr = Nascosta(this, "lblNpr");
@@ -445,19 +464,15 @@ Verifica::Verifica()
     principale->setSpacing(4);
     principale->addWidget(titolo);
     principale->addLayout(alto, 1);
-    principale->addWidget(Frame2);
-    principale->addWidget(Frame3);
-    principale->addWidget(Frame4);
-    principale->addWidget(Frame5);
-
-    // The two panels stand in the same place: the window keeps its layout when they swap.
-    Frame3->setMinimumHeight(Frame2->sizeHint().height());
+    // Each pair of panels stands in one place, which is as large as the larger of the two
+    // whichever is shown: swapping them never asks the main window for more room.
+    principale->addWidget(Posto(this, Frame2, Frame3));
+    principale->addWidget(Posto(this, Frame4, Frame5));
 
     for (const auto& v : Totali::VociEtichette())
         etichette_.push_back(findChild<QLabel*>(QLatin1String(v.nome)));
 
     // Loading.
-    Frame5->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{cmdF24, Option1[0], Option1[1], Option1[2],
                                                       cmdMemo, cmdAzzera, cmdF24Comuni, OpComuni[0],
                                                       OpComuni[1], OpComuni[2], chkMulti})
@@ -488,16 +503,21 @@ void Verifica::CaricaArchivioCalcoli() {
         Modulo1::UnisciPercorso(Modulo1::PercorsoApp(), QStringLiteral("imu.dat"));
     if (!Modulo1::EsisteFile(percorso)) return;
     Calcolo::ArchivioImu archivio(std::filesystem::path(Modulo1::PercorsoApp().toStdU16String()));
-    List2 = archivio.Righe();
+    List2 = archivio.CediRighe();
     if (List2.empty() && QFileInfo(percorso).size() > 0) {
         MsgBox(QStringLiteral("Impossibile leggere l'archivio imu.dat: i totali non sono "
                               "disponibili."),
                Icona::Esclamazione);
         return;
     }
-    Distinti contribuenti;
-    for (const auto& riga : List2) contribuenti.Aggiungi(Modulo1::Campo(riga, ";", 1));
-    Riempi(Combo1, std::move(contribuenti).Valori());
+    // Each name is looked at where it lies; only the distinct ones are copied.
+    std::unordered_set<std::string_view> visti;
+    std::vector<std::string> contribuenti;
+    for (const std::string& riga : List2) {
+        const std::string_view nome = std::string_view(riga).substr(0, riga.find(';'));
+        if (visti.insert(nome).second) contribuenti.emplace_back(nome);
+    }
+    Riempi(Combo1, std::move(contribuenti));
 }
 
 void Verifica::Combo1Click() {
@@ -599,8 +619,7 @@ void Verifica::chkUnicoClick(bool selezionato) {
         MsgBox(
             QStringLiteral("Vista l'incertezza sulle aliquote per il 2012 si sconsiglia "
                            "vivamente l'utilizzo del pagamento in soluzione unica."));
-    Frame2->setVisible(!selezionato);
-    Frame3->setVisible(selezionato);
+    Scambia(selezionato ? Frame3 : Frame2);
     const std::size_t scelto = selezionato ? 2 : 0;
     for (std::size_t i = 0; i < 3; ++i) {
         Option1[i]->setVisible((i == 2) == selezionato);
@@ -611,8 +630,7 @@ void Verifica::chkUnicoClick(bool selezionato) {
 }
 
 void Verifica::chkMultiClick(bool selezionato) {
-    Frame4->setVisible(!selezionato);
-    Frame5->setVisible(selezionato);
+    Scambia(selezionato ? Frame5 : Frame4);
     if (selezionato) cmdF24Comuni->setEnabled(memo_.NumeroComuni() >= 2);
 }
 

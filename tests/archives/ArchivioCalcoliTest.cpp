@@ -1,7 +1,10 @@
 #include "archives/ArchivioCalcoli.h"
+#include "archives/OrdineRighe.h"
 #include "calculation/SchedaImu.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Archivi;
 
@@ -112,4 +115,52 @@ TEST(TestoAppunti, CaptionsAndLineCounts) {
     const std::string corta = TestoAppunti("ROSSI;VIA;ROMA;2013;x");
     EXPECT_EQ(std::count(corta.begin(), corta.end(), '\r'), 23);
     EXPECT_NE(corta.find("Detrazione totale: \rIMU dovuta: 0,00\r"), std::string::npos);
+}
+
+// The index sorts the lines of the file as the hidden list orders them, and must then list, sum
+// and find exactly what reading each sorted line does, short and malformed lines included.
+TEST(IndiceArchivio, AgreesWithReadingEachLine) {
+    const std::vector<std::string> righe = {
+        Riga("ROSSI", "ROMA", "2013", "100,50", "1.000,25"),
+        "",
+        "ROSSI",
+        "ROSSI;VIA PO;ROMA",
+        "ROSSI;VIA PO;ROMA;2013;",
+        ";;;",
+        Riga("ROSSI", "ROMA", "2013", "x", "2,00"),
+        Riga("Rossi", "ROMA", "2012", "1,00", ""),
+        Riga("ROSSI", "Roma", "2013", "3,00", ""),
+        Riga("ROSSI C", "ROMA", "2013", "4,00", ""),
+        Riga("ROSSI", "ROMA", "2013", "100,50", "1.000,25"),
+        "ROSSI;VIA ROMA 1;ROMA;2013;5;6;7;8;9;10;11;12;13;14;15;16;17;18;3,00",
+        "ROSSI;VIA ROMA 1;ROMA;2013;5;6;7;8;9;10;11;12;13;14;15;16;17;18;2,00",
+        std::string(40, ';'),
+        "A;B;C;D;;;;;;;;;;;;;;;7,00;;8,00",
+        "A;B;C;D;;;;;;;;;;;;;;;7,00;;8,00;",
+    };
+    std::vector<std::string> ordinate = righe;
+    std::stable_sort(ordinate.begin(), ordinate.end(),
+                     [](const std::string& a, const std::string& b) { return Precede(a, b); });
+    const IndiceArchivio indice(righe);
+    ASSERT_EQ(indice.Righe(), ordinate);
+    const std::vector<std::string> valori[] = {{kTutti, "ROSSI", "Rossi", "ROSSI C", ""},
+                                               {kTutti, "ROMA", "Roma", ""},
+                                               {kTutti, "2013", "2012", ""}};
+    for (const auto& nome : valori[0])
+        for (const auto& comune : valori[1])
+            for (const auto& anno : valori[2]) {
+                const Griglia attesa = FiltraArchivio(ordinate, nome, comune, anno);
+                const IndiceArchivio::Filtrate f = indice.Filtra(nome, comune, anno);
+                ASSERT_EQ(f.righe.size(), attesa.righe.size())
+                    << nome << "|" << comune << "|" << anno;
+                EXPECT_DOUBLE_EQ(f.totale, attesa.totale);
+                for (std::size_t r = 0; r < f.righe.size(); ++r) {
+                    CelleGriglia celle;
+                    for (int c = 0; c < 4; ++c)
+                        celle[static_cast<std::size_t>(c)] = indice.Cella(f.righe[r], c);
+                    EXPECT_EQ(celle, attesa.righe[r]);
+                    EXPECT_EQ(indice.PrimaUguale(f.righe[r]), TrovaRecord(ordinate, celle));
+                }
+            }
+    EXPECT_EQ(indice.Filtri(), ElencaFiltri(ordinate));
 }

@@ -6,16 +6,17 @@
 #include "frame/Avvio.h"
 #include "frame/FormAttiva.h"
 #include "frame/IstanzaForm.h"
+#include "frame/ListaRighe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -74,18 +75,35 @@ TEST_F(FinestraArchivio, FiltersGridAndTotals) {
     EXPECT_EQ(Voci(A().Combo2), (QStringList{"*** TUTTI ***", "MILANO", "ROMA"}));
     EXPECT_EQ(Voci(A().Combo3), (QStringList{"*** TUTTI ***", "2014", "2013", "2012"}));
     EXPECT_EQ(A().List2->count(), 4);
-    EXPECT_TRUE(A().List2->item(0)->text().startsWith("BIANCHI;VIA PO 1;MILANO"));
+    EXPECT_TRUE(A().List2->Testo(0).startsWith("BIANCHI;VIA PO 1;MILANO"));
     EXPECT_EQ(A().List1[3]->count(), 4);
     EXPECT_EQ(A().lblNum->text(), "4");
     EXPECT_EQ(A().lblTot->text(), "2.020,80");
 
     A().Combo3->setCurrentIndex(2);  // 2013
     EXPECT_EQ(A().lblNum->text(), "2");
-    EXPECT_EQ(A().List1[0]->item(1)->text(), "verdi");
+    EXPECT_EQ(A().List1[0]->Testo(1), "verdi");
     A().Combo1->setCurrentText("Verdi");
     EXPECT_EQ(A().lblNum->text(), "0");
     EXPECT_EQ(A().lblTot->text(), "0,00");
     EXPECT_FALSE(A().Command2->isEnabled());
+}
+
+// The grid's one scroll bar lies over the right edge of the year column, which still shows its
+// years beside it.
+TEST_F(FinestraArchivio, TheScrollBarLeavesTheYearsInSight) {
+    QByteArray righe;
+    for (int i = 0; i < 200; ++i) righe += Riga("ROSSI", "ROMA", "2013", "1,00");
+    Scrivi(Imu(), righe);
+    A().Show();
+    QCoreApplication::processEvents();
+    const QRect barra = A().VScroll1->geometry();
+    const QRect anni = A().List1[3]->geometry();
+    ASSERT_TRUE(A().VScroll1->isVisible());
+    EXPECT_EQ(barra.right(), anni.right());
+    EXPECT_EQ(barra.top(), anni.top());
+    EXPECT_GE(barra.left() - anni.left(),
+              A().List1[3]->fontMetrics().horizontalAdvance(QStringLiteral("2013")));
 }
 
 TEST_F(FinestraArchivio, SelectionCopyAndDelete) {
@@ -207,6 +225,10 @@ TEST_F(FinestraArchivio, LoadBackFillsTheCalculationAndCloses) {
     EXPECT_FALSE(Modulo1::NoAutoCompleta);
     EXPECT_DOUBLE_EQ(m.Modello().QuotaStatoAnno, 150.5);
     EXPECT_DOUBLE_EQ(m.Modello().QuotaStatoSaldo, 75.25);
+    // The loaded results stand for the loaded inputs, until one of these changes.
+    EXPECT_FALSE(m.Modello().RisultatiSuperati());
+    m.Text4->setText(QStringLiteral("8"));
+    EXPECT_TRUE(m.Modello().RisultatiSuperati());
 }
 
 TEST_F(FinestraArchivio, LoadBackOfFarmLandInTwentyTwelve) {
@@ -243,7 +265,7 @@ TEST_F(FinestraArchivio, RightClickKeepsTheSelectionAndOffersTheCopy) {
     Scrivi(Imu(), Riga("A", "ROMA", "2013", "1,00") + Riga("B", "ROMA", "2013", "1,00"));
     A().Show();
     QWidget* area = A().List1[1]->viewport();
-    const QPoint primaRiga = A().List1[1]->visualItemRect(A().List1[1]->item(0)).center();
+    const QPoint primaRiga = A().List1[1]->visualRect(A().List1[1]->Indice(0)).center();
     QTest::mouseClick(area, Qt::RightButton, {}, primaRiga);
     EXPECT_FALSE(A().Copia->isVisible());  // no row chosen yet
 

@@ -8,6 +8,7 @@
 #include "calculation/ValoriCondivisi.h"
 #include "frame/Avvio.h"
 #include "frame/FormAttiva.h"
+#include "frame/IntestazioneColonne.h"
 #include "frame/IstanzaForm.h"
 
 #include <QCheckBox>
@@ -73,6 +74,11 @@ TEST_F(FinestraImmobili, OwnerListGroupsByTypeAndEnablesButtons) {
     EXPECT_TRUE(I().lstCatasto->item(1)->text().contains("Campo"));
     EXPECT_TRUE(I().lstCatasto->item(1)->text().contains("---"));
     EXPECT_TRUE(I().lstCatasto->item(2)->text().contains("Area"));
+    const IntestazioneColonne* intestazione = IntestazioneColonne::Di(I().lstCatasto);
+    ASSERT_NE(intestazione, nullptr);
+    EXPECT_EQ(intestazione->count(), 4);
+    EXPECT_TRUE(intestazione->Numerica(2));
+    EXPECT_FALSE(intestazione->Numerica(1));
     EXPECT_FALSE(I().Command1[4]->isEnabled());
     Seleziona(1);
     for (int k = 0; k < 5; ++k) EXPECT_TRUE(I().Command1[static_cast<std::size_t>(k)]->isEnabled());
@@ -124,6 +130,26 @@ TEST_F(FinestraImmobili, CsvExportInFileOrder) {
     I().cmdExcel->click();
     EXPECT_EQ(finta.UltimoMessaggio(), "Impossibile aprire il file " + InTemp("catasto.csv") + ".");
     EXPECT_EQ(finta.messaggi.back().icona, Icona::Esclamazione);
+}
+
+// The entry window lists owners and municipalities in the browser's order: letters compared
+// without regard to case, each exact text once.
+TEST_F(FinestraImmobili, EntryListsSortLikeTheOwnerBox) {
+    Scrivi(Cat(), Riga("bianchi", "0", "roma", "Casa") + Riga("Rossi", "0", "ASTI", "Box") +
+                      Riga("ALBERTI", "0", "Bari", "Orto") + Riga("bianchi", "1", "Roma", "Campo") +
+                      Riga("Zeta", "0", "\xC0NCONA", "Casa"));
+    I().Show();
+    const auto voci = [](const QComboBox* c) {
+        QStringList v;
+        for (int i = 0; i < c->count(); ++i) v << c->itemText(i);
+        return v;
+    };
+    Modulo1::ModoCatasto = 1;
+    Catasto scheda(&I());
+    EXPECT_EQ(voci(scheda.txtNome), (QStringList{"ALBERTI", "bianchi", "Rossi", "Zeta"}));
+    EXPECT_EQ(voci(scheda.txtNome), voci(I().cboUtente));
+    EXPECT_EQ(voci(scheda.txtComune),
+              (QStringList{QStringLiteral("\u00C0NCONA"), "ASTI", "Bari", "Roma", "roma"}));
 }
 
 TEST_F(FinestraImmobili, NewRecordAppendsOrOverwritesAfterAsking) {

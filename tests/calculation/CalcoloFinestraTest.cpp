@@ -7,6 +7,7 @@
 #include "calculation/ValoriCondivisi.h"
 #include "frame/Avvio.h"
 #include "frame/IstanzaForm.h"
+#include "frame/ListaRighe.h"
 #include "frame/Principale.h"
 #include "frame/frmCodComune.h"
 
@@ -520,6 +521,99 @@ TEST_F(ArchivioTest, AppendsThenReplacesAfterTheQuestion) {
     // Choosing the municipality brings its code back from the archive.
     f->Combo2->setCurrentIndex(0);
     EXPECT_EQ(f->lblCodCat->text(), "F205");
+}
+
+// Results never go into the archive or a report beside inputs they were not computed from:
+// after a change of an input, "Archivia dati" and "Stampa" ask for a new calculation first.
+TEST_F(ArchivioTest, ResultsOfOtherInputsAreNeitherArchivedNorPrinted) {
+    const QString refuso = QStringLiteral(
+        "I dati sono stati modificati dopo l'ultimo calcolo: premi \"Calcola IMU\" prima di ");
+    CalcolaEsempio();
+    Sostituisci(f->Text3, QStringLiteral("5000"));
+    Archivia({});
+    EXPECT_EQ(Testi(), QStringList{refuso + "archiviarli."});
+    EXPECT_EQ(QApplication::focusWidget(), f->Command1);
+    EXPECT_EQ(Contenuto(), QByteArray());
+
+    finto.messaggi.clear();
+    finto.risposte = {Risposta::Si};  // the year is not the current one
+    principale->Comando(5);
+    EXPECT_EQ(Testi().last(), refuso + "stamparli.");
+    EXPECT_FALSE(QFile::exists(Modulo1::CartellaTemp() + QStringLiteral("fiscorama.pdf")));
+
+    // The income typed back as it was: the results are its own again.
+    Sostituisci(f->Text3, QStringLiteral("1000"));
+    Tasto(f->Text3, Qt::Key_Return);
+    Archivia({Risposta::Si, Risposta::Si});
+    EXPECT_EQ(Testi().last(), "Dati archiviati!");
+    EXPECT_EQ(Contenuto(), RigaEsempio);
+}
+
+// The boxes take at most 999.999,99 of income and a rate below 100 per thousand; with the
+// largest multiplier (farm land: x135 on the income raised by 25%) every result still fits its
+// label.
+TEST_F(CalcoloTest, TheLargestAcceptedAmountsFitEveryLabel) {
+    Clicca(f->Option1[3]);
+    Compila(QStringLiteral("2013"), QStringLiteral("9999999,999"), QStringLiteral("999,99"));
+    EXPECT_EQ(f->Text3->text(), "999.999,99");
+    EXPECT_EQ(f->Text4->text(), "99,99");
+    Calcola();
+    ASSERT_TRUE(finto.messaggi.empty());
+    EXPECT_EQ(f->Label8->text(), "16.873.312,33");
+    EXPECT_EQ(Modulo1::RataAcconto, "8.436.656,17");
+    for (Etichetta* l :
+         {f->Label8, f->Label10, f->Label11, f->Label18, f->Label12, f->Label13, f->Label14,
+          f->Label15, f->lblF24Com1, f->lblF24Stato1, f->lblF24Com2, f->lblF24Stato2}) {
+        const int spazio = l->contentsRect().width() - 2 * l->margin();
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), spazio)
+            << l->objectName().toStdString() << " " << l->text().toStdString();
+    }
+}
+
+TEST_F(CalcoloTest, EveryInputTheCalculationReadsOutdatesItsResults) {
+    Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("4"));
+    Clicca(f->Check1);
+    const ModelloMainForm& m = f->Modello();
+    EXPECT_FALSE(m.RisultatiSuperati());  // nothing computed yet
+    const struct {
+        const char* nome;
+        std::function<void()> cambia;
+    } casi[] = {
+        {"deduction", [&] { Sostituisci(f->Text7, QStringLiteral("300")); }},
+        {"owners", [&] { Sostituisci(f->txtNum, QStringLiteral("2")); }},
+        {"income", [&] { Sostituisci(f->Text3, QStringLiteral("2000")); }},
+        {"rate", [&] { Sostituisci(f->Text4, QStringLiteral("5")); }},
+        {"year", [&] { Sostituisci(f->Text2, QStringLiteral("2013")); }},
+        {"months",
+         [&] {
+             Sostituisci(f->Text8, QStringLiteral("9"));
+             Tasto(f->Text8, Qt::Key_Return);
+         }},
+        {"share", [&] { Sostituisci(f->Text9, QStringLiteral("50")); }},
+        {"reduction", [&] { Clicca(f->chkInagibile); }},
+        {"fixed advance", [&] { Clicca(f->chkFisso); }},
+        {"kind", [&] { Clicca(f->Option1[1]); }},
+    };
+    for (const auto& caso : casi) {
+        Calcola();
+        ASSERT_FALSE(f->Label8->text().isEmpty()) << caso.nome;
+        ASSERT_FALSE(m.RisultatiSuperati()) << caso.nome;
+        caso.cambia();
+        EXPECT_TRUE(m.RisultatiSuperati()) << caso.nome;
+    }
+    // What the calculation does not read, and tidying a box on leaving it, change nothing.
+    Calcola();
+    Digita(f->Combo1, QStringLiteral("ROSSI"));
+    Digita(f->Combo3, QStringLiteral("VIA PO"));
+    f->lblCodCat->setText(QStringLiteral("H501"));
+    Sostituisci(f->Text3, QStringLiteral("2000"));
+    Tasto(f->Text3, Qt::Key_Return);
+    EXPECT_EQ(f->Text3->text(), "2.000,00");
+    EXPECT_FALSE(m.RisultatiSuperati());
+    // "&Nuovo Calcolo" leaves no result to outdate.
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    Sostituisci(f->Text3, QStringLiteral("7"));
+    EXPECT_FALSE(m.RisultatiSuperati());
 }
 
 TEST_F(ArchivioTest, NoWritesNothing) {

@@ -1,4 +1,6 @@
 #include "ProvaF24.h"
+#include "frame/IntestazioneColonne.h"
+#include "frame/clsListBox.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -92,6 +94,12 @@ TEST_F(DatiF24, ArchiveWindowLoadsAndDeletes) {
     ASSERT_EQ(a->lstF24->count(), 2);
     EXPECT_TRUE(a->lstF24->item(0)->text().startsWith(QStringLiteral("ACME SPA")));
     EXPECT_TRUE(a->lstF24->item(1)->text().endsWith(QStringLiteral("RSSMRA80A01H501U")));
+    // The headings stand over the cells, the birth date past an empty column.
+    const IntestazioneColonne* intestazione = IntestazioneColonne::Di(a->lstF24);
+    ASSERT_NE(intestazione, nullptr);
+    EXPECT_EQ(intestazione->model()->headerData(2, Qt::Horizontal).toString(), "Nato il");
+    EXPECT_EQ(a->lstF24->item(1)->data(clsListBox::RuoloCelle).toStringList(),
+              (QStringList{"ROSSI MARIO", "", "01/01/1980", "RSSMRA80A01H501U"}));
     EXPECT_FALSE(a->cmdLoad->isEnabled());
     EXPECT_FALSE(a->cmdElimina->isEnabled());
 

@@ -5,6 +5,7 @@
 #include "calculation/MainForm.h"
 #include "frame/About.h"
 #include "frame/ErroreApplicazione.h"
+#include "frame/ListaRighe.h"
 #include "frame/Strumenti.h"
 #include "frame/frmToolTip.h"
 #include "frame/modCloseBtn.h"

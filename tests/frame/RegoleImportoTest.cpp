@@ -192,3 +192,38 @@ TEST(ImportoKeyDown, OtherKeysAreLeftToTheBox) {
     EXPECT_EQ(ImportoKeyDown(s, Tasto::Altro), (EsitoTasto{false, false}));
     EXPECT_EQ(Notazione(s), "1.2|34");
 }
+
+// A bounded box refuses, with a beep, the digit or comma that would take the amount past its
+// bound, typed or pasted; what stays within it goes in as usual.
+TEST(ImportoKeyPress, AnAmountAboveTheBoundIsRefused) {
+    constexpr double kMassimo = 999999.99;
+    struct CasoLimite {
+        const char* prima;
+        const char* tasti;
+        const char* dopo;
+        int beep;
+    } casi[] = {
+        {"|", "9999999", "999.999|", 1},  {"|", "999999,999", "999.999,99|", 1},
+        {"|", "1000000", "100.000|", 1},  {"999.999,9|", "9", "999.999,99|", 0},
+        {"|999.999", "1", "1|99.999", 0},  // overwriting keeps the amount within the bound
+        {"12|", "<BS>", "1|", 0},
+    };
+    for (const auto& c : casi) {
+        StatoCampo s = Campo(c.prima);
+        int beep = 0;
+        for (std::size_t i = 0; c.tasti[i]; ++i) {
+            const bool indietro = std::string_view(c.tasti + i).rfind("<BS>", 0) == 0;
+            const char32_t carattere =
+                indietro ? CarattereBackspace : static_cast<unsigned char>(c.tasti[i]);
+            if (indietro) i += 3;
+            beep += ImportoKeyPress(s, carattere, 15, true, kMassimo).beep ? 1 : 0;
+        }
+        EXPECT_EQ(Notazione(s), c.dopo) << c.prima << " + " << c.tasti;
+        EXPECT_EQ(beep, c.beep) << c.prima << " + " << c.tasti;
+    }
+    StatoCampo s = Campo("|");
+    EXPECT_TRUE(IncollaImporto(s, "1.000.000", 15, true, kMassimo).beep);
+    EXPECT_EQ(Notazione(s), "|");
+    EXPECT_FALSE(IncollaImporto(s, "999.999,99", 15, true, kMassimo).beep);
+    EXPECT_EQ(Notazione(s), "999.999,99|");
+}

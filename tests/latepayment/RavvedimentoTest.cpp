@@ -1,6 +1,7 @@
 #include "InterazioneFinta.h"
 #include "frame/Avvio.h"
 #include "frame/Cartelle.h"
+#include "frame/FormAttiva.h"
 #include "frame/IstanzaForm.h"
 #include "frame/Principale.h"
 #include "latepayment/Ravvedimento.h"
@@ -191,6 +192,43 @@ TEST_F(FinestraRavvedimento, WorkedExampleTypedIn) {
     EXPECT_EQ(Testo("Label23"), "");
     EXPECT_FALSE(Controllo<QPushButton>("cmdCalcola")->isEnabled());
     EXPECT_TRUE(Box("Text1")->hasFocus());
+}
+
+// Results go as soon as an entry they were computed from changes, so the report can never print
+// them beside other entries; moving through the boxes without changing a value keeps them.
+TEST_F(FinestraRavvedimento, ResultsGoWhenAnEntryChanges) {
+    const auto calcola = [] {
+        Scrivi("Text1", QStringLiteral("500"));
+        QTest::keyClick(Box("Text2"), Qt::Key_Tab);
+        Scrivi("Text4", QStringLiteral("16072014"));
+        Calcola();
+        ASSERT_EQ(Testo("Label23"), "520,00");
+    };
+    const auto risultati = [] {
+        return QStringList{Testo("Label15"), Testo("Label16"), Testo("Label17"),
+                           Testo("Label18"), Testo("Label19"), Testo("Label20"),
+                           Testo("Label21"), Testo("Label22"), Testo("Label23")};
+    };
+    calcola();
+    const QStringList calcolati = risultati();
+    for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text8"}) {
+        Box(box)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(Box(box), Qt::Key_Tab);
+    }
+    EXPECT_EQ(risultati(), calcolati);
+
+    Scrivi("Text4", QStringLiteral("31022024"));
+    EXPECT_EQ(Box("Text4")->text(), "31/02/2024");
+    EXPECT_EQ(risultati(), QStringList(9, QString()));
+    Modulo1::FormAttiva = 5;
+    Modulo1::Form<Principale>().Comando(5);
+    EXPECT_EQ(finta.UltimoMessaggio(), "Non ci sono calcoli da stampare!");
+    EXPECT_FALSE(QFile::exists(Modulo1::CartellaTemp() + QStringLiteral("ravvedimentoimu.pdf")));
+
+    calcola();
+    Scrivi("Text6", QStringLiteral("1"));
+    EXPECT_EQ(risultati(), QStringList(9, QString()));
 }
 
 TEST_F(FinestraRavvedimento, LeavingTheBoxes) {

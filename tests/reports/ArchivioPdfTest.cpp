@@ -3,6 +3,10 @@
 #include "ProvaStampa.h"
 #include "reports/ArchivioPdf.h"
 
+#include <algorithm>
+#include <cmath>
+#include <regex>
+
 using namespace Stampe;
 
 namespace {
@@ -102,4 +106,120 @@ TEST_F(ArchivioTest, FortySixRowsAPage) {
         const std::string totale = "di " + std::to_string(c.pagine);
         EXPECT_NE(Impaginato(file).find(totale), std::string::npos) << c.righe;
     }
+}
+
+namespace {
+
+struct Riquadro {
+    double xMin = 0, xMax = 0, y = 0;
+    std::string testo;
+};
+
+// The words poppler reads on page 1, with their horizontal extent in centimetres.
+std::vector<Riquadro> ParoleInCm(const std::string& percorso) {
+    const std::string html =
+        Esegui("pdftotext -f 1 -l 1 -bbox -enc UTF-8 '" + percorso + "' -").uscita;
+    static const std::regex kParola(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    constexpr double kCm = 72 / 2.54;
+    std::vector<Riquadro> parole;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), kParola);
+         it != std::sregex_iterator(); ++it)
+        parole.push_back({std::stod((*it)[1]) / kCm, std::stod((*it)[3]) / kCm,
+                          std::stod((*it)[2]) / kCm, (*it)[4]});
+    return parole;
+}
+
+}  // namespace
+
+// Whatever the texts, every cell stays between the column rules at 1.5, 5, 13, 15, 17 and 19.5:
+// names and places are cut to their column, amounts are made smaller, never cut.
+TEST_F(ArchivioTest, LongTextsAndAmountsStayInTheirColumns) {
+    DatiStampaArchivio d;
+    const std::string luogo = "SAN GIOVANNI IN PERSICETO";
+    const std::string via = "VIA DELLA REPUBBLICA PARTIGIANA DI MONTEFIORINO 1234/B";
+    d.righe = {Linea("WWWWWWWW MMMMMMMMMMMMMMMM", via, luogo, "2013", "99.999.999,99",
+                     "99.999.999,99", "99.999.999,99"),
+               Linea("ROSSI", "Via Po", "Bra", "2013", "100,00", "1,00", "2,00")};
+    d.griglia = {{"WWWWWWWW MMMMMMMMMMMMMMMM", via, luogo, "2013"},
+                 {"ROSSI", "Via Po", "Bra", "2013"}};
+    const std::string file = Documento("lunghi.pdf");
+    ASSERT_EQ(ScriviArchivio(file, d, Oggi()), "");
+    Conserva(file);
+
+    const auto s = Scritte(file);
+    const float y = 25.0F;
+    const struct {
+        float da, a;
+    } colonne[] = {{1.5F, 5.0F}, {5.0F, 13.0F}, {13.0F, 15.0F}, {15.0F, 17.0F}, {17.0F, 19.5F}};
+    int celle = 0;
+    for (const Scritta& t : s) {
+        if (t.pagina != 1 || std::abs(t.y - y) > 0.01F) continue;
+        bool dentro = false;
+        for (const auto& c : colonne)
+            dentro = dentro || (t.x > c.da + 0.025F && t.fine < c.a - 0.025F);
+        EXPECT_TRUE(dentro) << t.testo << " " << t.x << ".." << t.fine;
+        ++celle;
+    }
+    EXPECT_EQ(celle, 5);
+    // The place keeps its start and says it was cut; the amounts keep every digit.
+    const auto inizia = [&](const std::string& inizio) {
+        for (const Scritta& t : s)
+            if (t.testo.rfind(inizio, 0) == 0) return t;
+        ADD_FAILURE() << inizio;
+        return Scritta{};
+    };
+    const Scritta posto = inizia(luogo + " - VIA DELLA");
+    EXPECT_EQ(posto.testo.substr(posto.testo.size() - 3), "...");
+    EXPECT_EQ(posto.corpo, 10);
+    EXPECT_NEAR(posto.x, 5.2, 0.01);
+    const Scritta rendita = Trova(s, "99.999.999,99");
+    EXPECT_NEAR(rendita.fine, 16.8, 0.01);
+    EXPECT_LT(rendita.corpo, 10);
+    EXPECT_NEAR(Trova(s, "199.999.999,98").fine, 19.3, 0.01);
+    // The short row is printed as it always was.
+    EXPECT_EQ(Trova(s, "Bra - Via Po").corpo, 10);
+    EXPECT_EQ(Trova(s, "100,00").corpo, 10);
+
+    // What a viewer shows: no word of a row crosses a column rule or touches its neighbour.
+    // The first row's baseline lies 29.7 - 25.0 cm from the top; its words' boxes start above.
+    std::vector<Riquadro> riga;
+    for (const Riquadro& p : ParoleInCm(file))
+        if (p.y > 4.0 && p.y < 4.7) riga.push_back(p);
+    ASSERT_FALSE(riga.empty());
+    std::sort(riga.begin(), riga.end(),
+              [](const Riquadro& a, const Riquadro& b) { return a.xMin < b.xMin; });
+    for (std::size_t i = 0; i < riga.size(); ++i) {
+        for (const float regola : {5.0F, 13.0F, 15.0F, 17.0F}) {
+            EXPECT_FALSE(riga[i].xMin < regola && riga[i].xMax > regola) << riga[i].testo;
+        }
+        if (i > 0) {
+            EXPECT_LT(riga[i - 1].xMax, riga[i].xMin) << riga[i].testo;
+        }
+    }
+}
+
+// The longest values a calculation accepts (999.999,99 of income, a rate below 100 per thousand
+// on farm land) print at the report's own size, each inside its column.
+TEST_F(ArchivioTest, TheLargestCalculationPrintsAtFullSize) {
+    DatiStampaArchivio d;
+    d.righe = {
+        Linea("ROSSI", "Via Po", "Bra", "2013", "999.999,99", "8.436.656,17", "8.436.656,17")};
+    d.griglia = {{"ROSSI", "Via Po", "Bra", "2013"}};
+    const std::string file = Documento("massimi.pdf");
+    ASSERT_EQ(ScriviArchivio(file, d, Oggi()), "");
+    const auto s = Scritte(file);
+    const Scritta rendita = Trova(s, "999.999,99");
+    const Scritta imposta = Trova(s, "16.873.312,34");
+    EXPECT_EQ(rendita.corpo, 10);
+    EXPECT_EQ(imposta.corpo, 10);
+    EXPECT_GT(rendita.x, 15.0);
+    EXPECT_GT(imposta.x, 17.0);
+    std::vector<Riquadro> riga;
+    for (const Riquadro& p : ParoleInCm(file))
+        if (p.y > 4.0 && p.y < 4.7) riga.push_back(p);
+    ASSERT_EQ(riga.size(), 8U);  // Rossi, Bra, -, Via, Po, the year and the two amounts
+    for (const Riquadro& p : riga)
+        for (const float regola : {5.0F, 13.0F, 15.0F, 17.0F})
+            EXPECT_FALSE(p.xMin < regola && p.xMax > regola) << p.testo;
 }

@@ -3,6 +3,9 @@
 #include "ProvaStampa.h"
 #include "reports/CorniceStampa.h"
 
+#include <algorithm>
+#include <regex>
+
 using namespace Stampe;
 
 namespace {
@@ -108,5 +111,66 @@ TEST_F(CorniceTest, HeadingVariantsAndTheirRules) {
         }
         // The plain footer is the last thing drawn.
         EXPECT_EQ(s.back().testo, TestoPiePagina(2026));
+    }
+}
+
+namespace {
+
+struct ParolaPagina {
+    int pagina = 0;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    std::string testo;
+};
+
+// Every word poppler reads, with its box in points from the top-left corner of its page.
+std::vector<ParolaPagina> ParoleConPosto(const std::string& percorso) {
+    const std::string html = Esegui("pdftotext -bbox -enc UTF-8 '" + percorso + "' -").uscita;
+    static const std::regex kVoce(
+        R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    std::vector<ParolaPagina> parole;
+    int pagina = 0;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), kVoce);
+         it != std::sregex_iterator(); ++it) {
+        if ((*it)[1].length() == 0) {
+            ++pagina;
+            continue;
+        }
+        parole.push_back({pagina, std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
+                          std::stod((*it)[4]), (*it)[5]});
+    }
+    return parole;
+}
+
+}  // namespace
+
+// "pag. n" and "di N" read as four words a blank apart on every page, with no overlap also when
+// the numbers grow to two digits; the page number still ends where it always did.
+TEST_F(CorniceTest, ThePageCountReadsApartOnEveryPage) {
+    const std::string file = Documento("dodici.pdf");
+    ASSERT_EQ(ScriviStampa(file, Numerata(), Oggi(),
+                           [](CorniceStampa& c) {
+                               for (int k = 1; k < 12; ++k) c.NuovaPagina();
+                           }),
+              "");
+    ASSERT_EQ(Pagine(file), 12);
+    const auto parole = ParoleConPosto(file);
+    constexpr double kCm = 72 / 2.54;
+    for (int k = 1; k <= 12; ++k) {
+        std::vector<ParolaPagina> piede;
+        for (const auto& p : parole)
+            if (p.pagina == k && p.yMin > 800 && p.xMin > 15 * kCm) piede.push_back(p);
+        std::sort(piede.begin(), piede.end(),
+                  [](const ParolaPagina& a, const ParolaPagina& b) { return a.xMin < b.xMin; });
+        std::string letto;
+        for (const auto& p : piede) letto += (letto.empty() ? "" : " ") + p.testo;
+        EXPECT_EQ(letto, "pag. " + std::to_string(k) + " di 12") << "page " << k;
+        for (std::size_t i = 1; i < piede.size(); ++i)
+            EXPECT_GT(piede[i].xMin - piede[i - 1].xMax, 1.0)
+                << "page " << k << ": " << piede[i - 1].testo << " / " << piede[i].testo;
+        if (piede.size() == 4) {
+            // Within what a blank and the total's digits take beyond the usual places.
+            EXPECT_NEAR(piede[1].xMax, 19.0 * kCm, 1.0);
+            EXPECT_LT(piede[3].xMax, 19.8 * kCm);
+        }
     }
 }

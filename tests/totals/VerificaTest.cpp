@@ -12,9 +12,11 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include <vector>
@@ -234,6 +236,33 @@ TEST_F(FinestraVerifica, SoluzioneUnicaCambiaPannello) {
     Scegli(v.Combo3, "2013");
     v.chkUnico->click();
     EXPECT_EQ(finta.messaggi.size(), 1u);
+}
+
+// The two panels of each pair stand in one place: swapping them back and forth never makes
+// the main window taller, so it stays on the screen it was shown on.
+TEST_F(FinestraVerifica, ScambiarePannelliNonIngrandisceLaFinestra) {
+    Archivio({Immobile("ROMA", "H501", "1", "0", "100", "50")});
+    Verifica& v = Apri();
+    QWidget* principale = v.window();
+    ASSERT_NE(principale, &v);
+    Scegli(v.Combo1, "ROSSI MARIO");
+    // The layout settles on the totals shown.
+    principale->layout()->activate();
+    QCoreApplication::processEvents();
+    const QSize prima = principale->size();
+    const QRect schermo = principale->screen()->availableGeometry();
+    ASSERT_LE(principale->frameGeometry().height(), schermo.height());
+
+    for (QCheckBox* casella : {v.chkUnico, v.chkMulti, v.chkUnico}) {
+        for (int volta = 0; volta < 2; ++volta) {
+            casella->click();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(principale->size(), prima) << casella->objectName().toStdString();
+        }
+    }
+    EXPECT_LE(principale->frameGeometry().height(), schermo.height());
+    EXPECT_TRUE(v.Frame2->isVisible());
+    EXPECT_TRUE(v.Frame4->isVisible());
 }
 
 TEST_F(FinestraVerifica, CompilaModelloDiUnComune) {
