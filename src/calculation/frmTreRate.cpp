@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString Q(const std::string& s) {
@@ -69,7 +71,9 @@ frmTreRate::frmTreRate(QWidget* genitore) : DialogoSenzaPrincipale(genitore) {
         v->setFont(f);
         v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         v->setMargin(2);
-        v->setFixedWidth(160);
+        // Wide enough for the largest instalment in its own font.
+        v->setFixedWidth(std::max(
+            160, v->fontMetrics().horizontalAdvance(QStringLiteral("-999.999.999,99")) + 10));
         griglia->addWidget(lblEtichetta[i], riga, 0);
         griglia->addWidget(v, riga, 1);
         *valori[i] = v;
