@@ -586,6 +586,28 @@ TEST_F(CalcoloTest, TheLargestAcceptedAmountsFitEveryLabel) {
     }
 }
 
+// The three instalments of the largest main home fit their labels, which share one right edge.
+TEST_F(CalcoloTest, TheLargestThreeInstalmentsFitTheirLabels) {
+    Compila(QStringLiteral("2013"), QStringLiteral("9999999,99"), QStringLiteral("99,99"));
+    Clicca(f->Check1);
+    Clicca(f->chkTre);
+    Calcola();
+    auto* d = Dialogo<QWidget>("frmTreRate");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("Label1"))->text(), "167.983.199,83");
+    int destra = -1;
+    for (int i = 1; i <= 10; ++i) {
+        auto* l = d->findChild<QLabel*>(QStringLiteral("Label%1").arg(i));
+        ASSERT_NE(l, nullptr);
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()),
+                  l->contentsRect().width() - 2 * l->margin())
+            << i << " " << l->text().toStdString();
+        const int bordo = l->mapTo(d, QPoint(l->width(), 0)).x();
+        if (destra < 0) destra = bordo;
+        EXPECT_EQ(bordo, destra) << i;
+    }
+}
+
 TEST_F(CalcoloTest, EveryInputTheCalculationReadsOutdatesItsResults) {
     Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("4"));
     Clicca(f->Check1);
