@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <functional>
@@ -103,9 +104,42 @@ TEST_F(DecorazioniFinestre, EachWindowHasTheButtonsOfItsFrame) {
     Modeless(
         "frmPertinenze", [&m] { m.cmdPertinenze->click(); }, "cmdClose");
 
-    Clic(4);
+    // The advance actually paid, then the three instalments, each over the calculation.
+    m.Text3->setText(QStringLiteral("1.000,00"));
+    m.Text4->setText(QStringLiteral("4"));
+    m.chkManuale->setChecked(true);
+    Modeless(
+        "frmAcconto", [&m] { m.Command1->click(); }, "cmdAnnulla");
+    m.chkManuale->setChecked(false);
+    m.chkTre->setChecked(true);
+    Modeless(
+        "frmTreRate", [&m] { m.Command1->click(); }, "cmdClose");
+
+    // The land tiers, modal over the calculation of land farmed directly.
+    Clic(1);
+    MainForm& terreni = Form<MainForm>();
+    terreni.Option1[3]->setChecked(true);
+    terreni.chkTerreni->setChecked(true);
+    terreni.Text3->setText(QStringLiteral("1.000,00"));
+    terreni.Text4->setText(QStringLiteral("4"));
+    terreni.Command1->click();
     Modale(
-        "Catasto", [] { Form<Immobili>().Command1[0]->click(); }, "Command1");
+        "Terreni", [&terreni] { terreni.cmdTerreni->click(); }, "Command1");
+
+    // The categories table, modal over the modal cadastral entry.
+    Clic(4);
+    QTimer::singleShot(0, qApp, [this] {
+        QWidget* scheda = QApplication::activeModalWidget();
+        ASSERT_NE(scheda, nullptr);
+        cornici[scheda->objectName().toStdString()] = LeggiCornice(scheda);
+        Modale(
+            "frmCategorie",
+            [scheda] { scheda->findChild<QPushButton*>(QStringLiteral("cmdCat"))->click(); },
+            "Command2");
+        scheda->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    Form<Immobili>().Command1[0]->click();
+    Assesta();
 
     Clic(2);
     Modulo1::AzzeraRigheF24();
@@ -147,6 +181,10 @@ TEST_F(DecorazioniFinestre, EachWindowHasTheButtonsOfItsFrame) {
         {"frmFigli", soloTitolo, 1},
         {"frmPertinenze", soloTitolo, 1},
         {"Catasto", soloTitolo, -1},
+        {"frmCategorie", soloTitolo, -1},
+        {"frmAcconto", soloTitolo, 1},
+        {"frmTreRate", soloTitolo, 1},
+        {"Terreni", soloTitolo, 1},
         {"frmF24", soloTitolo, 1},
         {"ArchivioF24", soloTitolo, 1},
         {"frmModelliF24", soloTitolo, 1},
