@@ -62,8 +62,7 @@ QLabel* Casella(QWidget* genitore, const char* nome, bool grassetto = false,
     f.setPointSizeF(9.75);
     f.setBold(grassetto);
     l->setFont(f);
-    // A total adds up several calculations, each up to some hundred million euro.
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("-9.999.999.999,99")) + 8);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("000.000.000,00")) + 8);
     l->setMargin(2);
     return l;
 }
@@ -73,7 +72,7 @@ QLabel* Cella(QWidget* genitore, const char* nome) {
     auto* l = new QLabel(genitore);
     l->setObjectName(QLatin1String(nome));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("9.999.999.999,99")) + 4);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0.000.000,00")) + 4);
     return l;
 }
 
