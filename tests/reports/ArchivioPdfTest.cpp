@@ -203,8 +203,8 @@ TEST_F(ArchivioTest, LongTextsAndAmountsStayInTheirColumns) {
 // thousand on farm land) keep every digit inside their columns, at a size still read easily.
 TEST_F(ArchivioTest, TheLargestCalculationPrintsInsideItsColumns) {
     DatiStampaArchivio d;
-    d.righe = {Linea("ROSSI", "Via Po", "Bra", "2013", "9.999.999,99", "84.366.562,42",
-                     "84.366.562,41")};
+    d.righe = {
+        Linea("ROSSI", "Via Po", "Bra", "2013", "9.999.999,99", "84.366.562,42", "84.366.562,41")};
     d.griglia = {{"ROSSI", "Via Po", "Bra", "2013"}};
     const std::string file = Documento("massimi.pdf");
     ASSERT_EQ(ScriviArchivio(file, d, Oggi()), "");
