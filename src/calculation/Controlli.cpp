@@ -26,10 +26,10 @@ Messaggio Oltre(std::string testo, std::string controllo) {
 // results would not fit the labels and the reports.
 std::optional<Messaggio> FuoriMisura(const DatiCalcolo& d) {
     if (Modulo1::ValoreImporto(d.Text3) > ImportoMassimo)
-        return Oltre("La rendita catastale non può superare 999.999,99 euro.", "Text3");
+        return Oltre("La rendita catastale non può superare 9.999.999,99 euro.", "Text3");
     if (!AliquotaAmmessa(d.Text4))
         return Oltre("L'aliquota IMU deve essere inferiore a 100 per mille.", "Text4");
-    if (Modulo1::ValoreImporto(d.Text7) > ImportoMassimo)
+    if (Modulo1::ValoreImporto(d.Text7) > DetrazioneMassima)
         return Oltre("La detrazione non può superare 999.999,99 euro.", "Text7");
     return std::nullopt;
 }

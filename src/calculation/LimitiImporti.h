@@ -2,14 +2,17 @@
 
 #include <string_view>
 
-// How large the amounts and the rate of a calculation may be. With the largest of each and the
-// largest multiplier (farm land, x135 on the income raised by 25%), every result still fits its
-// label in the calculation window, and the archive report prints the income and the tax of the
-// year inside their columns at the report's own size.
+// How large the amounts and the rate of a calculation may be. The income box also holds the
+// market value of building land, where a few million euro are ordinary; with the largest income,
+// rate and multiplier the results stay below a thousand million, which the result labels and the
+// reports are sized for.
 namespace Calcolo {
 
-// The largest amount the income and deduction boxes take: 999.999,99.
-inline constexpr double ImportoMassimo = 999999.99;
+// The largest amount the income box takes: 9.999.999,99.
+inline constexpr double ImportoMassimo = 9999999.99;
+
+// The largest main-home deduction: 999.999,99.
+inline constexpr double DetrazioneMassima = 999999.99;
 
 // The rate per thousand stays below 100: two digits before the comma at most.
 inline constexpr int CifreInterAliquota = 2;

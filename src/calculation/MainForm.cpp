@@ -37,6 +37,8 @@
 #include <QValidator>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 using C = Controllo;
@@ -54,6 +56,17 @@ constexpr int Pixel(int twip) {
 }
 
 constexpr int LarghezzaRisultato = 160;
+
+// Wider than any result: the income, the rate and the multipliers keep them below a thousand
+// million euro, negative December amounts included.
+const QString ImportoPiuLungo = QStringLiteral("-999.999.999,99");
+
+// The width a result label needs to show the longest result whole in its own font.
+int LarghezzaPerImporti(const QLabel* e) {
+    const QMargins m = e->contentsMargins();
+    return e->fontMetrics().horizontalAdvance(ImportoPiuLungo) + m.left() + m.right() +
+           2 * e->margin() + 2 * e->frameWidth() + 2;
+}
 
 // The screen order of the kinds of property.
 constexpr std::array<int, NumeroTipologie> OrdineTipologie = {0, 1, 8, 5, 2, 6, 3, 4, 7};
@@ -551,6 +564,17 @@ void MainForm::CostruisciRisultati() {
          "Label15", QStringLiteral("Detrazione rata a saldo:"), Label14, lblF24Com2, lblF24Stato2,
          Label15);
 
+    // The design widths hold the usual amounts; a font or an amount that needs more widens every
+    // label of a column alike, so they stay aligned.
+    int allarga = 0;
+    for (const QLabel* e : {Label8, Label10, Label11, Label18, Label12, Label13, Label14, Label15})
+        allarga = std::max(allarga, LarghezzaPerImporti(e) - LarghezzaRisultato);
+    for (QLabel* e : {Label10, Label11, Label18, Label12, Label13, Label14, Label15})
+        e->setFixedWidth(LarghezzaRisultato + allarga);
+    for (QLabel* e : {lblF24Com1, lblF24Stato1, lblF24Com2, lblF24Stato2})
+        e->setFixedWidth(std::max(LarghezzaRisultato - 60 + allarga, LarghezzaPerImporti(e)));
+    m_allargamentoLabel8 = allarga;
+
     lblF24Stato = NuovaEtichettaRisultato("lblF24Stato", g);
     lblCodCom = NuovaEtichettaRisultato("lblCodCom", g);
     lblCodSta = NuovaEtichettaRisultato("lblCodSta", g);
@@ -741,7 +765,7 @@ void MainForm::SincronizzaUnaVolta() {
         const QString moltiplicatore = Q(m_modello.Moltiplicatore(k));
         if (Label6[k]->text() != moltiplicatore) Label6[k]->setText(moltiplicatore);
     }
-    const int larghezza = Pixel(m_modello.LarghezzaLabel8());
+    const int larghezza = Pixel(m_modello.LarghezzaLabel8()) + m_allargamentoLabel8;
     if (Label8->minimumWidth() != larghezza || Label8->maximumWidth() != larghezza) {
         Label8->setFixedWidth(larghezza);
     }
@@ -869,7 +893,7 @@ void MainForm::LegaRegole() {
     Modulo1::CampoImporto(Text3, LunghezzaMassima(C::Text3), true, Modulo1::ComportamentoStandard,
                           Calcolo::ImportoMassimo);
     Modulo1::CampoImporto(Text7, LunghezzaMassima(C::Text7), true, Modulo1::ComportamentoStandard,
-                          Calcolo::ImportoMassimo);
+                          Calcolo::DetrazioneMassima);
     Modulo1::CampoImporto(Text1, LunghezzaMassima(C::Text1), false);
     Modulo1::CampoImporto(Text10, LunghezzaMassima(C::Text10), false);
     RegoleTesto anagrafica;

@@ -171,6 +171,7 @@ class MainForm : public FinestraCompito, private EffettiMainForm {
     QWidget* m_contenuto = nullptr;
     QScrollArea* m_area = nullptr;
     bool m_dimensionata = false;
+    int m_allargamentoLabel8 = 0;  // pixels beyond its design width, for the longest result
     ModelloMainForm m_modello;
     std::unique_ptr<Calcolo::ArchivioImu> m_archivio;
     std::array<QWidget*, NumeroControlli> m_widget{};

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString Q(const std::string& s) {
@@ -69,11 +71,17 @@ frmTreRate::frmTreRate(QWidget* genitore) : DialogoSenzaPrincipale(genitore) {
         v->setFont(f);
         v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         v->setMargin(2);
-        v->setFixedWidth(160);
         griglia->addWidget(lblEtichetta[i], riga, 0);
         griglia->addWidget(v, riga, 1);
         *valori[i] = v;
     }
+    // One width for every value, wide enough for the largest amount in the largest font.
+    int larghezza = 160;
+    for (QLabel** v : valori)
+        larghezza =
+            std::max(larghezza,
+                     (*v)->fontMetrics().horizontalAdvance(QStringLiteral("-999.999.999,99")) + 10);
+    for (QLabel** v : valori) (*v)->setFixedWidth(larghezza);
     l->addWidget(gruppi[0]);
     l->addWidget(gruppi[1]);
 

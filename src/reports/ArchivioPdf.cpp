@@ -55,8 +55,7 @@ void Cornice(CorniceStampa& c) {
 }
 
 // What a cell keeps clear of the rule that closes its column: a text a millimetre, an amount a
-// point, so the largest amounts a calculation takes (999.999,99 of income) still print at full
-// size in the narrow amount columns.
+// point, so the amounts of the narrow columns stay as large as they can.
 constexpr float kStacco = 0.1F;
 constexpr float kStaccoImporto = 0.03F;
 

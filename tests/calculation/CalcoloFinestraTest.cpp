@@ -549,24 +549,62 @@ TEST_F(ArchivioTest, ResultsOfOtherInputsAreNeitherArchivedNorPrinted) {
     EXPECT_EQ(Contenuto(), RigaEsempio);
 }
 
-// The boxes take at most 999.999,99 of income and a rate below 100 per thousand; with the
-// largest multiplier (farm land: x135 on the income raised by 25%) every result still fits its
-// label.
+// The boxes take at most 9.999.999,99 of income (building land: its market value) and a rate
+// below 100 per thousand; with the largest multipliers every result still fits its label, the
+// tax of land farmed directly too, beside its "?".
 TEST_F(CalcoloTest, TheLargestAcceptedAmountsFitEveryLabel) {
-    Clicca(f->Option1[3]);
-    Compila(QStringLiteral("2013"), QStringLiteral("9999999,999"), QStringLiteral("999,99"));
-    EXPECT_EQ(f->Text3->text(), "999.999,99");
-    EXPECT_EQ(f->Text4->text(), "99,99");
+    struct Caso {
+        int tipologia;
+        bool conduzioneDiretta;
+        const char* imposta;  // empty: not checked
+    } casi[] = {
+        {3, false, "168.733.124,83"},  // farm land: x135 on the income raised by 25%
+        {0, false, "167.983.199,83"},  // dwellings: x160 on the income raised by 5%
+        {4, false, "999.900,00"},      // building land at market value
+        {3, true, ""},
+    };
+    for (const auto& c : casi) {
+        Clicca(f->Option1[c.tipologia]);
+        if (f->chkTerreni->isChecked() != c.conduzioneDiretta) Clicca(f->chkTerreni);
+        Compila(QStringLiteral("2013"), QStringLiteral("99999999,999"), QStringLiteral("999,99"));
+        EXPECT_EQ(f->Text3->text(), "9.999.999,99");
+        EXPECT_EQ(f->Text4->text(), "99,99");
+        Calcola();
+        ASSERT_TRUE(finto.messaggi.empty()) << c.tipologia;
+        if (*c.imposta) {
+            EXPECT_EQ(f->Label8->text(), c.imposta);
+        }
+        EXPECT_EQ(f->cmdTerreni->isVisibleTo(f), c.conduzioneDiretta);
+        for (Etichetta* l :
+             {f->Label8, f->Label10, f->Label11, f->Label18, f->Label12, f->Label13, f->Label14,
+              f->Label15, f->lblF24Com1, f->lblF24Stato1, f->lblF24Com2, f->lblF24Stato2}) {
+            const int spazio = l->contentsRect().width() - 2 * l->margin();
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), spazio)
+                << c.tipologia << " " << l->objectName().toStdString() << " "
+                << l->text().toStdString();
+        }
+    }
+}
+
+// The three instalments of the largest main home fit their labels, which share one right edge.
+TEST_F(CalcoloTest, TheLargestThreeInstalmentsFitTheirLabels) {
+    Compila(QStringLiteral("2013"), QStringLiteral("9999999,99"), QStringLiteral("99,99"));
+    Clicca(f->Check1);
+    Clicca(f->chkTre);
     Calcola();
-    ASSERT_TRUE(finto.messaggi.empty());
-    EXPECT_EQ(f->Label8->text(), "16.873.312,33");
-    EXPECT_EQ(Modulo1::RataAcconto, "8.436.656,17");
-    for (Etichetta* l :
-         {f->Label8, f->Label10, f->Label11, f->Label18, f->Label12, f->Label13, f->Label14,
-          f->Label15, f->lblF24Com1, f->lblF24Stato1, f->lblF24Com2, f->lblF24Stato2}) {
-        const int spazio = l->contentsRect().width() - 2 * l->margin();
-        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), spazio)
-            << l->objectName().toStdString() << " " << l->text().toStdString();
+    auto* d = Dialogo<QWidget>("frmTreRate");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("Label1"))->text(), "167.983.199,83");
+    int destra = -1;
+    for (int i = 1; i <= 10; ++i) {
+        auto* l = d->findChild<QLabel*>(QStringLiteral("Label%1").arg(i));
+        ASSERT_NE(l, nullptr);
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()),
+                  l->contentsRect().width() - 2 * l->margin())
+            << i << " " << l->text().toStdString();
+        const int bordo = l->mapTo(d, QPoint(l->width(), 0)).x();
+        if (destra < 0) destra = bordo;
+        EXPECT_EQ(bordo, destra) << i;
     }
 }
 

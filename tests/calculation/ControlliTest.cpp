@@ -136,8 +136,8 @@ TEST(ControllaDati, RefusalsInOrderWithMessageAndFocus) {
         {"detrazione illeggibile", [](DatiCalcolo& d) { d.Text7 = "abc"; },
          "Devi immettere il valore della detrazione per l'abitazione principale!", "Text7"},
         // Beyond what the boxes take, from an archived record or a paste.
-        {"rendita oltre il limite", [](DatiCalcolo& d) { d.Text3 = "1.000.000,00"; },
-         "La rendita catastale non può superare 999.999,99 euro.", "Text3"},
+        {"rendita oltre il limite", [](DatiCalcolo& d) { d.Text3 = "10.000.000,00"; },
+         "La rendita catastale non può superare 9.999.999,99 euro.", "Text3"},
         {"aliquota di tre cifre", [](DatiCalcolo& d) { d.Text4 = "100"; },
          "L'aliquota IMU deve essere inferiore a 100 per mille.", "Text4"},
         {"detrazione oltre il limite", [](DatiCalcolo& d) { d.Text7 = "1.000.000"; },

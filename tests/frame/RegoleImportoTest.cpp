@@ -196,16 +196,18 @@ TEST(ImportoKeyDown, OtherKeysAreLeftToTheBox) {
 // A bounded box refuses, with a beep, the digit or comma that would take the amount past its
 // bound, typed or pasted; what stays within it goes in as usual.
 TEST(ImportoKeyPress, AnAmountAboveTheBoundIsRefused) {
-    constexpr double kMassimo = 999999.99;
+    constexpr double kMassimo = 9999999.99;
     struct CasoLimite {
         const char* prima;
         const char* tasti;
         const char* dopo;
         int beep;
     } casi[] = {
-        {"|", "9999999", "999.999|", 1},  {"|", "999999,999", "999.999,99|", 1},
-        {"|", "1000000", "100.000|", 1},  {"999.999,9|", "9", "999.999,99|", 0},
-        {"|999.999", "1", "1|99.999", 0},  // overwriting keeps the amount within the bound
+        {"|", "99999999", "9.999.999|", 1},
+        {"|", "9999999,999", "9.999.999,99|", 1},
+        {"|", "10000000", "1.000.000|", 1},
+        {"9.999.999,9|", "9", "9.999.999,99|", 0},
+        {"|9.999.999", "1", "1.|999.999", 0},  // overwriting keeps the amount within the bound
         {"12|", "<BS>", "1|", 0},
     };
     for (const auto& c : casi) {
@@ -222,8 +224,8 @@ TEST(ImportoKeyPress, AnAmountAboveTheBoundIsRefused) {
         EXPECT_EQ(beep, c.beep) << c.prima << " + " << c.tasti;
     }
     StatoCampo s = Campo("|");
-    EXPECT_TRUE(IncollaImporto(s, "1.000.000", 15, true, kMassimo).beep);
+    EXPECT_TRUE(IncollaImporto(s, "10.000.000", 15, true, kMassimo).beep);
     EXPECT_EQ(Notazione(s), "|");
-    EXPECT_FALSE(IncollaImporto(s, "999.999,99", 15, true, kMassimo).beep);
-    EXPECT_EQ(Notazione(s), "999.999,99|");
+    EXPECT_FALSE(IncollaImporto(s, "9.999.999,99", 15, true, kMassimo).beep);
+    EXPECT_EQ(Notazione(s), "9.999.999,99|");
 }

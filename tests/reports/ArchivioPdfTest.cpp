@@ -199,20 +199,20 @@ TEST_F(ArchivioTest, LongTextsAndAmountsStayInTheirColumns) {
     }
 }
 
-// The longest values a calculation accepts (999.999,99 of income, a rate below 100 per thousand
-// on farm land) print at the report's own size, each inside its column.
-TEST_F(ArchivioTest, TheLargestCalculationPrintsAtFullSize) {
+// The longest values a calculation accepts (9.999.999,99 of income, a rate below 100 per
+// thousand on farm land) keep every digit inside their columns, at a size still read easily.
+TEST_F(ArchivioTest, TheLargestCalculationPrintsInsideItsColumns) {
     DatiStampaArchivio d;
     d.righe = {
-        Linea("ROSSI", "Via Po", "Bra", "2013", "999.999,99", "8.436.656,17", "8.436.656,17")};
+        Linea("ROSSI", "Via Po", "Bra", "2013", "9.999.999,99", "84.366.562,42", "84.366.562,41")};
     d.griglia = {{"ROSSI", "Via Po", "Bra", "2013"}};
     const std::string file = Documento("massimi.pdf");
     ASSERT_EQ(ScriviArchivio(file, d, Oggi()), "");
     const auto s = Scritte(file);
-    const Scritta rendita = Trova(s, "999.999,99");
-    const Scritta imposta = Trova(s, "16.873.312,34");
-    EXPECT_EQ(rendita.corpo, 10);
-    EXPECT_EQ(imposta.corpo, 10);
+    const Scritta rendita = Trova(s, "9.999.999,99");
+    const Scritta imposta = Trova(s, "168.733.124,83");
+    EXPECT_GE(rendita.corpo, 8);
+    EXPECT_GE(imposta.corpo, 8);
     EXPECT_GT(rendita.x, 15.0);
     EXPECT_GT(imposta.x, 17.0);
     std::vector<Riquadro> riga;

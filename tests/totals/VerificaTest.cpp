@@ -265,6 +265,35 @@ TEST_F(FinestraVerifica, ScambiarePannelliNonIngrandisceLaFinestra) {
     EXPECT_TRUE(v.Frame4->isVisible());
 }
 
+// Ten of the largest calculations one taxpayer may archive in one municipality and year: every
+// total and every cell shows its whole amount, with and without the single payment.
+TEST_F(FinestraVerifica, IlTotaleDiDieciImmobiliMassimiSiLeggeIntero) {
+    std::vector<Scheda> schede;
+    for (int i = 0; i < 10; ++i) {
+        Scheda s = Immobile("ROMA", "H501", i % 2 ? "3" : "6", "0", "84366562.42", "0");
+        s.indirizzo += std::to_string(i);
+        schede.push_back(s);
+    }
+    Archivio(schede);
+    Verifica& v = Apri();
+    Scegli(v.Combo1, "ROSSI MARIO");
+    ASSERT_EQ(v.Label4->text(), "1.687.331.240,00");
+    for (const bool unica : {false, true}) {
+        if (v.chkUnico->isChecked() != unica) v.chkUnico->click();
+        v.window()->layout()->activate();
+        QCoreApplication::processEvents();
+        int importi = 0;
+        for (const QLabel* l : v.findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(&v) || !l->text().contains(u',')) continue;
+            ++importi;
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()),
+                      l->contentsRect().width() - 2 * l->margin())
+                << unica << " " << l->objectName().toStdString() << " " << l->text().toStdString();
+        }
+        EXPECT_GE(importi, 6) << unica;
+    }
+}
+
 TEST_F(FinestraVerifica, CompilaModelloDiUnComune) {
     Archivio({Immobile("ROMA", "H501", "0", "1", "150", "0"),
               Immobile("ROMA", "H501", "1", "0", "150", "100"),
