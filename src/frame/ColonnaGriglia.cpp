@@ -1,0 +1,80 @@
+#include "frame/ColonnaGriglia.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+ColonnaGriglia::ColonnaGriglia(QWidget* genitore) : QTableView(genitore) {
+    horizontalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    // Tab leaves the list, as it leaves a list box, instead of moving along the hidden columns.
+    setTabKeyNavigation(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    AltezzaRighe();
+}
+
+void ColonnaGriglia::setModel(QAbstractItemModel* modello) {
+    if (model()) disconnect(model(), nullptr, this, nullptr);
+    QTableView::setModel(modello);
+    if (modello) {
+        // A reset shows every column again.
+        connect(modello, &QAbstractItemModel::modelReset, this, &ColonnaGriglia::MostraColonna);
+        connect(modello, &QAbstractItemModel::columnsInserted, this,
+                &ColonnaGriglia::MostraColonna);
+    }
+    MostraColonna();
+}
+
+void ColonnaGriglia::setModelColumn(int colonna) {
+    colonna_ = colonna;
+    MostraColonna();
+}
+
+void ColonnaGriglia::MostraColonna() {
+    if (!model()) return;
+    for (int c = 0; c < model()->columnCount(); ++c) setColumnHidden(c, c != colonna_);
+}
+
+void ColonnaGriglia::AltezzaRighe() {
+    // A list box's row: one line of text, nothing more.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
+}
+
+void ColonnaGriglia::changeEvent(QEvent* evento) {
+    QTableView::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange) AltezzaRighe();
+}
+
+int ColonnaGriglia::count() const {
+    return model() ? model()->rowCount() : 0;
+}
+
+int ColonnaGriglia::currentRow() const {
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+QModelIndex ColonnaGriglia::Indice(int riga) const {
+    return model() ? model()->index(riga, colonna_) : QModelIndex();
+}
+
+void ColonnaGriglia::setCurrentRow(int riga) {
+    if (riga < 0 || riga >= count()) {
+        if (selectionModel()) selectionModel()->clear();
+        return;
+    }
+    setCurrentIndex(Indice(riga));
+}
+
+QString ColonnaGriglia::Testo(int riga) const {
+    return Indice(riga).data().toString();
+}
