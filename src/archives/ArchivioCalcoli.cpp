@@ -143,10 +143,11 @@ void Disponi(std::vector<T>& v, const std::vector<std::uint32_t>& ordine) {
 
 }  // namespace
 
-IndiceArchivio::Voce IndiceArchivio::Leggi(std::string_view riga) {
+IndiceArchivio::Voce IndiceArchivio::Leggi(std::string_view riga, std::size_t& puntiEVirgola) {
     // The ";" after fields 1 to 21; fields past the end of the line read as empty.
     std::array<std::uint32_t, 21> fine;
     const std::size_t n = PuntiEVirgola(riga, fine.data(), fine.size());
+    puntiEVirgola = n;
     auto campo = [&](std::size_t k) {  // field k + 1, when the line has it
         const std::size_t da = k == 0 ? 0 : fine[k - 1] + 1;
         return riga.substr(da, (k < n ? fine[k] : riga.size()) - da);
@@ -163,15 +164,22 @@ IndiceArchivio::Voce IndiceArchivio::Leggi(std::string_view riga) {
 }
 
 IndiceArchivio::IndiceArchivio(std::vector<std::string> righe) {
-    // Each line is read where the file put it, in memory too; the order comes after, from one
-    // reading of the first fields that also gives the filters' values.
+    // Each line is read once, where the file put it, in memory too: what the grid and the sum
+    // need, and the first fields that give the order and the filters' values.
     std::vector<Voce> voci;
     voci.reserve(righe.size());
-    for (const std::string& riga : righe) voci.push_back(Leggi(riga));
     std::vector<std::uint32_t> ordine;
     {
         // Looks into the lines: gone before they move.
-        const CampiRighe campi(righe);
+        const CampiRighe campi(righe, [&](std::size_t i, CampiRighe::Campi& primi) {
+            std::size_t n = 0;
+            const Voce& v = voci.emplace_back(Leggi(righe[i], n));
+            const std::size_t quanti = std::min(n + 1, primi.size());
+            for (std::size_t k = 0; k < quanti; ++k)
+                primi[k] = std::string_view(righe[i]).substr(v.inizio[k],
+                                                             v.lunghezza[k] + (k < n ? 1 : 0));
+            return quanti;
+        });
         filtri_ = Archivi::Filtri(campi);
         ordine = campi.Ordine();
     }

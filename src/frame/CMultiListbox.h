@@ -21,7 +21,8 @@ class CMultiListbox : public QObject {
     explicit CMultiListbox(QObject* parent = nullptr) : QObject(parent) {}
 
     // Binds the lists (list 0 leads) and the scroll bar; call before any other member.
-    CMultiListbox& Create(const std::vector<QAbstractItemView*>& listboxArray, QScrollBar* vScrollBar);
+    CMultiListbox& Create(const std::vector<QAbstractItemView*>& listboxArray,
+                          QScrollBar* vScrollBar);
 
     // Places the scroll bar and counts the rows that fit.
     void Resize();
