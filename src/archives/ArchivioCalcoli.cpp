@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <future>
 #include <iterator>
 #include <unordered_set>
 
@@ -165,26 +166,46 @@ IndiceArchivio::Voce IndiceArchivio::Leggi(std::string_view riga, std::size_t& p
 
 IndiceArchivio::IndiceArchivio(std::vector<std::string> righe) {
     // Each line is read once, where the file put it, in memory too: what the grid and the sum
-    // need, and the first fields that give the order and the filters' values.
-    std::vector<Voce> voci;
-    voci.reserve(righe.size());
+    // need, and the first fields that give the order and the filters' values. The second half of
+    // the lines is read on another thread meanwhile, and the filters are listed there while the
+    // lines are ordered: a large archive opens in about half the time.
+    const std::size_t n = righe.size();
+    std::vector<Voce> voci(n);
+    std::vector<std::uint8_t> punti(n);  // the ";" of each line among its first 21
+    auto leggi = [&righe, &voci, &punti](std::size_t da, std::size_t a) {
+        for (std::size_t i = da; i < a; ++i) {
+            std::size_t p = 0;
+            voci[i] = Leggi(righe[i], p);
+            punti[i] = static_cast<std::uint8_t>(p);
+        }
+    };
+    const std::size_t meta = n / 2;
+    std::future<void> secondaMeta =
+        std::async(std::launch::async | std::launch::deferred, leggi, meta, n);
     std::vector<std::uint32_t> ordine;
     {
         // Looks into the lines: gone before they move.
         const CampiRighe campi(righe, [&](std::size_t i, CampiRighe::Campi& primi) {
-            std::size_t n = 0;
-            const Voce& v = voci.emplace_back(Leggi(righe[i], n));
-            const std::size_t quanti = std::min(n + 1, primi.size());
+            if (i < meta)
+                leggi(i, i + 1);
+            else if (i == meta)
+                secondaMeta.get();
+            const Voce& v = voci[i];
+            const std::size_t p = punti[i];
+            const std::size_t quanti = std::min(p + 1, primi.size());
             for (std::size_t k = 0; k < quanti; ++k)
                 primi[k] = std::string_view(righe[i]).substr(v.inizio[k],
-                                                             v.lunghezza[k] + (k < n ? 1 : 0));
+                                                             v.lunghezza[k] + (k < p ? 1 : 0));
             return quanti;
         });
-        filtri_ = Archivi::Filtri(campi);
+        std::future<FiltriArchivio> filtri =
+            std::async(std::launch::async | std::launch::deferred,
+                       [&campi] { return Archivi::Filtri(campi); });
         ordine = campi.Ordine();
+        Disponi(voci, ordine);
+        filtri_ = filtri.get();
     }
     Disponi(righe, ordine);
-    Disponi(voci, ordine);
     righe_ = std::move(righe);
     voci_ = std::move(voci);
 }
