@@ -24,14 +24,7 @@ ColonnaGriglia::ColonnaGriglia(QWidget* genitore) : QTableView(genitore) {
 }
 
 void ColonnaGriglia::setModel(QAbstractItemModel* modello) {
-    if (model()) disconnect(model(), nullptr, this, nullptr);
     QTableView::setModel(modello);
-    if (modello) {
-        // A reset shows every column again.
-        connect(modello, &QAbstractItemModel::modelReset, this, &ColonnaGriglia::MostraColonna);
-        connect(modello, &QAbstractItemModel::columnsInserted, this,
-                &ColonnaGriglia::MostraColonna);
-    }
     MostraColonna();
 }
 
