@@ -6,7 +6,10 @@
 
 ColonnaGriglia::ColonnaGriglia(QWidget* genitore) : QTableView(genitore) {
     horizontalHeader()->hide();
-    horizontalHeader()->setStretchLastSection(true);
+    // The column is as wide as the view, sized by the view itself: the table would answer each
+    // change of its width by painting every row again after the paint under way.
+    disconnect(horizontalHeader(), SIGNAL(sectionResized(int, int, int)), this,
+               SLOT(columnResized(int, int, int)));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
@@ -36,6 +39,21 @@ void ColonnaGriglia::setModelColumn(int colonna) {
 void ColonnaGriglia::MostraColonna() {
     if (!model()) return;
     for (int c = 0; c < model()->columnCount(); ++c) setColumnHidden(c, c != colonna_);
+    LarghezzaColonna();
+}
+
+void ColonnaGriglia::LarghezzaColonna() {
+    if (!model() || colonna_ >= model()->columnCount() ||
+        columnWidth(colonna_) == viewport()->width())
+        return;
+    setColumnWidth(colonna_, viewport()->width());
+    updateGeometries();
+    viewport()->update();
+}
+
+void ColonnaGriglia::resizeEvent(QResizeEvent* evento) {
+    QTableView::resizeEvent(evento);
+    LarghezzaColonna();
 }
 
 void ColonnaGriglia::AltezzaRighe() {

@@ -26,10 +26,12 @@ class ColonnaGriglia : public QTableView {
 
   protected:
     void changeEvent(QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
   private:
     void MostraColonna();
     void AltezzaRighe();
+    void LarghezzaColonna();
 
     int colonna_ = 0;
 };
