@@ -14,6 +14,7 @@
 #include "calculation/SchedaImu.h"
 #include "frame/Avvio.h"
 #include "frame/Cartelle.h"
+#include "frame/ColonnaGriglia.h"
 #include "frame/Interazione.h"
 #include "frame/IstanzaForm.h"
 #include "frame/Principale.h"
@@ -24,11 +25,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include "frame/ListaRighe.h"
 
 #include <malloc.h>
 #include <unistd.h>
@@ -152,8 +151,8 @@ void Chiudi() {
 }
 
 // The row `riga` of a list as the user clicks it.
-void Clic(QListView* lista, int riga) {
-    lista->setCurrentIndex(lista->model()->index(riga, lista->modelColumn()));
+void Clic(ColonnaGriglia* lista, int riga) {
+    lista->setCurrentIndex(lista->Indice(riga));
 }
 
 void Scegli(QComboBox* combo, int indice) {

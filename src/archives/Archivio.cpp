@@ -9,6 +9,7 @@
 #include "calculation/ValoriCondivisi.h"
 #include "frame/CMultiListbox.h"
 #include "frame/Cartelle.h"
+#include "frame/ColonnaGriglia.h"
 #include "frame/Interazione.h"
 #include "frame/IstanzaForm.h"
 #include "frame/ListaRighe.h"
@@ -127,12 +128,11 @@ Archivio::Archivio()
         const auto i = static_cast<std::size_t>(k);
         Label2[i] = new QLabel(QLatin1String(intestazioni[k]), grigliaArea);
         Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(k));
-        List1[i] = new ListaRighe(grigliaArea);
+        List1[i] = new ColonnaGriglia(grigliaArea);
         List1[i]->setObjectName(QStringLiteral("List1(%1)").arg(k));
         List1[i]->setModel(modelloGriglia_);
         List1[i]->setModelColumn(k);
         List1[i]->setFixedWidth(larghezze[k] / 15);
-        List1[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         List1[i]->viewport()->installEventFilter(this);
         connect(List1[i], &QAbstractItemView::doubleClicked, this,
                 &Archivio::CaricaDatiSelezionati);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculation/ArchivioImu.h"
+#include "frame/ColonnaGriglia.h"
 #include "frame/FinestraCompito.h"
 
 #include <array>
@@ -47,7 +48,7 @@ class Archivio : public FinestraCompito {
     QComboBox* Combo3;  // year filter
     std::array<QLabel*, 4> Label2{};
     // The grid: fields 1 to 4 of the listed records, each list a column of one table.
-    std::array<ListaRighe*, 4> List1{};
+    std::array<ColonnaGriglia*, 4> List1{};
     QScrollBar* VScroll1;
     ListaRighe* List2;  // every line of imu.dat, sorted, hidden: the window's one copy of them
     QLabel* lblNum;

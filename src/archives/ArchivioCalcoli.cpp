@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <future>
 #include <iterator>
 #include <unordered_set>
 
@@ -143,10 +144,11 @@ void Disponi(std::vector<T>& v, const std::vector<std::uint32_t>& ordine) {
 
 }  // namespace
 
-IndiceArchivio::Voce IndiceArchivio::Leggi(std::string_view riga) {
+IndiceArchivio::Voce IndiceArchivio::Leggi(std::string_view riga, std::size_t& puntiEVirgola) {
     // The ";" after fields 1 to 21; fields past the end of the line read as empty.
     std::array<std::uint32_t, 21> fine;
     const std::size_t n = PuntiEVirgola(riga, fine.data(), fine.size());
+    puntiEVirgola = n;
     auto campo = [&](std::size_t k) {  // field k + 1, when the line has it
         const std::size_t da = k == 0 ? 0 : fine[k - 1] + 1;
         return riga.substr(da, (k < n ? fine[k] : riga.size()) - da);
@@ -163,20 +165,47 @@ IndiceArchivio::Voce IndiceArchivio::Leggi(std::string_view riga) {
 }
 
 IndiceArchivio::IndiceArchivio(std::vector<std::string> righe) {
-    // Each line is read where the file put it, in memory too; the order comes after, from one
-    // reading of the first fields that also gives the filters' values.
-    std::vector<Voce> voci;
-    voci.reserve(righe.size());
-    for (const std::string& riga : righe) voci.push_back(Leggi(riga));
+    // Each line is read once, where the file put it, in memory too: what the grid and the sum
+    // need, and the first fields that give the order and the filters' values. The second half of
+    // the lines is read on another thread meanwhile, and the filters are listed there while the
+    // lines are ordered: a large archive opens in about half the time.
+    const std::size_t n = righe.size();
+    std::vector<Voce> voci(n);
+    std::vector<std::uint8_t> punti(n);  // the ";" of each line among its first 21
+    auto leggi = [&righe, &voci, &punti](std::size_t da, std::size_t a) {
+        for (std::size_t i = da; i < a; ++i) {
+            std::size_t p = 0;
+            voci[i] = Leggi(righe[i], p);
+            punti[i] = static_cast<std::uint8_t>(p);
+        }
+    };
+    const std::size_t meta = n / 2;
+    std::future<void> secondaMeta =
+        std::async(std::launch::async | std::launch::deferred, leggi, meta, n);
     std::vector<std::uint32_t> ordine;
     {
         // Looks into the lines: gone before they move.
-        const CampiRighe campi(righe);
-        filtri_ = Archivi::Filtri(campi);
+        const CampiRighe campi(righe, [&](std::size_t i, CampiRighe::Campi& primi) {
+            if (i < meta)
+                leggi(i, i + 1);
+            else if (i == meta)
+                secondaMeta.get();
+            const Voce& v = voci[i];
+            const std::size_t p = punti[i];
+            const std::size_t quanti = std::min(p + 1, primi.size());
+            for (std::size_t k = 0; k < quanti; ++k)
+                primi[k] = std::string_view(righe[i]).substr(v.inizio[k],
+                                                             v.lunghezza[k] + (k < p ? 1 : 0));
+            return quanti;
+        });
+        std::future<FiltriArchivio> filtri =
+            std::async(std::launch::async | std::launch::deferred,
+                       [&campi] { return Archivi::Filtri(campi); });
         ordine = campi.Ordine();
+        Disponi(voci, ordine);
+        filtri_ = filtri.get();
     }
     Disponi(righe, ordine);
-    Disponi(voci, ordine);
     righe_ = std::move(righe);
     voci_ = std::move(voci);
 }

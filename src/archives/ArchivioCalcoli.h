@@ -74,7 +74,8 @@ class IndiceArchivio {
         std::array<std::uint32_t, 4> lunghezza;
         double versato;
     };
-    static Voce Leggi(std::string_view riga);
+    // Also gives the number of ";" found among the first 21.
+    static Voce Leggi(std::string_view riga, std::size_t& puntiEVirgola);
     bool Uguali(std::size_t a, std::size_t b) const;
 
     std::vector<std::string> righe_;

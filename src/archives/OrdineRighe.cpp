@@ -233,23 +233,33 @@ std::vector<std::uint32_t> Ranghi(const std::vector<std::string_view>& chiavi) {
 }  // namespace
 
 CampiRighe::CampiRighe(const std::vector<std::string>& righe)
+    : CampiRighe(righe, [&righe](std::size_t i, Campi& campi) {
+          const std::string_view riga = righe[i];
+          std::size_t da = 0, quanti = 0;
+          for (; quanti < kCampi; ++quanti) {
+              const std::size_t fine = riga.find(';', da);
+              const bool segue = fine != std::string_view::npos;
+              campi[quanti] = riga.substr(da, segue ? fine + 1 - da : riga.npos);
+              if (!segue) return quanti + 1;
+              da = fine + 1;
+          }
+          return quanti;
+      }) {}
+
+CampiRighe::CampiRighe(const std::vector<std::string>& righe, const LettoreCampi& leggi)
     : righe_(righe), numeri_(righe.size()) {
     std::array<std::unordered_map<std::string_view, std::uint32_t>, kCampi> numerate;
     std::array<std::string_view, kCampi> ultima{};
     std::array<std::uint32_t, kCampi> ultimoNumero{};
+    Campi campi;
     for (std::size_t i = 0; i < righe.size(); ++i) {
-        const std::string_view riga = righe[i];
-        std::size_t da = 0;
-        bool segue = true;
+        const std::size_t quanti = leggi(i, campi);
         for (std::size_t c = 0; c < kCampi; ++c) {
-            if (!segue) {
+            if (c >= quanti) {
                 numeri_[i][c] = kAssente;
                 continue;
             }
-            const std::size_t fine = riga.find(';', da);
-            segue = fine != std::string_view::npos;
-            const std::string_view chiave = riga.substr(da, segue ? fine + 1 - da : riga.npos);
-            da = fine + 1;
+            const std::string_view chiave = campi[c];
             // Neighbouring lines often share a field (one taxpayer's properties): no lookup.
             if (chiave == ultima[c] && ultimoNumero[c] != kAssente) {
                 numeri_[i][c] = ultimoNumero[c];

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,14 @@ class CampiRighe {
     static constexpr std::size_t kCampi = 4;
 
     explicit CampiRighe(const std::vector<std::string>& righe);
+
+    // The first fields of a line: views into it, each with the ";" that follows when another
+    // field does.
+    using Campi = std::array<std::string_view, kCampi>;
+    // Gives the first fields of line i (asked once for each line, in order) and how many of them
+    // the line has: for a caller that reads the lines for more and finds them on the way.
+    using LettoreCampi = std::function<std::size_t(std::size_t i, Campi& campi)>;
+    CampiRighe(const std::vector<std::string>& righe, const LettoreCampi& leggi);
 
     // The indexes of the lines in Precede's order.
     std::vector<std::uint32_t> Ordine() const;

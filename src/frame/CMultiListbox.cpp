@@ -1,25 +1,27 @@
 #include "frame/CMultiListbox.h"
 
+#include "frame/ColonnaGriglia.h"
 #include "frame/ColonneLista.h"
 
 #include <algorithm>
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLayout>
 #include <QListView>
 #include <QScrollBar>
 
-CMultiListbox& CMultiListbox::Create(const std::vector<QListView*>& listboxArray,
+CMultiListbox& CMultiListbox::Create(const std::vector<QAbstractItemView*>& listboxArray,
                                      QScrollBar* vScrollBar) {
     liste_ = listboxArray;
     barra_ = vScrollBar;
     for (std::size_t k = 0; k < liste_.size(); ++k) {
-        QListView* lista = liste_[k];
+        QAbstractItemView* lista = liste_[k];
         const int indice = static_cast<int>(k);
         lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         lista->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        lista->setUniformItemSizes(true);
+        if (auto* vista = qobject_cast<QListView*>(lista)) vista->setUniformItemSizes(true);
         lista->setSelectionMode(QAbstractItemView::SingleSelection);
         // A new model brings a new selection model: follow the one in use at each change.
         connect(lista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -40,7 +42,7 @@ CMultiListbox& CMultiListbox::Create(const std::vector<QListView*>& listboxArray
 
 void CMultiListbox::Resize() {
     if (liste_.empty()) return;
-    QListView* ultima = liste_.back();
+    QAbstractItemView* ultima = liste_.back();
     // Over the right edge of the last list, unless a layout places the bar.
     const QWidget* genitore = barra_ ? barra_->parentWidget() : nullptr;
     const bool inLayout =
@@ -56,10 +58,15 @@ void CMultiListbox::Resize() {
 
 int CMultiListbox::GetVisibleRows() const {
     if (liste_.empty()) return 0;
-    const QListView* lista = liste_.front();
+    const QAbstractItemView* lista = liste_.front();
+    if (const auto* colonna = dynamic_cast<const ColonnaGriglia*>(lista))
+        return Modulo1::RigheVisibili(lista->viewport()->height(),
+                                      colonna->verticalHeader()->defaultSectionSize());
     int riga = ListCount() > 0 ? lista->sizeHintForRow(0) : 0;
     if (riga <= 0) riga = lista->fontMetrics().height();
-    return Modulo1::RigheVisibili(lista->viewport()->height(), riga + 2 * lista->spacing());
+    const auto* vista = qobject_cast<const QListView*>(lista);
+    return Modulo1::RigheVisibili(lista->viewport()->height(),
+                                  riga + 2 * (vista ? vista->spacing() : 0));
 }
 
 void CMultiListbox::UpdateScrollBar() {
@@ -77,34 +84,41 @@ void CMultiListbox::UpdateScrollBar() {
     if (barra_->value() != cima) barra_->setValue(cima);
 }
 
-int CMultiListbox::Cima(const QListView* lista) {
+int CMultiListbox::Cima(const QAbstractItemView* lista) {
     return lista->verticalScrollBar()->value();
 }
 
-int CMultiListbox::Riga(const QListView* lista) {
+int CMultiListbox::Colonna(const QAbstractItemView* lista) {
+    if (const auto* vista = qobject_cast<const QListView*>(lista)) return vista->modelColumn();
+    if (const auto* colonna = dynamic_cast<const ColonnaGriglia*>(lista))
+        return colonna->modelColumn();
+    return 0;
+}
+
+int CMultiListbox::Riga(const QAbstractItemView* lista) {
     const QModelIndex i = lista->currentIndex();
     return i.isValid() ? i.row() : -1;
 }
 
-void CMultiListbox::ImpostaRiga(QListView* lista, int riga) {
+void CMultiListbox::ImpostaRiga(QAbstractItemView* lista, int riga) {
     QAbstractItemModel* m = lista->model();
     if (!m || riga < 0 || riga >= m->rowCount()) {
         lista->selectionModel()->clear();
         return;
     }
-    lista->setCurrentIndex(m->index(riga, lista->modelColumn()));
+    lista->setCurrentIndex(m->index(riga, Colonna(lista)));
 }
 
 std::vector<QAbstractItemModel*> CMultiListbox::Modelli() const {
     std::vector<QAbstractItemModel*> modelli;
-    for (QListView* lista : liste_)
+    for (QAbstractItemView* lista : liste_)
         if (lista->model() &&
             std::find(modelli.begin(), modelli.end(), lista->model()) == modelli.end())
             modelli.push_back(lista->model());
     return modelli;
 }
 
-void CMultiListbox::ImpostaCima(QListView* lista, int riga) {
+void CMultiListbox::ImpostaCima(QAbstractItemView* lista, int riga) {
     // Rows just added are laid out lazily; the range must know them first.
     if (riga > lista->verticalScrollBar()->maximum()) lista->doItemsLayout();
     lista->verticalScrollBar()->setValue(riga);
@@ -125,7 +139,7 @@ void CMultiListbox::Update(std::optional<int> lbIndex) {
     if (indice < 0 || indice >= static_cast<int>(liste_.size())) indice = 0;
     const int riga = Riga(liste_[static_cast<std::size_t>(indice)]);
     const int cima = Cima(liste_[static_cast<std::size_t>(indice)]);
-    for (QListView* lista : liste_) {
+    for (QAbstractItemView* lista : liste_) {
         if (Riga(lista) != riga) ImpostaRiga(lista, riga);
         if (Cima(lista) != cima) ImpostaCima(lista, cima);
     }
@@ -149,7 +163,7 @@ void CMultiListbox::AddItem(const QString& Item, const QStringList& items) {
         if (k > 0 && static_cast<qsizetype>(k) > items.size()) break;
         QAbstractItemModel* m = liste_[k]->model();
         if (m)
-            m->setData(m->index(m->rowCount() - 1, liste_[k]->modelColumn()),
+            m->setData(m->index(m->rowCount() - 1, Colonna(liste_[k])),
                        k == 0 ? Item : items.at(static_cast<qsizetype>(k - 1)));
     }
     UpdateScrollBar();
@@ -167,7 +181,7 @@ int CMultiListbox::ListIndex() const {
 
 void CMultiListbox::setListIndex(int newValue) {
     aggiornando_ = true;
-    for (QListView* lista : liste_) ImpostaRiga(lista, newValue);
+    for (QAbstractItemView* lista : liste_) ImpostaRiga(lista, newValue);
     aggiornando_ = false;
 }
 
@@ -177,7 +191,7 @@ int CMultiListbox::TopIndex() const {
 
 void CMultiListbox::setTopIndex(int newValue) {
     aggiornando_ = true;
-    for (QListView* lista : liste_) ImpostaCima(lista, newValue);
+    for (QAbstractItemView* lista : liste_) ImpostaCima(lista, newValue);
     aggiornando_ = false;
     UpdateScrollBar();
 }
@@ -185,7 +199,7 @@ void CMultiListbox::setTopIndex(int newValue) {
 QString CMultiListbox::List(int itemIndex, std::optional<int> colIndex) const {
     auto cella = [&](std::size_t k) {
         const QAbstractItemModel* m = k < liste_.size() ? liste_[k]->model() : nullptr;
-        return m ? m->index(itemIndex, liste_[k]->modelColumn()).data().toString() : QString();
+        return m ? m->index(itemIndex, Colonna(liste_[k])).data().toString() : QString();
     };
     if (colIndex) return *colIndex >= 0 ? cella(static_cast<std::size_t>(*colIndex)) : QString();
     QStringList celle;

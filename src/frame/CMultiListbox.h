@@ -8,19 +8,21 @@
 #include <vector>
 
 class QAbstractItemModel;
-class QListView;
+class QAbstractItemView;
 class QScrollBar;
 
 // Several lists side by side, one a column, with one vertical scroll bar: their rows scroll and
 // are selected together, whichever of them the user moves. The lists' own scroll bars are
 // switched off; the shared one sits over the right edge of the last list. Each list shows the
-// column `modelColumn()` of its model: lists of their own (list widgets) or columns of one table.
+// column `modelColumn()` of its model: lists of their own (list widgets) or columns of one table
+// (list views or ColonnaGriglia).
 class CMultiListbox : public QObject {
   public:
     explicit CMultiListbox(QObject* parent = nullptr) : QObject(parent) {}
 
     // Binds the lists (list 0 leads) and the scroll bar; call before any other member.
-    CMultiListbox& Create(const std::vector<QListView*>& listboxArray, QScrollBar* vScrollBar);
+    CMultiListbox& Create(const std::vector<QAbstractItemView*>& listboxArray,
+                          QScrollBar* vScrollBar);
 
     // Places the scroll bar and counts the rows that fit.
     void Resize();
@@ -53,14 +55,15 @@ class CMultiListbox : public QObject {
   private:
     int GetVisibleRows() const;
     void UpdateScrollBar();
-    static int Cima(const QListView* lista);
-    static void ImpostaCima(QListView* lista, int riga);
-    static int Riga(const QListView* lista);
-    static void ImpostaRiga(QListView* lista, int riga);
+    static int Cima(const QAbstractItemView* lista);
+    static void ImpostaCima(QAbstractItemView* lista, int riga);
+    static int Riga(const QAbstractItemView* lista);
+    static int Colonna(const QAbstractItemView* lista);
+    static void ImpostaRiga(QAbstractItemView* lista, int riga);
     // Each model once, whatever number of lists show it.
     std::vector<QAbstractItemModel*> Modelli() const;
 
-    std::vector<QListView*> liste_;
+    std::vector<QAbstractItemView*> liste_;
     QScrollBar* barra_ = nullptr;
     int visibili_ = 0;
     bool aggiornando_ = false;

@@ -141,26 +141,31 @@ TEST(IndiceArchivio, AgreesWithReadingEachLine) {
     std::vector<std::string> ordinate = righe;
     std::stable_sort(ordinate.begin(), ordinate.end(),
                      [](const std::string& a, const std::string& b) { return Precede(a, b); });
-    const IndiceArchivio indice(righe);
-    ASSERT_EQ(indice.Righe(), ordinate);
-    const std::vector<std::string> valori[] = {{kTutti, "ROSSI", "Rossi", "ROSSI C", ""},
-                                               {kTutti, "ROMA", "Roma", ""},
-                                               {kTutti, "2013", "2012", ""}};
-    for (const auto& nome : valori[0])
-        for (const auto& comune : valori[1])
-            for (const auto& anno : valori[2]) {
-                const Griglia attesa = FiltraArchivio(ordinate, nome, comune, anno);
-                const IndiceArchivio::Filtrate f = indice.Filtra(nome, comune, anno);
-                ASSERT_EQ(f.righe.size(), attesa.righe.size())
-                    << nome << "|" << comune << "|" << anno;
-                EXPECT_DOUBLE_EQ(f.totale, attesa.totale);
-                for (std::size_t r = 0; r < f.righe.size(); ++r) {
-                    CelleGriglia celle;
-                    for (int c = 0; c < 4; ++c)
-                        celle[static_cast<std::size_t>(c)] = indice.Cella(f.righe[r], c);
-                    EXPECT_EQ(celle, attesa.righe[r]);
-                    EXPECT_EQ(indice.PrimaUguale(f.righe[r]), TrovaRecord(ordinate, celle));
+    // The two halves of the lines are read apart: each kind of line in either half.
+    for (const bool rovescio : {false, true}) {
+        std::vector<std::string> lette = righe;
+        if (rovescio) std::reverse(lette.begin(), lette.end());
+        const IndiceArchivio indice(lette);
+        ASSERT_EQ(indice.Righe(), ordinate);
+        const std::vector<std::string> valori[] = {{kTutti, "ROSSI", "Rossi", "ROSSI C", ""},
+                                                   {kTutti, "ROMA", "Roma", ""},
+                                                   {kTutti, "2013", "2012", ""}};
+        for (const auto& nome : valori[0])
+            for (const auto& comune : valori[1])
+                for (const auto& anno : valori[2]) {
+                    const Griglia attesa = FiltraArchivio(ordinate, nome, comune, anno);
+                    const IndiceArchivio::Filtrate f = indice.Filtra(nome, comune, anno);
+                    ASSERT_EQ(f.righe.size(), attesa.righe.size())
+                        << nome << "|" << comune << "|" << anno;
+                    EXPECT_DOUBLE_EQ(f.totale, attesa.totale);
+                    for (std::size_t r = 0; r < f.righe.size(); ++r) {
+                        CelleGriglia celle;
+                        for (int c = 0; c < 4; ++c)
+                            celle[static_cast<std::size_t>(c)] = indice.Cella(f.righe[r], c);
+                        EXPECT_EQ(celle, attesa.righe[r]);
+                        EXPECT_EQ(indice.PrimaUguale(f.righe[r]), TrovaRecord(ordinate, celle));
+                    }
                 }
-            }
-    EXPECT_EQ(indice.Filtri(), ElencaFiltri(ordinate));
+        EXPECT_EQ(indice.Filtri(), ElencaFiltri(ordinate));
+    }
 }

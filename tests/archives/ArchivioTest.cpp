@@ -89,6 +89,40 @@ TEST_F(FinestraArchivio, FiltersGridAndTotals) {
     EXPECT_FALSE(A().Command2->isEnabled());
 }
 
+// Each grid column is a view over the whole table: after every refill it must still show its own
+// field, and only that, across its width, and the keys must move the row in every column.
+TEST_F(FinestraArchivio, EachColumnShowsItsFieldAfterEveryFilter) {
+    Scrivi(Imu(), Riga("A", "ROMA", "2013", "1,00") + Riga("B", "MILANO", "2014", "1,00") +
+                      Riga("C", "ROMA", "2014", "1,00"));
+    A().Show();
+    QCoreApplication::processEvents();
+    auto controlla = [](const QStringList& prima) {
+        for (int k = 0; k < 4; ++k) {
+            ColonnaGriglia* colonna = A().List1[static_cast<std::size_t>(k)];
+            const QModelIndex cella = colonna->indexAt(QPoint(2, 2));
+            EXPECT_EQ(cella.column(), k);
+            EXPECT_EQ(cella.row(), 0);
+            EXPECT_EQ(cella.data().toString(), prima[k]);
+            const QPoint destra(colonna->viewport()->width() - 2, 2);
+            EXPECT_EQ(colonna->indexAt(destra), cella);
+        }
+    };
+    controlla({"A", "VIA PO 1", "ROMA", "2013"});
+    A().Combo3->setCurrentIndex(1);  // 2014
+    QCoreApplication::processEvents();
+    controlla({"B", "VIA PO 1", "MILANO", "2014"});
+
+    A().List1[1]->setFocus();
+    A().List1[1]->setCurrentRow(0);
+    QTest::keyClick(A().List1[1], Qt::Key_Down);
+    for (ColonnaGriglia* colonna : A().List1) EXPECT_EQ(colonna->currentRow(), 1);
+    EXPECT_EQ(A().lblAnno->text(), "2014");
+    EXPECT_TRUE(A().Command1->isEnabled());
+    QTest::keyClick(A().List1[1], Qt::Key_Right);  // no other column to move to
+    for (ColonnaGriglia* colonna : A().List1) EXPECT_EQ(colonna->currentRow(), 1);
+    EXPECT_EQ(A().List1[1]->currentIndex().column(), 1);
+}
+
 // The grid's one scroll bar lies over the right edge of the year column, which still shows its
 // years beside it.
 TEST_F(FinestraArchivio, TheScrollBarLeavesTheYearsInSight) {
