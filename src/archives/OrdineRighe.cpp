@@ -1,5 +1,7 @@
 #include "archives/OrdineRighe.h"
 
+#include "frame/CaratteriUtf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -84,22 +86,7 @@ void AccodaPiegato(std::string_view t, std::string& out) {
             ++i;
             continue;
         }
-        const char32_t c = Piega(Successivo(t, i));
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        Utf8::Accoda(out, Piega(Successivo(t, i)));
     }
 }
 

@@ -10,6 +10,9 @@ namespace Utf8 {
 // UTF-8 to code points; a malformed byte becomes U+FFFD.
 std::u32string Decodifica(std::string_view testo);
 
+// Appends one code point to a UTF-8 text.
+void Accoda(std::string& out, char32_t c);
+
 // Code points to UTF-8.
 std::string Codifica(std::u32string_view testo);
 
