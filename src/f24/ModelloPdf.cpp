@@ -1,7 +1,6 @@
 #include "f24/ModelloPdf.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <unordered_set>
@@ -40,12 +39,7 @@ void SaltaFineRiga(std::string_view b, std::size_t& pos) {
 
 std::optional<long> Intero(std::string_view b, std::size_t& pos) {
     while (pos < b.size() && b[pos] == ' ') ++pos;
-    const std::size_t inizio = pos;
-    while (pos < b.size() && b[pos] >= '0' && b[pos] <= '9') ++pos;
-    if (pos == inizio || pos - inizio > 10) return std::nullopt;
-    long v = 0;
-    std::from_chars(b.data() + inizio, b.data() + pos, v);
-    return v;
+    return OggettiPdf::InteroSemplice(b, pos);
 }
 
 long InteroDi(const Oggetto* o, long predefinito) {

@@ -122,16 +122,6 @@ std::optional<std::string> LeggiEsadecimale(std::string_view b, std::size_t& pos
     return std::nullopt;
 }
 
-// A whole number without sign at `pos`, for the "n g R" look-ahead.
-std::optional<long> InteroSemplice(std::string_view b, std::size_t& pos) {
-    const std::size_t inizio = pos;
-    while (pos < b.size() && b[pos] >= '0' && b[pos] <= '9') ++pos;
-    if (pos == inizio || pos - inizio > 10) return std::nullopt;
-    long v = 0;
-    std::from_chars(b.data() + inizio, b.data() + pos, v);
-    return v;
-}
-
 std::optional<Oggetto> Leggi(std::string_view b, std::size_t& pos, int profondita) {
     if (profondita > kProfonditaMassima) return std::nullopt;
     SaltaSpazi(b, pos);
@@ -228,6 +218,15 @@ std::optional<Oggetto> Leggi(std::string_view b, std::size_t& pos, int profondit
 }
 
 }  // namespace
+
+std::optional<long> InteroSemplice(std::string_view b, std::size_t& pos) {
+    const std::size_t inizio = pos;
+    while (pos < b.size() && b[pos] >= '0' && b[pos] <= '9') ++pos;
+    if (pos == inizio || pos - inizio > 10) return std::nullopt;
+    long v = 0;
+    std::from_chars(b.data() + inizio, b.data() + pos, v);
+    return v;
+}
 
 const Oggetto* Oggetto::Voce(std::string_view chiave) const {
     if (tipo != Tipo::Dizionario) return nullptr;

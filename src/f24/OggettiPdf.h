@@ -57,6 +57,9 @@ std::optional<Oggetto> LeggiOggetto(std::string_view byte, std::size_t& pos);
 std::optional<Oggetto> LeggiOggettoIndiretto(std::string_view byte, std::size_t posizione,
                                              long numero);
 
+// A whole number without sign at `pos` (at most ten digits); `pos` moves past it.
+std::optional<long> InteroSemplice(std::string_view byte, std::size_t& pos);
+
 // The object as bytes, on one line.
 std::string Scrivi(const Oggetto& o);
 void Scrivi(const Oggetto& o, std::string& uscita);
