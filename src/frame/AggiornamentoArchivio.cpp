@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <system_error>
 
@@ -55,21 +54,11 @@ bool ScriviTemporaneo(const fs::path& temporaneo, std::string_view dati) {
     if (fd < 0) return false;
     bool riuscito = ::fchmod(fd, 0600) == 0;
     // In two halves, so a test may stop the process between them.
-    const std::string_view parti[] = {dati.substr(0, dati.size() / 2),
-                                      dati.substr(dati.size() / 2)};
-    for (int i = 0; i < 2; ++i) {
-        std::string_view parte = parti[i];
-        while (riuscito && !parte.empty()) {
-            const ssize_t n = ::write(fd, parte.data(), parte.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0)
-                riuscito = false;
-            else
-                parte.remove_prefix(static_cast<std::size_t>(n));
-        }
-        if (riuscito && i == 0) PuntoCrash("scrittura-a-meta");
-    }
-    if (riuscito && ::fsync(fd) != 0) riuscito = false;
+    const std::size_t meta = dati.size() / 2;
+    riuscito = riuscito && ScriviTutto(fd, dati.substr(0, meta), 0);
+    if (riuscito) PuntoCrash("scrittura-a-meta");
+    riuscito =
+        riuscito && ScriviTutto(fd, dati.substr(meta), static_cast<off_t>(meta)) && Sincronizza(fd);
     if (::close(fd) != 0) riuscito = false;
     return riuscito;
 }

@@ -20,6 +20,8 @@ namespace Modulo1 {
 namespace {
 
 constexpr mode_t kSoloProprietario = S_IRUSR | S_IWUSR;
+// Where a test may stop the process half way through the bytes of a write.
+constexpr const char* kAMeta = "scrittura-a-meta";
 
 std::function<void(const std::string&)> g_ricevente;
 std::vector<std::string> g_avvisi;
@@ -29,28 +31,6 @@ void Avvisa(std::string testo) {
         g_ricevente(testo);
     else
         g_avvisi.push_back(std::move(testo));
-}
-
-// Writes every byte at `posizione`; a test may stop the process half way.
-bool ScriviTutto(int fd, std::string_view dati, off_t posizione) {
-    const std::size_t meta = dati.size() / 2;
-    std::size_t scritti = 0;
-    while (scritti < dati.size()) {
-        const std::size_t quanti = scritti < meta ? meta - scritti : dati.size() - scritti;
-        const ssize_t n =
-            ::pwrite(fd, dati.data() + scritti, quanti, posizione + static_cast<off_t>(scritti));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        scritti += static_cast<std::size_t>(n);
-        if (scritti == meta) PuntoCrash("scrittura-a-meta");
-    }
-    return true;
-}
-
-bool Sincronizza(int fd) {
-    while (::fsync(fd) != 0)
-        if (errno != EINTR) return false;
-    return true;
 }
 
 int Campi(std::string_view riga) {
@@ -95,7 +75,8 @@ bool MettiDaParte(const fs::path& archivio, std::string_view coda, std::uintmax_
             char ultimo = '\n';
             if (st.st_size > 0 && ::pread(fd, &ultimo, 1, st.st_size - 1) != 1) scritto = false;
             const std::string daScrivere = (ultimo == '\n' ? "" : "\r\n") + dati;
-            scritto = scritto && ScriviTutto(fd, daScrivere, static_cast<off_t>(st.st_size)) &&
+            scritto = scritto &&
+                      ScriviTutto(fd, daScrivere, static_cast<off_t>(st.st_size), kAMeta) &&
                       Sincronizza(fd);
         }
         if (::close(fd) != 0) scritto = false;
@@ -158,6 +139,27 @@ bool SoloCifre(std::string_view t, bool esadecimali) {
 }
 
 }  // namespace
+
+bool ScriviTutto(int fd, std::string_view dati, off_t posizione, const char* aMeta) {
+    const std::size_t meta = aMeta ? dati.size() / 2 : 0;
+    std::size_t scritti = 0;
+    while (scritti < dati.size()) {
+        const std::size_t quanti = scritti < meta ? meta - scritti : dati.size() - scritti;
+        const ssize_t n =
+            ::pwrite(fd, dati.data() + scritti, quanti, posizione + static_cast<off_t>(scritti));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        scritti += static_cast<std::size_t>(n);
+        if (scritti == meta) PuntoCrash(aMeta);
+    }
+    return true;
+}
+
+bool Sincronizza(int fd) {
+    while (::fsync(fd) != 0)
+        if (errno != EINTR) return false;
+    return true;
+}
 
 std::optional<std::string> LeggiByte(const fs::path& percorso) {
     std::error_code ec;
@@ -260,7 +262,7 @@ bool AggiungiRiga(const fs::path& percorso, std::string_view riga, CampiRecord c
     bool riuscito = ::ftruncate(fd, dimensione + static_cast<off_t>(dati.size())) == 0;
     if (riuscito) {
         PuntoCrash("aggiunta-spazio");
-        riuscito = ScriviTutto(fd, dati, dimensione) && Sincronizza(fd);
+        riuscito = ScriviTutto(fd, dati, dimensione, kAMeta) && Sincronizza(fd);
     }
     // Take back whatever part of the line reached the disk.
     if (!riuscito && esisteva && ::ftruncate(fd, dimensione) == 0) Sincronizza(fd);
@@ -322,7 +324,7 @@ bool RiscriviAtomico(const fs::path& percorso, std::string_view dati) {
         ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kSoloProprietario);
     if (fd < 0) return false;
     bool riuscito =
-        ::fchmod(fd, kSoloProprietario) == 0 && ScriviTutto(fd, dati, 0) && Sincronizza(fd);
+        ::fchmod(fd, kSoloProprietario) == 0 && ScriviTutto(fd, dati, 0, kAMeta) && Sincronizza(fd);
     if (::close(fd) != 0) riuscito = false;
     std::error_code ec;
     if (riuscito) {

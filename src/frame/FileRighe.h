@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -68,6 +70,13 @@ bool RiscriviAtomico(const std::filesystem::path& percorso, std::string_view dat
 std::filesystem::path NomeTemporaneo(const std::filesystem::path& destinazione);
 // A name NomeTemporaneo gives (or an earlier version of the program gave).
 bool NomeDiTemporaneo(std::string_view nome);
+
+// Writes every byte of `dati` at `posizione` of the open file `fd`, going on after short writes.
+// With `aMeta`, the first half (size / 2 bytes, when there is one) goes in first and the crash
+// point of that name comes between the halves.
+bool ScriviTutto(int fd, std::string_view dati, off_t posizione, const char* aMeta = nullptr);
+// Flushes an open file to disk.
+bool Sincronizza(int fd);
 
 // Flushes a folder's entries (a rename or a new file in it) to disk.
 bool SincronizzaCartella(const std::filesystem::path& cartella);
