@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <fstream>
 
 #include "frame/FileRighe.h"
@@ -28,21 +27,16 @@ EsitoCopia CopiaSicura(const fs::path& sorgente, const fs::path& destinazione) {
     if (fd < 0) return EsitoCopia::Errore;
     bool riuscito = ::fchmod(fd, 0600) == 0;
     char blocco[65536];
+    off_t posizione = 0;
     while (riuscito && in) {
         in.read(blocco, sizeof blocco);
-        std::string_view letti(blocco, static_cast<std::size_t>(in.gcount()));
-        while (riuscito && !letti.empty()) {
-            const ssize_t n = ::write(fd, letti.data(), letti.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0)
-                riuscito = false;
-            else
-                letti.remove_prefix(static_cast<std::size_t>(n));
-        }
+        const std::string_view letti(blocco, static_cast<std::size_t>(in.gcount()));
+        riuscito = ScriviTutto(fd, letti, posizione);
+        posizione += static_cast<off_t>(letti.size());
         if (riuscito) PuntoCrash("copia-blocco");
     }
     if (in.bad() || !in.eof()) riuscito = false;
-    if (riuscito && ::fsync(fd) != 0) riuscito = false;
+    if (riuscito && !Sincronizza(fd)) riuscito = false;
     if (::close(fd) != 0) riuscito = false;
     if (riuscito) {
         PuntoCrash("copia-pronta");
