@@ -147,9 +147,13 @@ void RiprendiAggiornamento(const fs::path& cartella) {
     // Stopped before the new file took the archive's place: the archive is the old one, still
     // to be upgraded, and the backup made for this upgrade goes with the temporary file.
     if (copia) {
-        const auto a = LeggiByte(archivio);
-        const auto b = LeggiByte(*copia);
-        if (fs::equivalent(archivio, *copia, ec) || (a && b && *a == *b)) fs::remove(*copia, ec);
+        bool uguale = fs::equivalent(archivio, *copia, ec);
+        if (!uguale) {
+            const auto a = LeggiByte(archivio);
+            const auto b = LeggiByte(*copia);
+            uguale = a && b && *a == *b;
+        }
+        if (uguale) fs::remove(*copia, ec);
     }
     fs::remove(temporaneo, ec);
     SincronizzaCartella(cartella);
