@@ -56,7 +56,10 @@ bool ArchivioDatiF24::Aggiungi(const std::string& riga) {
     dati += *byte;
     dati += "\r\n";
     if (!Modulo1::RiscriviAtomico(percorso_, dati)) return false;
-    Carica();
+    // The lines as Carica would read them back from the file just written.
+    righe_.clear();
+    Modulo1::PerOgniRiga(Modulo1::SenzaBom(dati),
+                         [&](std::string_view r) { righe_.push_back(Cp1252::AUtf8(r)); });
     return true;
 }
 
