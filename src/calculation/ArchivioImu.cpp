@@ -12,9 +12,6 @@ namespace Calcolo {
 
 namespace {
 
-// A whole record has 34 fields, or 33 in the layout before the cadastral code.
-constexpr Modulo1::CampiRecord kCampiRecord = {33, 34};
-
 Messaggio Errore(std::string testo) {
     Messaggio m;
     m.testo = std::move(testo);

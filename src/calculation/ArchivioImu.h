@@ -9,6 +9,7 @@
 
 #include "calculation/Messaggio.h"
 #include "calculation/SchedaImu.h"
+#include "frame/FileRighe.h"
 
 // The calculation archive imu.dat: Windows-1252 text, one record a line ending CR LF. The list of
 // lines in memory is kept equal to the file: every write either succeeds and updates both, or
@@ -18,6 +19,8 @@ namespace Calcolo {
 class ArchivioImu {
   public:
     static constexpr const char* kNomeFile = "imu.dat";
+    // A whole record has 34 fields, or 33 in the layout before the cadastral code.
+    static constexpr Modulo1::CampiRecord kCampiRecord = {33, 34};
 
     // The archive in the given folder, loaded at once.
     explicit ArchivioImu(std::filesystem::path cartella);

@@ -10,8 +10,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kCampi = 14;
-
 // The Windows-1252 bytes of a line the file can hold: no line break, no other control character
 // and no DEL, which would split or spoil a record.
 std::optional<std::string> Byte(const std::string& riga) {

@@ -13,6 +13,8 @@
 class ArchivioDatiF24 {
   public:
     static constexpr const char* kNomeFile = "imuf24.dat";
+    // The number of fields of a whole record.
+    static constexpr int kCampi = 14;
 
     // The archive in the given folder, loaded at once.
     explicit ArchivioDatiF24(std::filesystem::path cartella);

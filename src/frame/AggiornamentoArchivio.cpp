@@ -1,5 +1,6 @@
 #include "frame/AggiornamentoArchivio.h"
 
+#include "calculation/ArchivioImu.h"
 #include "frame/CopiaArchivi.h"
 #include "frame/FileRighe.h"
 #include "frame/PuntoCrash.h"
@@ -90,7 +91,7 @@ EsitoAggiornamento AggiornaFileArchivio(const fs::path& cartella) {
     const fs::path temporaneo = cartella / kTemporaneo;
     std::error_code ec;
 
-    const auto contenuto = LeggiArchivio(archivio, {33, 34});
+    const auto contenuto = LeggiArchivio(archivio, Calcolo::ArchivioImu::kCampiRecord);
     if (!contenuto) {
         esito.errore = "lettura di imu.dat";
         return esito;

@@ -1,5 +1,8 @@
 #include "frame/ManutenzioneArchivi.h"
 
+#include "archives/SchedaCatastale.h"
+#include "calculation/ArchivioImu.h"
+#include "f24/ArchivioDatiF24.h"
 #include "frame/AggiornamentoArchivio.h"
 #include "frame/FileRighe.h"
 
@@ -58,9 +61,9 @@ void ManutenzioneAvvio(const fs::path& cartella) {
             ::chmod(it->path().c_str(), 0600);
     }
     // The field counts of a whole record of each archive.
-    ControllaCodaArchivio(cartella / "imu.dat", {33, 34});
-    ControllaCodaArchivio(cartella / "imucat.dat", {18});
-    ControllaCodaArchivio(cartella / "imuf24.dat", {14});
+    ControllaCodaArchivio(cartella / "imu.dat", Calcolo::ArchivioImu::kCampiRecord);
+    ControllaCodaArchivio(cartella / "imucat.dat", {int(SchedaCatastale::kCampi)});
+    ControllaCodaArchivio(cartella / "imuf24.dat", {ArchivioDatiF24::kCampi});
 }
 
 }  // namespace Modulo1
