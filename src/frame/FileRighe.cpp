@@ -126,6 +126,23 @@ void AvvisaNonMessaDaParte(const fs::path& archivio) {
            "metterla da parte: non viene letta, e l'archivio non può ricevere nuove righe.");
 }
 
+// What became of an archive's last line.
+enum class Coda { Finita, Intera, MessaDaParte, Rimasta };
+
+// Sets the last line (its start and bytes, as UltimaRiga gives them) aside when an interrupted
+// write left it, and announces it when it could not be.
+Coda SistemaCoda(const fs::path& archivio, const std::pair<off_t, std::string>& ultima,
+                 CampiRecord campi) {
+    const auto& [inizio, testo] = ultima;
+    if (testo.empty()) return Coda::Finita;
+    // A byte order mark belongs to the file, not to its only line.
+    if (!Interrotta(inizio == 0 ? SenzaBom(testo) : testo, campi)) return Coda::Intera;
+    if (MettiDaParte(archivio, testo, static_cast<std::uintmax_t>(inizio)))
+        return Coda::MessaDaParte;
+    AvvisaNonMessaDaParte(archivio);
+    return Coda::Rimasta;
+}
+
 std::string Esadecimale(std::uint64_t n) {
     char testo[17];
     std::snprintf(testo, sizeof testo, "%016llx", static_cast<unsigned long long>(n));
@@ -217,11 +234,7 @@ void ControllaCodaArchivio(const fs::path& percorso, CampiRecord campi) {
     std::optional<std::pair<off_t, std::string>> ultima;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ultima = UltimaRiga(fd, st.st_size);
     ::close(fd);
-    if (!ultima || ultima->second.empty()) return;
-    const auto& [inizio, testo] = *ultima;
-    if (!Interrotta(inizio == 0 ? SenzaBom(testo) : testo, campi)) return;
-    if (!MettiDaParte(percorso, testo, static_cast<std::uintmax_t>(inizio)))
-        AvvisaNonMessaDaParte(percorso);
+    if (ultima) SistemaCoda(percorso, *ultima, campi);
 }
 
 bool AggiungiRiga(const fs::path& percorso, std::string_view riga, CampiRecord campi) {
@@ -244,15 +257,17 @@ bool AggiungiRiga(const fs::path& percorso, std::string_view riga, CampiRecord c
     if (dimensione > 0) {
         const auto ultima = UltimaRiga(fd, dimensione);
         if (!ultima) return fallisci();
-        const auto& [inizio, testo] = *ultima;
-        if (!testo.empty() && Interrotta(inizio == 0 ? SenzaBom(testo) : testo, campi)) {
-            if (!MettiDaParte(percorso, testo, static_cast<std::uintmax_t>(inizio))) {
-                AvvisaNonMessaDaParte(percorso);
+        switch (SistemaCoda(percorso, *ultima, campi)) {
+            case Coda::Rimasta:
                 return fallisci();
-            }
-            dimensione = inizio;
-        } else if (!testo.empty()) {
-            dati = "\r\n";
+            case Coda::MessaDaParte:
+                dimensione = ultima->first;
+                break;
+            case Coda::Intera:
+                dati = "\r\n";
+                break;
+            case Coda::Finita:
+                break;
         }
     }
     dati += riga;
