@@ -181,7 +181,7 @@ class Lettore {
         radice.allineamento = static_cast<int>(InteroDi(modulo.Voce("Q"), 0));
         const Oggetto campi = Risolvi(modulo.Voce("Fields") ? *modulo.Voce("Fields") : Oggetto());
         if (!campi.E(Tipo::Array)) Rifiuta("/Fields mancante");
-        for (const Oggetto& rif : campi.elementi) Visita(m, rif, "", radice, 0);
+        for (const Oggetto& rif : campi.elementi) Visita(m, rif, nullptr, "", radice, 0);
         if (m.campi.empty()) Rifiuta("nessun campo");
         for (std::size_t i = 0; i < m.campi.size(); ++i)
             if (!m.indice.emplace(m.campi[i].nome, i).second)
@@ -212,12 +212,13 @@ class Lettore {
         return c;
     }
 
-    void Visita(Modello& m, const Oggetto& rif, const std::string& genitore, Ereditati ered,
-                int profondita) {
+    // letto: the field's dictionary when the caller has already read it, or null.
+    void Visita(Modello& m, const Oggetto& rif, Oggetto* letto, const std::string& genitore,
+                Ereditati ered, int profondita) {
         if (profondita > kProfonditaCampi) Rifiuta("campi annidati troppo a fondo");
         if (!rif.E(Tipo::Riferimento)) Rifiuta("campo non indiretto");
         if (!visitati_.insert(rif.numero).second) Rifiuta("campo ripetuto nell'albero");
-        Oggetto diz = Risolvi(rif);
+        Oggetto diz = letto ? std::move(*letto) : Risolvi(rif);
         if (!diz.E(Tipo::Dizionario)) Rifiuta("campo non valido");
 
         std::string nome = genitore;
@@ -250,7 +251,7 @@ class Lettore {
         }
         if (!figli.empty()) {
             if (!campo.caselle.empty()) Rifiuta("campo con figli e caselle insieme");
-            for (const auto& [k, kd] : figli) Visita(m, k, nome, ered, profondita + 1);
+            for (auto& [k, kd] : figli) Visita(m, k, &kd, nome, ered, profondita + 1);
             return;
         }
         if (nome.empty()) Rifiuta("campo senza nome");
