@@ -20,13 +20,8 @@ struct Errore {
     std::string motivo;
 };
 
-struct Ereditati {
+struct Ereditati : Ereditabili {
     std::string tipoCampo;
-    std::string aspetto;
-    int allineamento = 0;
-    int lunghezza = 0;
-    long opzioni = 0;
-    std::string valore;
 };
 
 bool FineRiga(char c) {
@@ -177,7 +172,7 @@ class Lettore {
         m.fontTesto = *helv;
         Ereditati radice;
         if (const Oggetto* da = modulo.Voce("DA"); da && da->E(Tipo::Stringa))
-            radice.aspetto = da->testo;
+            radice.aspettoPredefinito = da->testo;
         radice.allineamento = static_cast<int>(InteroDi(modulo.Voce("Q"), 0));
         const Oggetto campi = Risolvi(modulo.Voce("Fields") ? *modulo.Voce("Fields") : Oggetto());
         if (!campi.E(Tipo::Array)) Rifiuta("/Fields mancante");
@@ -226,9 +221,10 @@ class Lettore {
             nome = genitore.empty() ? t->testo : genitore + "." + t->testo;
         if (const Oggetto* ft = diz.Voce("FT"); ft && ft->E(Tipo::Nome)) ered.tipoCampo = ft->testo;
         if (const Oggetto* da = diz.Voce("DA"); da && da->E(Tipo::Stringa))
-            ered.aspetto = da->testo;
+            ered.aspettoPredefinito = da->testo;
         ered.allineamento = static_cast<int>(InteroDi(diz.Voce("Q"), ered.allineamento));
-        ered.lunghezza = static_cast<int>(InteroDi(diz.Voce("MaxLen"), ered.lunghezza));
+        ered.lunghezzaMassima =
+            static_cast<int>(InteroDi(diz.Voce("MaxLen"), ered.lunghezzaMassima));
         ered.opzioni = InteroDi(diz.Voce("Ff"), ered.opzioni);
         if (const Oggetto* v = diz.Voce("V"); v && v->E(Tipo::Stringa)) ered.valore = v->testo;
 
@@ -268,11 +264,7 @@ class Lettore {
         campo.numero = rif.numero;
         campo.generazione = rif.generazione;
         campo.dizionario = std::move(diz);
-        campo.aspettoPredefinito = ered.aspetto;
-        campo.allineamento = ered.allineamento;
-        campo.lunghezzaMassima = ered.lunghezza;
-        campo.opzioni = ered.opzioni;
-        campo.valore = ered.valore;
+        static_cast<Ereditabili&>(campo) = ered;
         m.campi.push_back(std::move(campo));
     }
 
