@@ -65,7 +65,6 @@ Carattere LeggiDa(std::string_view da) {
     std::string colore;
     for (std::size_t i = 0; i < parole.size(); ++i) {
         if (parole[i] == "Tf" && i >= 2 && parole[i - 2].size() > 1 && parole[i - 2][0] == '/') {
-            c.font = std::string(parole[i - 2].substr(1));
             Oggetto n;
             n.tipo = Tipo::Numero;
             n.testo = std::string(parole[i - 1]);
@@ -121,8 +120,7 @@ std::string Contenuto(std::string_view testo, const Carattere& carattere, const 
         (h - dimensione * (kMaiuscole + kDiscendenti)) / 2 + dimensione * kDiscendenti;
 
     out += "q 1 1 " + Numero(std::max(0.0, w - 2)) + ' ' + Numero(std::max(0.0, h - 2)) +
-           " re W n\nBT\n/" + carattere.font + ' ' + Numero(dimensione) + " Tf " +
-           carattere.colore + '\n';
+           " re W n\nBT\n/Helv " + Numero(dimensione) + " Tf " + carattere.colore + '\n';
     if (celle > 0) {
         // One character a cell, centred in it; fewer characters than cells follow /Q.
         const double cella = w / static_cast<double>(celle);
