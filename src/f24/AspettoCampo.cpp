@@ -53,10 +53,6 @@ std::string Colore(const Oggetto* c, bool tratto) {
     }
 }
 
-std::string Letterale(std::string_view testo) {
-    return OggettiPdf::StringaPdf(testo);
-}
-
 }  // namespace
 
 Carattere LeggiDa(std::string_view da) {
@@ -136,7 +132,7 @@ std::string Contenuto(std::string_view testo, const Carattere& carattere, const 
             const double nuovoX =
                 (static_cast<double>(primaCella + i) + 0.5) * cella - Larghezza(c, dimensione) / 2;
             out += Numero(nuovoX - x) + ' ' + (i == 0 ? Numero(base) : std::string("0")) + " Td " +
-                   Letterale(c) + " Tj\n";
+                   OggettiPdf::StringaPdf(c) + " Tj\n";
             x = nuovoX;
         }
     } else {
@@ -146,7 +142,7 @@ std::string Contenuto(std::string_view testo, const Carattere& carattere, const 
         if (casella.allineamento == 2) x = w - kMargine - larga;
         // Text wider than its box starts at the left margin and is cut on the right.
         if (larga > w - 2 * kMargine) x = kMargine;
-        out += Numero(x) + ' ' + Numero(base) + " Td " + Letterale(testo) + " Tj\n";
+        out += Numero(x) + ' ' + Numero(base) + " Td " + OggettiPdf::StringaPdf(testo) + " Tj\n";
     }
     return out + "ET\nQ\nEMC\n";
 }
