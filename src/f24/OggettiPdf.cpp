@@ -195,10 +195,10 @@ std::optional<Oggetto> Leggi(std::string_view b, std::size_t& pos, int profondit
                 SaltaSpazi(b, avanti);
                 if (avanti < b.size() && b[avanti] == 'R' &&
                     (avanti + 1 == b.size() || !Regolare(b[avanti + 1]))) {
-                    long n = 0;
-                    if (o.testo.size() > 10) return std::nullopt;
-                    std::from_chars(o.testo.data(), o.testo.data() + o.testo.size(), n);
-                    o = Oggetto::Rif(n, static_cast<int>(*g));
+                    std::size_t cifre = 0;
+                    const auto n = InteroSemplice(o.testo, cifre);
+                    if (!n) return std::nullopt;
+                    o = Oggetto::Rif(*n, static_cast<int>(*g));
                     pos = avanti + 1;
                 }
             }
