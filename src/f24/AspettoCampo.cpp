@@ -53,10 +53,6 @@ std::string Colore(const Oggetto* c, bool tratto) {
     }
 }
 
-std::string Letterale(std::string_view testo) {
-    return OggettiPdf::StringaPdf(testo);
-}
-
 }  // namespace
 
 Carattere LeggiDa(std::string_view da) {
@@ -65,7 +61,6 @@ Carattere LeggiDa(std::string_view da) {
     std::string colore;
     for (std::size_t i = 0; i < parole.size(); ++i) {
         if (parole[i] == "Tf" && i >= 2 && parole[i - 2].size() > 1 && parole[i - 2][0] == '/') {
-            c.font = std::string(parole[i - 2].substr(1));
             Oggetto n;
             n.tipo = Tipo::Numero;
             n.testo = std::string(parole[i - 1]);
@@ -121,8 +116,7 @@ std::string Contenuto(std::string_view testo, const Carattere& carattere, const 
         (h - dimensione * (kMaiuscole + kDiscendenti)) / 2 + dimensione * kDiscendenti;
 
     out += "q 1 1 " + Numero(std::max(0.0, w - 2)) + ' ' + Numero(std::max(0.0, h - 2)) +
-           " re W n\nBT\n/" + carattere.font + ' ' + Numero(dimensione) + " Tf " +
-           carattere.colore + '\n';
+           " re W n\nBT\n/Helv " + Numero(dimensione) + " Tf " + carattere.colore + '\n';
     if (celle > 0) {
         // One character a cell, centred in it; fewer characters than cells follow /Q.
         const double cella = w / static_cast<double>(celle);
@@ -138,7 +132,7 @@ std::string Contenuto(std::string_view testo, const Carattere& carattere, const 
             const double nuovoX =
                 (static_cast<double>(primaCella + i) + 0.5) * cella - Larghezza(c, dimensione) / 2;
             out += Numero(nuovoX - x) + ' ' + (i == 0 ? Numero(base) : std::string("0")) + " Td " +
-                   Letterale(c) + " Tj\n";
+                   OggettiPdf::StringaPdf(c) + " Tj\n";
             x = nuovoX;
         }
     } else {
@@ -148,7 +142,7 @@ std::string Contenuto(std::string_view testo, const Carattere& carattere, const 
         if (casella.allineamento == 2) x = w - kMargine - larga;
         // Text wider than its box starts at the left margin and is cut on the right.
         if (larga > w - 2 * kMargine) x = kMargine;
-        out += Numero(x) + ' ' + Numero(base) + " Td " + Letterale(testo) + " Tj\n";
+        out += Numero(x) + ' ' + Numero(base) + " Td " + OggettiPdf::StringaPdf(testo) + " Tj\n";
     }
     return out + "ET\nQ\nEMC\n";
 }

@@ -9,15 +9,16 @@
 // /DA, aligned as /Q says, spread over the character cells of a comb field, clipped to the box.
 namespace AspettoCampo {
 
+// The text is always drawn in the form's /Helv: the form's resources hold Helvetica only, and
+// the widths are Helvetica's.
 struct Carattere {
-    std::string font = "Helv";
     // 0: as large as the box allows.
     double dimensione = 0;
     // The colour operators of /DA ("0 g").
     std::string colore = "0 g";
 };
 
-// The font, size and colour of a /DA string.
+// The size and colour of a /DA string; its font name is not kept.
 Carattere LeggiDa(std::string_view da);
 
 struct Casella {

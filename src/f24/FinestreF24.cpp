@@ -72,10 +72,7 @@ QString DocumentoModello(const QString& nomeFdf) {
     const std::string errore =
         RiempimentoF24::CompilaModello(percorso(modello), percorso(fdf), percorso(compilato));
     if (!errore.empty()) {
-        // Whatever the caller's hourglass, the message gets the arrow.
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-        MsgBox(QString::fromStdString(errore), Icona::Esclamazione);
-        QApplication::restoreOverrideCursor();
+        MsgBoxConFreccia(QString::fromStdString(errore), Icona::Esclamazione);
         return {};
     }
     return compilato;

@@ -20,13 +20,8 @@ struct Errore {
     std::string motivo;
 };
 
-struct Ereditati {
+struct Ereditati : Ereditabili {
     std::string tipoCampo;
-    std::string aspetto;
-    int allineamento = 0;
-    int lunghezza = 0;
-    long opzioni = 0;
-    std::string valore;
 };
 
 bool FineRiga(char c) {
@@ -177,11 +172,11 @@ class Lettore {
         m.fontTesto = *helv;
         Ereditati radice;
         if (const Oggetto* da = modulo.Voce("DA"); da && da->E(Tipo::Stringa))
-            radice.aspetto = da->testo;
+            radice.aspettoPredefinito = da->testo;
         radice.allineamento = static_cast<int>(InteroDi(modulo.Voce("Q"), 0));
         const Oggetto campi = Risolvi(modulo.Voce("Fields") ? *modulo.Voce("Fields") : Oggetto());
         if (!campi.E(Tipo::Array)) Rifiuta("/Fields mancante");
-        for (const Oggetto& rif : campi.elementi) Visita(m, rif, "", radice, 0);
+        for (const Oggetto& rif : campi.elementi) Visita(m, rif, nullptr, "", radice, 0);
         if (m.campi.empty()) Rifiuta("nessun campo");
         for (std::size_t i = 0; i < m.campi.size(); ++i)
             if (!m.indice.emplace(m.campi[i].nome, i).second)
@@ -212,12 +207,13 @@ class Lettore {
         return c;
     }
 
-    void Visita(Modello& m, const Oggetto& rif, const std::string& genitore, Ereditati ered,
-                int profondita) {
+    // letto: the field's dictionary when the caller has already read it, or null.
+    void Visita(Modello& m, const Oggetto& rif, Oggetto* letto, const std::string& genitore,
+                Ereditati ered, int profondita) {
         if (profondita > kProfonditaCampi) Rifiuta("campi annidati troppo a fondo");
         if (!rif.E(Tipo::Riferimento)) Rifiuta("campo non indiretto");
         if (!visitati_.insert(rif.numero).second) Rifiuta("campo ripetuto nell'albero");
-        Oggetto diz = Risolvi(rif);
+        Oggetto diz = letto ? std::move(*letto) : Risolvi(rif);
         if (!diz.E(Tipo::Dizionario)) Rifiuta("campo non valido");
 
         std::string nome = genitore;
@@ -225,9 +221,10 @@ class Lettore {
             nome = genitore.empty() ? t->testo : genitore + "." + t->testo;
         if (const Oggetto* ft = diz.Voce("FT"); ft && ft->E(Tipo::Nome)) ered.tipoCampo = ft->testo;
         if (const Oggetto* da = diz.Voce("DA"); da && da->E(Tipo::Stringa))
-            ered.aspetto = da->testo;
+            ered.aspettoPredefinito = da->testo;
         ered.allineamento = static_cast<int>(InteroDi(diz.Voce("Q"), ered.allineamento));
-        ered.lunghezza = static_cast<int>(InteroDi(diz.Voce("MaxLen"), ered.lunghezza));
+        ered.lunghezzaMassima =
+            static_cast<int>(InteroDi(diz.Voce("MaxLen"), ered.lunghezzaMassima));
         ered.opzioni = InteroDi(diz.Voce("Ff"), ered.opzioni);
         if (const Oggetto* v = diz.Voce("V"); v && v->E(Tipo::Stringa)) ered.valore = v->testo;
 
@@ -250,7 +247,7 @@ class Lettore {
         }
         if (!figli.empty()) {
             if (!campo.caselle.empty()) Rifiuta("campo con figli e caselle insieme");
-            for (const auto& [k, kd] : figli) Visita(m, k, nome, ered, profondita + 1);
+            for (auto& [k, kd] : figli) Visita(m, k, &kd, nome, ered, profondita + 1);
             return;
         }
         if (nome.empty()) Rifiuta("campo senza nome");
@@ -267,11 +264,7 @@ class Lettore {
         campo.numero = rif.numero;
         campo.generazione = rif.generazione;
         campo.dizionario = std::move(diz);
-        campo.aspettoPredefinito = ered.aspetto;
-        campo.allineamento = ered.allineamento;
-        campo.lunghezzaMassima = ered.lunghezza;
-        campo.opzioni = ered.opzioni;
-        campo.valore = ered.valore;
+        static_cast<Ereditabili&>(campo) = ered;
         m.campi.push_back(std::move(campo));
     }
 

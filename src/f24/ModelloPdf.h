@@ -23,20 +23,23 @@ struct Casella {
     int pagina = -1;
 };
 
-struct Campo {
+// What a field takes from its parents and the form where it lacks it.
+struct Ereditabili {
+    // /DA, /Q, /MaxLen and /Ff.
+    std::string aspettoPredefinito;
+    int allineamento = 0;
+    int lunghezzaMassima = 0;
+    long opzioni = 0;
+    // The current value's bytes (/V); empty when none.
+    std::string valore;
+};
+
+struct Campo : Ereditabili {
     // Partial names joined by ".", bytes as in the file.
     std::string nome;
     long numero = 0;
     int generazione = 0;
     OggettiPdf::Oggetto dizionario;
-    // /DA, /Q, /MaxLen and /Ff, inherited from the parents and the form where the field lacks
-    // them.
-    std::string aspettoPredefinito;
-    int allineamento = 0;
-    int lunghezzaMassima = 0;
-    long opzioni = 0;
-    // The current value's bytes (/V, inherited); empty when none.
-    std::string valore;
     // The field's own dictionary is also its only box.
     bool unitoAllaCasella = false;
     std::vector<Casella> caselle;

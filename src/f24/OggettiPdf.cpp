@@ -195,10 +195,10 @@ std::optional<Oggetto> Leggi(std::string_view b, std::size_t& pos, int profondit
                 SaltaSpazi(b, avanti);
                 if (avanti < b.size() && b[avanti] == 'R' &&
                     (avanti + 1 == b.size() || !Regolare(b[avanti + 1]))) {
-                    long n = 0;
-                    if (o.testo.size() > 10) return std::nullopt;
-                    std::from_chars(o.testo.data(), o.testo.data() + o.testo.size(), n);
-                    o = Oggetto::Rif(n, static_cast<int>(*g));
+                    std::size_t cifre = 0;
+                    const auto n = InteroSemplice(o.testo, cifre);
+                    if (!n) return std::nullopt;
+                    o = Oggetto::Rif(*n, static_cast<int>(*g));
                     pos = avanti + 1;
                 }
             }
@@ -245,15 +245,6 @@ void Oggetto::Imposta(std::string_view chiave, Oggetto valore) {
     elementi.push_back(std::move(valore));
 }
 
-void Oggetto::Rimuovi(std::string_view chiave) {
-    for (std::size_t i = 0; i < chiavi.size(); ++i)
-        if (chiavi[i] == chiave) {
-            chiavi.erase(chiavi.begin() + static_cast<std::ptrdiff_t>(i));
-            elementi.erase(elementi.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
-}
-
 std::optional<double> Oggetto::Valore() const {
     if (tipo != Tipo::Numero) return std::nullopt;
     // strtod would follow the process locale's decimal mark.
@@ -293,13 +284,6 @@ Oggetto Oggetto::Intero(long n) {
     return o;
 }
 
-Oggetto Oggetto::NumeroReale(double n) {
-    Oggetto o;
-    o.tipo = Tipo::Numero;
-    o.testo = Numero(n);
-    return o;
-}
-
 Oggetto Oggetto::StringaLetterale(std::string byte) {
     Oggetto o;
     o.tipo = Tipo::Stringa;
@@ -310,13 +294,6 @@ Oggetto Oggetto::StringaLetterale(std::string byte) {
 Oggetto Oggetto::StringaEsadecimale(std::string byte) {
     Oggetto o = StringaLetterale(std::move(byte));
     o.esadecimale = true;
-    return o;
-}
-
-Oggetto Oggetto::NomePdf(std::string nome) {
-    Oggetto o;
-    o.tipo = Tipo::Nome;
-    o.testo = std::move(nome);
     return o;
 }
 

@@ -32,16 +32,13 @@ struct Oggetto {
     const Oggetto* Voce(std::string_view chiave) const;
     // Replaces the entry, or adds it at the end.
     void Imposta(std::string_view chiave, Oggetto valore);
-    void Rimuovi(std::string_view chiave);
 
     // The number's value; nothing when this is no number.
     std::optional<double> Valore() const;
 
     static Oggetto Intero(long n);
-    static Oggetto NumeroReale(double n);
     static Oggetto StringaLetterale(std::string byte);
     static Oggetto StringaEsadecimale(std::string byte);
-    static Oggetto NomePdf(std::string nome);
     static Oggetto Rif(long numero, int generazione = 0);
     static Oggetto NuovoDizionario();
     static Oggetto NuovoArray();

@@ -61,9 +61,7 @@ class Aggiornamento {
     void Campo(const ModelloPdf::Campo& campo, const ValoriF24::Valore& valore) {
         Oggetto diz = campo.dizionario;
         diz.Imposta("V", TestoPdf(valore.valore));
-        AspettoCampo::Carattere carattere = AspettoCampo::LeggiDa(campo.aspettoPredefinito);
-        // The form's resources hold Helvetica only, and the widths are Helvetica's.
-        carattere.font = "Helv";
+        const AspettoCampo::Carattere carattere = AspettoCampo::LeggiDa(campo.aspettoPredefinito);
         const bool pettine = (campo.opzioni & (1L << 24)) != 0 && campo.lunghezzaMassima > 0;
         for (const ModelloPdf::Casella& c : campo.caselle) {
             const AspettoCampo::Casella casella{c.x2 - c.x1, c.y2 - c.y1, campo.allineamento,

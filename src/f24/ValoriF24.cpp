@@ -1,6 +1,7 @@
 #include "f24/ValoriF24.h"
 
-#include <algorithm>
+#include "frame/TestoImporti.h"
+
 #include <string_view>
 
 namespace ValoriF24 {
@@ -15,18 +16,12 @@ std::string Cifre(std::string_view testo) {
     return s;
 }
 
-// As the templates format an amount: its digits only, no leading zeros, "." between thousands.
-std::string Formato(std::string_view testo) {
+// The digits of a text without leading zeros: "0" when all are zeros, empty when there are none.
+std::string CifreSignificative(std::string_view testo) {
     std::string s = Cifre(testo);
     const auto primo = s.find_first_not_of('0');
     s.erase(0, primo == std::string::npos ? (s.empty() ? 0 : s.size() - 1) : primo);
-    std::string out;
-    out.reserve(s.size() + s.size() / 3);
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (i > 0 && (s.size() - i) % 3 == 0) out += '.';
-        out += s[i];
-    }
-    return out;
+    return s;
 }
 
 bool Importo(const std::string& nome) {
@@ -42,17 +37,16 @@ void Completa(bool semplificato, std::map<std::string, Valore>& valori) {
     unsigned long long totale = 0;
     for (auto& [nome, v] : valori) {
         if (!Importo(nome)) continue;
-        v.mostrato = Formato(v.valore);
-        std::string cifre = Cifre(v.valore);
-        if (cifre.empty()) continue;
-        cifre.erase(0, std::min(cifre.find_first_not_of('0'), cifre.size()));
-        if (cifre.size() > kCifreMassime) continue;
-        if (!cifre.empty()) totale += std::stoull(cifre);
+        // As the templates format an amount: "." between thousands.
+        const std::string cifre = CifreSignificative(v.valore);
+        v.mostrato = Modulo1::Raggruppa(cifre);
+        if (cifre.empty() || cifre.size() > kCifreMassime) continue;
+        totale += std::stoull(cifre);
     }
     // A total of nothing shows nothing.
     if (totale == 0) return;
     const std::string somma = std::to_string(totale);
-    const Valore v{somma, Formato(somma)};
+    const Valore v{somma, Modulo1::Raggruppa(somma)};
     valori["totimu"] = v;
     if (!semplificato) {
         valori["saldoimu"] = v;

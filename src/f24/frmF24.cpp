@@ -86,12 +86,10 @@ class CursoreAttesa {
 };
 
 void ErroreFile(const QString& percorso) {
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    MsgBox(QStringLiteral("Impossibile creare il file:\r\n") +
-               QString::fromStdString(
-                   Modulo1::PercorsoPerMessaggio(QDir::toNativeSeparators(percorso).toStdString())),
-           Icona::Esclamazione);
-    QApplication::restoreOverrideCursor();
+    MsgBoxConFreccia(QStringLiteral("Impossibile creare il file:\r\n") +
+                         QString::fromStdString(Modulo1::PercorsoPerMessaggio(
+                             QDir::toNativeSeparators(percorso).toStdString())),
+                     Icona::Esclamazione);
 }
 
 }  // namespace
@@ -443,9 +441,7 @@ bool frmF24::CompilaFoglio(const QString& cartella, const CompilazioneF24::Fogli
         cartella, Modulo1::NomeFileF24 + QString::fromStdString(foglio.suffisso)));
     ScritturaFdf fdf;
     fdf.Avviso = [](const std::string& testo) {
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-        MsgBox(QString::fromStdString(testo), Icona::Nessuna);
-        QApplication::restoreOverrideCursor();
+        MsgBoxConFreccia(QString::fromStdString(testo), Icona::Nessuna);
     };
     fdf.LeggiNomiCampi(percorso);
     fdf.ShowMessage = true;

@@ -2,6 +2,7 @@
 
 #include "frame/InterazioneQt.h"
 
+#include <QApplication>
 #include <QDir>
 
 namespace {
@@ -26,4 +27,10 @@ bool ApriDocumentoConAvviso(const QString& percorso) {
     MsgBox(QStringLiteral("Impossibile aprire il file %1.").arg(QDir::toNativeSeparators(percorso)),
            Icona::Esclamazione);
     return false;
+}
+
+void MsgBoxConFreccia(const QString& testo, Icona icona) {
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    MsgBox(testo, icona);
+    QApplication::restoreOverrideCursor();
 }

@@ -45,6 +45,10 @@ void ImpostaInterazione(Interazione* sostituto);
 // launch that failed), says so naming the file. False then.
 bool ApriDocumentoConAvviso(const QString& percorso);
 
+// A "Fiscorama" message box shown under the arrow, whatever cursor the caller has set (an
+// hourglass); the caller's cursor is back afterwards.
+void MsgBoxConFreccia(const QString& testo, Icona icona);
+
 // Shorthand for the message boxes titled "Fiscorama".
 Risposta MsgBox(const QString& testo, Icona icona = Icona::Informazione,
                 Pulsanti pulsanti = Pulsanti::Ok,

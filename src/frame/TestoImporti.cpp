@@ -26,6 +26,8 @@ std::string ScambiaPrimo(std::string& testo, char da, char a) {
     return Trim(testo);
 }
 
+}  // namespace
+
 std::string Raggruppa(const std::string& cifre) {
     std::string out;
     const std::size_t n = cifre.size();
@@ -35,8 +37,6 @@ std::string Raggruppa(const std::string& cifre) {
     }
     return out;
 }
-
-}  // namespace
 
 std::string Campo(std::string_view riga, std::string_view separatore, int n) {
     if (n < 1 || separatore.empty()) return {};

@@ -40,6 +40,10 @@ void CifreDecimali(double valore, std::string& intera, std::string& frazione);
 // Formats with the given number of decimals (0 to 9), grouped, rounding as FormatoImporto.
 std::string FormatoNumero(double valore, int decimali);
 
+// A string of digits with "." between thousands, counted from the right: "1234567" gives
+// "1.234.567".
+std::string Raggruppa(const std::string& cifre);
+
 // The text's amount as a whole number grouped in threes; an empty text gives "0".
 std::string FormattaMigliaia(std::string_view testo);
 
