@@ -2,6 +2,7 @@
 
 #include "calculation/ArchivioImu.h"
 #include "calculation/MostraMessaggio.h"
+#include "frame/CaratteriUtf8.h"
 #include "frame/Cartelle.h"
 #include "frame/FinestraPrincipale.h"
 #include "frame/Interazione.h"
@@ -107,7 +108,7 @@ void Riempi(QComboBox* combo, std::vector<std::string> valori) {
     // its characters do, so the pairs sort as PrimaSenzaMaiuscole orders the values.
     std::vector<std::pair<std::string, std::string>> chiavi;
     chiavi.reserve(valori.size());
-    for (auto& v : valori) chiavi.emplace_back(Totali::Maiuscolo(v), std::move(v));
+    for (auto& v : valori) chiavi.emplace_back(Utf8::Maiuscolo(v), std::move(v));
     std::sort(chiavi.begin(), chiavi.end());
     QStringList voci;
     voci.reserve(static_cast<qsizetype>(chiavi.size()));
