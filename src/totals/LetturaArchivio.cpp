@@ -3,8 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "frame/CaratteriUtf8.h"
-
 namespace Totali {
 
 std::optional<double> LeggiNumero(std::string_view t) {
@@ -47,13 +45,6 @@ std::optional<double> LeggiNumero(std::string_view t) {
         !std::isfinite(valore))
         return std::nullopt;
     return valore;
-}
-
-bool PrimaSenzaMaiuscole(std::string_view a, std::string_view b) {
-    const std::u32string ma = Utf8::Decodifica(Utf8::Maiuscolo(a));
-    const std::u32string mb = Utf8::Decodifica(Utf8::Maiuscolo(b));
-    if (ma != mb) return ma < mb;
-    return a < b;
 }
 
 }  // namespace Totali
