@@ -717,9 +717,11 @@ void MainForm::Sincronizza() {
 
 void MainForm::SincronizzaElenco(Controllo c, QComboBox* combo) {
     const std::vector<std::string>& elenco = m_modello.Elenco(c);
-    // What the box was last given stands for its items: no item is read back on each change.
-    std::vector<std::string>& mostrato = m_elenchiMostrati[Indice(c)];
-    if (combo->count() == static_cast<int>(elenco.size()) && mostrato == elenco) return;
+    // The version of the list the box was last given stands for its items: no item is read back
+    // or compared on each change.
+    unsigned& mostrata = m_versioniMostrate[Indice(c)];
+    const unsigned versione = m_modello.VersioneElenco(c);
+    if (combo->count() == static_cast<int>(elenco.size()) && mostrata == versione) return;
     // Rebuilding the list must not touch the text the user sees.
     const QSignalBlocker blocco(combo);
     combo->clear();
@@ -729,7 +731,7 @@ void MainForm::SincronizzaElenco(Controllo c, QComboBox* combo) {
     combo->addItems(voci);
     combo->setCurrentIndex(-1);
     combo->setEditText(Q(m_modello.Testo(c)));
-    mostrato = elenco;
+    mostrata = versione;
 }
 
 void MainForm::SincronizzaUnaVolta() {
