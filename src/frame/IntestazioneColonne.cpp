@@ -102,8 +102,8 @@ int IntestazioneColonne::Margine() const {
 }
 
 bool IntestazioneColonne::Numerica(int colonna) const {
-    const QVariantList numeriche = lista_->property(clsListBox::ProprietaNumeriche).toList();
-    return colonna < numeriche.size() && numeriche[colonna].toBool();
+    return colonna >= 0 && static_cast<std::size_t>(colonna) < numeriche_.size() &&
+           numeriche_[static_cast<std::size_t>(colonna)];
 }
 
 int IntestazioneColonne::BordoTesto(int colonna) const {
@@ -112,6 +112,9 @@ int IntestazioneColonne::BordoTesto(int colonna) const {
 }
 
 void IntestazioneColonne::Adatta() {
+    numeriche_.clear();
+    for (const QVariant& n : lista_->property(clsListBox::ProprietaNumeriche).toList())
+        numeriche_.push_back(n.toBool());
     const QFontMetrics celle = lista_->fontMetrics();
     const QFontMetrics titoli = fontMetrics();
     const QString riempimento = lista_->property(clsListBox::ProprietaRiempimento).toString();
