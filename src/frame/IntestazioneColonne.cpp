@@ -121,14 +121,21 @@ void IntestazioneColonne::Adatta() {
     // The formatter's blanks between two columns, in the list's font.
     const int stacco =
         celle.horizontalAdvance(riempimento.isEmpty() ? QStringLiteral("     ") : riempimento);
-    for (int c = 0; c < count(); ++c) {
-        int larghezza = titoli.horizontalAdvance(titoli_->headerData(c, Qt::Horizontal).toString());
-        for (int r = 0; r < lista_->count(); ++r) {
-            const QStringList voce = lista_->item(r)->data(clsListBox::RuoloCelle).toStringList();
-            if (c < voce.size()) larghezza = std::max(larghezza, celle.horizontalAdvance(voce[c]));
+    // Each row's cells read once, widening the columns they fall in.
+    std::vector<int> larghezze(static_cast<std::size_t>(std::max(count(), 0)));
+    for (int c = 0; c < count(); ++c)
+        larghezze[static_cast<std::size_t>(c)] =
+            titoli.horizontalAdvance(titoli_->headerData(c, Qt::Horizontal).toString());
+    for (int r = 0; r < lista_->count(); ++r) {
+        const QStringList voce = lista_->item(r)->data(clsListBox::RuoloCelle).toStringList();
+        const int quante = std::min(count(), static_cast<int>(voce.size()));
+        for (int c = 0; c < quante; ++c) {
+            int& larghezza = larghezze[static_cast<std::size_t>(c)];
+            larghezza = std::max(larghezza, celle.horizontalAdvance(voce[c]));
         }
-        resizeSection(c, larghezza + 2 * Margine() + stacco);
     }
+    for (int c = 0; c < count(); ++c)
+        resizeSection(c, larghezze[static_cast<std::size_t>(c)] + 2 * Margine() + stacco);
     // One line of headings, in the header's font.
     setFixedHeight(sizeHint().height());
     lista_->doItemsLayout();
