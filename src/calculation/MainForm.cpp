@@ -57,15 +57,11 @@ constexpr int Pixel(int twip) {
 
 constexpr int LarghezzaRisultato = 160;
 
-// Wider than any result: the income, the rate and the multipliers keep them below a thousand
-// million euro, negative December amounts included.
-const QString ImportoPiuLungo = QStringLiteral("-999.999.999,99");
-
 // The width a result label needs to show the longest result whole in its own font.
 int LarghezzaPerImporti(const QLabel* e) {
     const QMargins m = e->contentsMargins();
-    return e->fontMetrics().horizontalAdvance(ImportoPiuLungo) + m.left() + m.right() +
-           2 * e->margin() + 2 * e->frameWidth() + 2;
+    return e->fontMetrics().horizontalAdvance(QString::fromLatin1(Calcolo::ImportoPiuLungo)) +
+           m.left() + m.right() + 2 * e->margin() + 2 * e->frameWidth() + 2;
 }
 
 // The screen order of the kinds of property.
