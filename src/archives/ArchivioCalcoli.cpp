@@ -179,9 +179,12 @@ IndiceArchivio::IndiceArchivio(std::vector<std::string> righe) {
             punti[i] = static_cast<std::uint8_t>(p);
         }
     };
+    // A small archive, the empty one included, is not worth a thread: the work then runs where
+    // its result is waited for.
+    const std::launch modo =
+        n < 4096 ? std::launch::deferred : std::launch::async | std::launch::deferred;
     const std::size_t meta = n / 2;
-    std::future<void> secondaMeta =
-        std::async(std::launch::async | std::launch::deferred, leggi, meta, n);
+    std::future<void> secondaMeta = std::async(modo, leggi, meta, n);
     std::vector<std::uint32_t> ordine;
     {
         // Looks into the lines: gone before they move.
@@ -199,8 +202,7 @@ IndiceArchivio::IndiceArchivio(std::vector<std::string> righe) {
             return quanti;
         });
         std::future<FiltriArchivio> filtri =
-            std::async(std::launch::async | std::launch::deferred,
-                       [&campi] { return Archivi::Filtri(campi); });
+            std::async(modo, [&campi] { return Archivi::Filtri(campi); });
         ordine = campi.Ordine();
         Disponi(voci, ordine);
         filtri_ = filtri.get();

@@ -14,6 +14,7 @@ bool Intero(double v, double minimo, double massimo) {
     return v == std::trunc(v) && v >= minimo && v <= massimo;
 }
 
+// An exclamation message about the value of a box.
 Messaggio Oltre(std::string testo, std::string controllo) {
     Messaggio m;
     m.testo = std::move(testo);
@@ -64,11 +65,7 @@ PianoCalcolo PianificaCalcolo(const DatiCalcolo& d) {
 }
 
 Messaggio DatoMancante(std::string_view nome, std::string controllo) {
-    Messaggio m;
-    m.testo = "Devi immettere il valore della " + std::string(nome) + "!";
-    m.icona = IconaMessaggio::Esclamazione;
-    m.controllo = std::move(controllo);
-    return m;
+    return Oltre("Devi immettere il valore della " + std::string(nome) + "!", std::move(controllo));
 }
 
 std::optional<Messaggio> ControllaValori(const DatiCalcolo& d) {

@@ -14,6 +14,10 @@ inline constexpr double ImportoMassimo = 9999999.99;
 // The largest main-home deduction: 999.999,99.
 inline constexpr double DetrazioneMassima = 999999.99;
 
+// Wider than any result: the income, the rate and the multipliers keep them below a thousand
+// million euro, negative December amounts included. Windows size their result boxes on it.
+inline constexpr std::string_view ImportoPiuLungo = "-999.999.999,99";
+
 // The rate per thousand stays below 100: two digits before the comma at most.
 inline constexpr int CifreInterAliquota = 2;
 

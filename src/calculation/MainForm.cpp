@@ -57,15 +57,11 @@ constexpr int Pixel(int twip) {
 
 constexpr int LarghezzaRisultato = 160;
 
-// Wider than any result: the income, the rate and the multipliers keep them below a thousand
-// million euro, negative December amounts included.
-const QString ImportoPiuLungo = QStringLiteral("-999.999.999,99");
-
 // The width a result label needs to show the longest result whole in its own font.
 int LarghezzaPerImporti(const QLabel* e) {
     const QMargins m = e->contentsMargins();
-    return e->fontMetrics().horizontalAdvance(ImportoPiuLungo) + m.left() + m.right() +
-           2 * e->margin() + 2 * e->frameWidth() + 2;
+    return e->fontMetrics().horizontalAdvance(QString::fromLatin1(Calcolo::ImportoPiuLungo)) +
+           m.left() + m.right() + 2 * e->margin() + 2 * e->frameWidth() + 2;
 }
 
 // The screen order of the kinds of property.
@@ -717,9 +713,11 @@ void MainForm::Sincronizza() {
 
 void MainForm::SincronizzaElenco(Controllo c, QComboBox* combo) {
     const std::vector<std::string>& elenco = m_modello.Elenco(c);
-    // What the box was last given stands for its items: no item is read back on each change.
-    std::vector<std::string>& mostrato = m_elenchiMostrati[Indice(c)];
-    if (combo->count() == static_cast<int>(elenco.size()) && mostrato == elenco) return;
+    // The version of the list the box was last given stands for its items: no item is read back
+    // or compared on each change.
+    unsigned& mostrata = m_versioniMostrate[Indice(c)];
+    const unsigned versione = m_modello.VersioneElenco(c);
+    if (combo->count() == static_cast<int>(elenco.size()) && mostrata == versione) return;
     // Rebuilding the list must not touch the text the user sees.
     const QSignalBlocker blocco(combo);
     combo->clear();
@@ -729,7 +727,7 @@ void MainForm::SincronizzaElenco(Controllo c, QComboBox* combo) {
     combo->addItems(voci);
     combo->setCurrentIndex(-1);
     combo->setEditText(Q(m_modello.Testo(c)));
-    mostrato = elenco;
+    mostrata = versione;
 }
 
 void MainForm::SincronizzaUnaVolta() {

@@ -175,7 +175,8 @@ class MainForm : public FinestraCompito, private EffettiMainForm {
     ModelloMainForm m_modello;
     std::unique_ptr<Calcolo::ArchivioImu> m_archivio;
     std::array<QWidget*, NumeroControlli> m_widget{};
-    std::array<std::vector<std::string>, NumeroControlli> m_elenchiMostrati{};
+    // For each combo box, the version of its list that the box was last given.
+    std::array<unsigned, NumeroControlli> m_versioniMostrate{};
     bool m_sincronizzando = false;
     bool m_daRisincronizzare = false;
     std::optional<Controllo> m_fuoco;

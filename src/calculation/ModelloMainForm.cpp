@@ -85,6 +85,17 @@ const std::vector<std::string>& ModelloMainForm::Elenco(Controllo combo) const {
     }
 }
 
+unsigned ModelloMainForm::VersioneElenco(Controllo combo) const {
+    switch (combo) {
+        case C::Combo1:
+            return m_versioneNomi;
+        case C::Combo3:
+            return m_versioneIndirizzi;
+        default:
+            return m_versioneComuni;
+    }
+}
+
 void ModelloMainForm::Fuoco(Controllo c) {
     if (m_effetti) m_effetti->SpostaFuoco(c);
 }
@@ -456,8 +467,13 @@ void ModelloMainForm::CaricaArchivio(const std::vector<std::string>& righe) {
     precedenti.indirizzi = m_elencoIndirizzi;
     precedenti.comuni = m_elencoComuni;
     Calcolo::ElenchiArchivio elenchi = Calcolo::CaricaElenchi(righe, precedenti);
-    m_elencoNomi = std::move(elenchi.contribuenti);
-    m_elencoIndirizzi = std::move(elenchi.indirizzi);
-    m_elencoComuni = std::move(elenchi.comuni);
+    const auto sostituisci = [](std::vector<std::string>& elenco, std::vector<std::string>&& nuovo,
+                                unsigned& versione) {
+        if (nuovo != elenco) ++versione;
+        elenco = std::move(nuovo);
+    };
+    sostituisci(m_elencoNomi, std::move(elenchi.contribuenti), m_versioneNomi);
+    sostituisci(m_elencoIndirizzi, std::move(elenchi.indirizzi), m_versioneIndirizzi);
+    sostituisci(m_elencoComuni, std::move(elenchi.comuni), m_versioneComuni);
     m_list1 = righe;
 }

@@ -41,6 +41,8 @@ class ModelloMainForm {
     Calcolo::DatiCalcolo Dati() const;
     // The lists of the three combo boxes and the archive lines (the hidden List1).
     const std::vector<std::string>& Elenco(Controllo combo) const;
+    // Goes up each time the list of that combo box changes; 0 while it was never changed.
+    unsigned VersioneElenco(Controllo combo) const;
     const std::vector<std::string>& List1() const { return m_list1; }
 
     // --- changes (each runs its reactions) ---
@@ -109,6 +111,9 @@ class ModelloMainForm {
     std::vector<std::string> m_elencoNomi;
     std::vector<std::string> m_elencoIndirizzi;
     std::vector<std::string> m_elencoComuni;
+    unsigned m_versioneNomi = 0;
+    unsigned m_versioneIndirizzi = 0;
+    unsigned m_versioneComuni = 0;
     std::vector<std::string> m_list1;
     EffettiMainForm* m_effetti = nullptr;
     // The inputs, as the calculations read them, that the results shown were computed from.

@@ -1,5 +1,6 @@
 #include "calculation/frmTreRate.h"
 
+#include "calculation/LimitiImporti.h"
 #include "frame/Cartelle.h"
 #include "frame/FileInUso.h"
 #include "frame/Interazione.h"
@@ -76,11 +77,10 @@ frmTreRate::frmTreRate(QWidget* genitore) : DialogoSenzaPrincipale(genitore) {
         *valori[i] = v;
     }
     // One width for every value, wide enough for the largest amount in the largest font.
+    const QString piuLungo = QString::fromLatin1(Calcolo::ImportoPiuLungo);
     int larghezza = 160;
     for (QLabel** v : valori)
-        larghezza =
-            std::max(larghezza,
-                     (*v)->fontMetrics().horizontalAdvance(QStringLiteral("-999.999.999,99")) + 10);
+        larghezza = std::max(larghezza, (*v)->fontMetrics().horizontalAdvance(piuLungo) + 10);
     for (QLabel** v : valori) (*v)->setFixedWidth(larghezza);
     l->addWidget(gruppi[0]);
     l->addWidget(gruppi[1]);

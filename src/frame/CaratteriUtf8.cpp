@@ -1,46 +1,54 @@
 #include "frame/CaratteriUtf8.h"
 
+#include <algorithm>
+
 namespace Utf8 {
+
+namespace {
+
+// The code point starting at byte `i` and the number of its bytes; 0 bytes for a malformed one.
+std::size_t Leggi(std::string_view testo, std::size_t i, char32_t& c) {
+    const auto b = static_cast<unsigned char>(testo[i]);
+    int seguito = 0;
+    if (b < 0x80) {
+        c = b;
+    } else if ((b & 0xE0) == 0xC0) {
+        c = b & 0x1F;
+        seguito = 1;
+    } else if ((b & 0xF0) == 0xE0) {
+        c = b & 0x0F;
+        seguito = 2;
+    } else if ((b & 0xF8) == 0xF0) {
+        c = b & 0x07;
+        seguito = 3;
+    } else {
+        return 0;
+    }
+    if (i + static_cast<std::size_t>(seguito) >= testo.size()) return 0;
+    for (int k = 1; k <= seguito; ++k) {
+        const auto s = static_cast<unsigned char>(testo[i + static_cast<std::size_t>(k)]);
+        if ((s & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (s & 0x3F);
+    }
+    return static_cast<std::size_t>(seguito) + 1;
+}
+
+}  // namespace
 
 std::u32string Decodifica(std::string_view testo) {
     std::u32string out;
     out.reserve(testo.size());
     std::size_t i = 0;
     while (i < testo.size()) {
-        const auto b = static_cast<unsigned char>(testo[i]);
-        int seguito = 0;
         char32_t c = 0;
-        if (b < 0x80) {
-            c = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            c = b & 0x1F;
-            seguito = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            c = b & 0x0F;
-            seguito = 2;
-        } else if ((b & 0xF8) == 0xF0) {
-            c = b & 0x07;
-            seguito = 3;
-        } else {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        bool valido = i + static_cast<std::size_t>(seguito) < testo.size();
-        for (int k = 1; valido && k <= seguito; ++k) {
-            const auto s = static_cast<unsigned char>(testo[i + static_cast<std::size_t>(k)]);
-            if ((s & 0xC0) != 0x80)
-                valido = false;
-            else
-                c = (c << 6) | (s & 0x3F);
-        }
-        if (!valido) {
+        const std::size_t n = Leggi(testo, i, c);
+        if (n == 0) {
             out += U'\uFFFD';
             ++i;
             continue;
         }
         out += c;
-        i += static_cast<std::size_t>(seguito) + 1;
+        i += n;
     }
     return out;
 }
@@ -89,6 +97,34 @@ char32_t Maiuscola(char32_t c) {
         default:
             return c;
     }
+}
+
+std::string Maiuscolo(std::string_view testo) {
+    std::string out(testo);
+    if (std::all_of(testo.begin(), testo.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        for (char& c : out)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return out;
+    }
+    out.clear();
+    out.reserve(testo.size());
+    std::size_t i = 0;
+    while (i < testo.size()) {
+        char32_t c = 0;
+        const std::size_t n = Leggi(testo, i, c);
+        if (n == 0) {
+            out += testo[i++];
+            continue;
+        }
+        const char32_t maiuscola = Maiuscola(c);
+        if (maiuscola != c)
+            Accoda(out, maiuscola);
+        else
+            out.append(testo.substr(i, n));
+        i += n;
+    }
+    return out;
 }
 
 }  // namespace Utf8

@@ -23,4 +23,8 @@ int Lunghezza(std::string_view testo);
 // 0x80-0x9F); any other character is returned unchanged.
 char32_t Maiuscola(char32_t c);
 
+// A UTF-8 text with every letter in capitals as Maiuscola gives them; malformed bytes and all
+// other characters are kept as they are.
+std::string Maiuscolo(std::string_view testo);
+
 }  // namespace Utf8

@@ -102,8 +102,8 @@ int IntestazioneColonne::Margine() const {
 }
 
 bool IntestazioneColonne::Numerica(int colonna) const {
-    const QVariantList numeriche = lista_->property(clsListBox::ProprietaNumeriche).toList();
-    return colonna < numeriche.size() && numeriche[colonna].toBool();
+    return colonna >= 0 && static_cast<std::size_t>(colonna) < numeriche_.size() &&
+           numeriche_[static_cast<std::size_t>(colonna)];
 }
 
 int IntestazioneColonne::BordoTesto(int colonna) const {
@@ -112,20 +112,30 @@ int IntestazioneColonne::BordoTesto(int colonna) const {
 }
 
 void IntestazioneColonne::Adatta() {
+    numeriche_.clear();
+    for (const QVariant& n : lista_->property(clsListBox::ProprietaNumeriche).toList())
+        numeriche_.push_back(n.toBool());
     const QFontMetrics celle = lista_->fontMetrics();
     const QFontMetrics titoli = fontMetrics();
     const QString riempimento = lista_->property(clsListBox::ProprietaRiempimento).toString();
     // The formatter's blanks between two columns, in the list's font.
     const int stacco =
         celle.horizontalAdvance(riempimento.isEmpty() ? QStringLiteral("     ") : riempimento);
-    for (int c = 0; c < count(); ++c) {
-        int larghezza = titoli.horizontalAdvance(titoli_->headerData(c, Qt::Horizontal).toString());
-        for (int r = 0; r < lista_->count(); ++r) {
-            const QStringList voce = lista_->item(r)->data(clsListBox::RuoloCelle).toStringList();
-            if (c < voce.size()) larghezza = std::max(larghezza, celle.horizontalAdvance(voce[c]));
+    // Each row's cells read once, widening the columns they fall in.
+    std::vector<int> larghezze(static_cast<std::size_t>(std::max(count(), 0)));
+    for (int c = 0; c < count(); ++c)
+        larghezze[static_cast<std::size_t>(c)] =
+            titoli.horizontalAdvance(titoli_->headerData(c, Qt::Horizontal).toString());
+    for (int r = 0; r < lista_->count(); ++r) {
+        const QStringList voce = lista_->item(r)->data(clsListBox::RuoloCelle).toStringList();
+        const int quante = std::min(count(), static_cast<int>(voce.size()));
+        for (int c = 0; c < quante; ++c) {
+            int& larghezza = larghezze[static_cast<std::size_t>(c)];
+            larghezza = std::max(larghezza, celle.horizontalAdvance(voce[c]));
         }
-        resizeSection(c, larghezza + 2 * Margine() + stacco);
     }
+    for (int c = 0; c < count(); ++c)
+        resizeSection(c, larghezze[static_cast<std::size_t>(c)] + 2 * Margine() + stacco);
     // One line of headings, in the header's font.
     setFixedHeight(sizeHint().height());
     lista_->doItemsLayout();

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <vector>
+
 class QListWidget;
 class QStandardItemModel;
 
@@ -42,4 +44,6 @@ class IntestazioneColonne : public QHeaderView {
 
     QPointer<QListWidget> lista_;
     QStandardItemModel* titoli_;
+    // Which columns hold numbers, as the formatter last said: read at every Adatta.
+    std::vector<bool> numeriche_;
 };

@@ -11,15 +11,7 @@ ListaRighe::ListaRighe(QWidget* genitore) : QListView(genitore), proprie_(new Mo
 }
 
 int ListaRighe::count() const {
-    return model() ? model()->rowCount() : 0;
-}
-
-int ListaRighe::currentRow() const {
-    return currentIndex().isValid() ? currentIndex().row() : -1;
-}
-
-QModelIndex ListaRighe::Indice(int riga) const {
-    return model() ? model()->index(riga, modelColumn()) : QModelIndex();
+    return proprie_->rowCount();
 }
 
 void ListaRighe::setCurrentRow(int riga) {
@@ -27,11 +19,11 @@ void ListaRighe::setCurrentRow(int riga) {
         if (selectionModel()) selectionModel()->clear();
         return;
     }
-    setCurrentIndex(Indice(riga));
+    setCurrentIndex(proprie_->index(riga, 0));
 }
 
 QString ListaRighe::Testo(int riga) const {
-    return Indice(riga).data().toString();
+    return proprie_->index(riga, 0).data().toString();
 }
 
 void ListaRighe::addItem(const QString& testo) {

@@ -10,9 +10,7 @@ namespace Modulo1 {
 namespace {
 
 std::u32string Maiuscolo(std::string_view testo) {
-    std::u32string t = Utf8::Decodifica(testo);
-    for (char32_t& c : t) c = Utf8::Maiuscola(c);
-    return t;
+    return Utf8::Decodifica(Utf8::Maiuscolo(testo));
 }
 
 // Changing the text notifies the change again, as the window would; an unchanged text does not.

@@ -50,32 +50,4 @@ std::optional<std::size_t> TabellaComuni::Cerca(std::string& nome) const {
     return std::nullopt;
 }
 
-std::string Maiuscolo(std::string_view testo) {
-    std::string out(testo);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        auto& c = out[i];
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        } else if (static_cast<unsigned char>(c) == 0xc3 && i + 1 < out.size()) {
-            // U+00E0..U+00FE, except the division sign U+00F7, have their capital 0x20 below.
-            auto& d = out[i + 1];
-            const auto b = static_cast<unsigned char>(d);
-            if (b >= 0xa0 && b <= 0xbe && b != 0xb7) {
-                d = static_cast<char>(b - 0x20);
-            } else if (b == 0xbf) {  // ÿ, whose capital Ÿ is U+0178
-                c = static_cast<char>(0xc5);
-                d = static_cast<char>(0xb8);
-            }
-            ++i;
-        } else if (static_cast<unsigned char>(c) == 0xc5 && i + 1 < out.size()) {
-            // š ž œ, the other small letters of Windows-1252: capital one code point below.
-            auto& d = out[i + 1];
-            const auto b = static_cast<unsigned char>(d);
-            if (b == 0xa1 || b == 0xbe || b == 0x93) d = static_cast<char>(b - 1);
-            ++i;
-        }
-    }
-    return out;
-}
-
 }  // namespace modCodFis

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/CaratteriUtf8.h"
+
 // The municipality table: name, cadastral code and province of every municipality and foreign
 // state, read from the list the program carries.
 namespace modCodFis {
@@ -29,7 +31,7 @@ struct TabellaComuni {
     std::optional<std::size_t> Cerca(std::string& nome) const;
 };
 
-// Capitals of ASCII and Latin-1 letters in a UTF-8 text; everything else unchanged.
-std::string Maiuscolo(std::string_view testo);
+// Capitals of the Windows-1252 letters in a UTF-8 text; everything else unchanged.
+using Utf8::Maiuscolo;
 
 }  // namespace modCodFis

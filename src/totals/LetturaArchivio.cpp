@@ -1,11 +1,7 @@
 #include "totals/LetturaArchivio.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
-
-#include "frame/CaratteriUtf8.h"
 
 namespace Totali {
 
@@ -49,25 +45,6 @@ std::optional<double> LeggiNumero(std::string_view t) {
         !std::isfinite(valore))
         return std::nullopt;
     return valore;
-}
-
-std::string Maiuscolo(std::string_view testo) {
-    if (std::all_of(testo.begin(), testo.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        std::string out(testo);
-        for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return out;
-    }
-    std::u32string cp = Utf8::Decodifica(testo);
-    for (char32_t& c : cp) c = Utf8::Maiuscola(c);
-    return Utf8::Codifica(cp);
-}
-
-bool PrimaSenzaMaiuscole(std::string_view a, std::string_view b) {
-    const std::u32string ma = Utf8::Decodifica(Maiuscolo(a));
-    const std::u32string mb = Utf8::Decodifica(Maiuscolo(b));
-    if (ma != mb) return ma < mb;
-    return a < b;
 }
 
 }  // namespace Totali

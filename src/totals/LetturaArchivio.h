@@ -14,10 +14,4 @@ namespace Totali {
 // any other text, the empty one included.
 std::optional<double> LeggiNumero(std::string_view testo);
 
-// The text in capitals (Latin letters of Windows-1252), for comparisons that ignore letter case.
-std::string Maiuscolo(std::string_view testo);
-
-// Ascending order ignoring letter case; texts equal but for case keep a fixed order.
-bool PrimaSenzaMaiuscole(std::string_view a, std::string_view b);
-
 }  // namespace Totali

@@ -8,6 +8,7 @@
 #include "calculation/Letture.h"
 #include "calculation/SchedaImu.h"
 #include "frame/Arrotonda.h"
+#include "frame/CaratteriUtf8.h"
 #include "frame/TestoImporti.h"
 #include "totals/LetturaArchivio.h"
 
@@ -110,7 +111,7 @@ int AnnoNumerico(std::string_view anno) {
 RisultatoTotali CalcolaTotali(const std::vector<std::string>& righe, std::string_view contribuente,
                               std::string_view comune, std::string_view anno) {
     const bool dopo2012 = AnnoNumerico(anno) > 2012;
-    const std::string comuneMaiuscolo = Maiuscolo(comune);
+    const std::string comuneMaiuscolo = Utf8::Maiuscolo(comune);
 
     double t17 = 0, r19 = 0, d20 = 0, r21 = 0, d22 = 0;
     Somme terre, aree, stru, altri, princ;
@@ -120,7 +121,7 @@ RisultatoTotali CalcolaTotali(const std::vector<std::string>& righe, std::string
     for (const std::string& riga : righe) {
         if (Modulo1::Campo(riga, ";", 1) != contribuente) continue;
         const SchedaImu s = SchedaImu::DaRiga(riga);
-        if (s.AnnoContributivo != anno || Maiuscolo(s.ComuneUbicazione) != comuneMaiuscolo)
+        if (s.AnnoContributivo != anno || Utf8::Maiuscolo(s.ComuneUbicazione) != comuneMaiuscolo)
             continue;
         const Campi c = Leggi(s);
         if (c.illeggibile) ++esito.righeIlleggibili;

@@ -2,6 +2,7 @@
 
 #include "calculation/ArchivioImu.h"
 #include "calculation/MostraMessaggio.h"
+#include "frame/CaratteriUtf8.h"
 #include "frame/Cartelle.h"
 #include "frame/FinestraPrincipale.h"
 #include "frame/Interazione.h"
@@ -104,10 +105,11 @@ QGroupBox* Cornice(QWidget* genitore, const char* nome, const QString& titolo) {
 // The values of a combo, distinct, in ascending order ignoring letter case.
 void Riempi(QComboBox* combo, std::vector<std::string> valori) {
     // Each value upper-cased once, not at every comparison; the bytes of UTF-8 text compare as
-    // its characters do, so the pairs sort as PrimaSenzaMaiuscole orders the values.
+    // its characters do, so the pairs sort by the capitals and, among texts equal but for case,
+    // by the original text.
     std::vector<std::pair<std::string, std::string>> chiavi;
     chiavi.reserve(valori.size());
-    for (auto& v : valori) chiavi.emplace_back(Totali::Maiuscolo(v), std::move(v));
+    for (auto& v : valori) chiavi.emplace_back(Utf8::Maiuscolo(v), std::move(v));
     std::sort(chiavi.begin(), chiavi.end());
     QStringList voci;
     voci.reserve(static_cast<qsizetype>(chiavi.size()));

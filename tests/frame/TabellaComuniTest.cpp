@@ -132,6 +132,19 @@ TEST(Maiuscolo, AsciiAndLatinLetters) {
               "\xc5\xb8\xc5\xa0\xc5\xbd\xc5\x92\xc3\x91\xc3\x9f\xc2\xb5");
 }
 
+TEST(Maiuscolo, EveryWindows1252CharacterAsItsCapitalOnItsOwn) {
+    // Each character of the repertoire, alone and between others, becomes what Maiuscola gives.
+    std::u32string repertorio;
+    for (char32_t c = 0x20; c <= 0xFF; ++c) repertorio += c;
+    repertorio += U"\u0152\u0153\u0160\u0161\u0178\u017D\u017E";
+    for (const char32_t c : repertorio) {
+        const std::u32string testo{U'a', c, U'z'};
+        const std::u32string atteso{U'A', Utf8::Maiuscola(c), U'Z'};
+        EXPECT_EQ(Maiuscolo(Utf8::Codifica(testo)), Utf8::Codifica(atteso))
+            << static_cast<unsigned>(c);
+    }
+}
+
 TEST(TabellaComuni, TheEmbeddedListLoadsWhole) {
     std::ifstream file(FISCORAMA_ELENCO_COMUNI, std::ios::binary);
     ASSERT_TRUE(file) << FISCORAMA_ELENCO_COMUNI;
