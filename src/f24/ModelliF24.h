@@ -13,8 +13,8 @@ std::vector<std::string> ElencoFdf(const std::filesystem::path& cartella);
 
 // The list row of one FDF file name: the taxpayer cut to 18 characters, an empty column, the
 // code, the payment word, the year and the sheet mark ("1", "2", "s" or "-"), joined by
-// `separatore`. The parts after the taxpayer are read from the end, so a taxpayer's name holding
-// "_" stays whole. Parts a name lacks are empty.
+// `separatore`. The pieces after the taxpayer are read from the end, so a taxpayer's name holding
+// "_" stays whole. Pieces a name lacks are empty.
 std::string RigaModello(std::string_view nomeFdf, std::string_view separatore = ";");
 
 // The PDF of the FDF's base name.

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // Entry rules count positions in characters, while text in memory is UTF-8: these convert
-// between the two and fold case the way the list boxes of the original platform compared names.
+// between the two and put letters in capitals, as the program's list boxes compare names.
 namespace Utf8 {
 
 // UTF-8 to code points; a malformed byte becomes U+FFFD.

@@ -106,7 +106,7 @@ bool clsPDFWriter::DrawText(float x, float y, std::string_view strTemp, std::str
     file.Scrivi(TestoNumero(Fontsize, 3));
     file.Scrivi(" Tf\r\n");
     if (Rotate != 0) {
-        // The angle is taken as the original program took it, with pi cut to 3.141592.
+        // Degrees to radians with pi cut to 3.141592, so rotated text sits where the layouts expect it.
         const float fattore = 3.141592F / 180.0F;
         const float a = Rotate * fattore;
         const float c = std::cos(a);
