@@ -83,10 +83,10 @@ void FineDuranteAvvio() {
 
 }  // namespace
 
-bool Main(const OpzioniAvvio& opzioni) {
+EsitoAvvio Main(const OpzioniAvvio& opzioni) {
     // A full disk or a file-size limit is a failed write with a message, never the end.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (!IstanzaUnica()) return false;
+    if (!IstanzaUnica()) return {};
 
     const QSize schermo = DimensioneSchermo(opzioni);
     if (SchermoRifiutato(schermo.width(), schermo.height())) {
@@ -94,20 +94,20 @@ bool Main(const OpzioniAvvio& opzioni) {
                                  static_cast<qsizetype>(MessaggioRisoluzione.size())),
                Icona::Informazione);
         RilasciaIstanzaUnica();
-        return false;
+        return {};
     }
     ImpostaAvvisoArchivi(MostraAvvisoArchivi);
     ManutenzioneAvvio(PercorsoFs(PercorsoApp()));
     if (!AggiornaArchivio()) {
         RilasciaIstanzaUnica();
-        return false;
+        return {};
     }
     modCodFis::EstraiFileComuni();
     if (!AvvioApplicazione(opzioni)) {
         RilasciaIstanzaUnica();
-        return false;
+        return {};
     }
-    return true;
+    return {true};
 }
 
 bool AggiornaArchivio() {
