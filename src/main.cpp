@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     CaricaTraduzioneItaliana(app);
     Modulo1::InstallaInvioSuiPulsanti(app);
 
-    if (!Modulo1::Main()) return 0;
+    if (const auto esito = Modulo1::Main(); !esito) return esito.stato;
     QObject::connect(&Modulo1::Form<Principale>(), &QObject::destroyed, &app,
                      [] { QCoreApplication::exit(0); });
     const int esito = QApplication::exec();

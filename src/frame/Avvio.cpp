@@ -8,6 +8,7 @@
 #include "frame/FileTemporanei.h"
 #include "frame/Interazione.h"
 #include "frame/IstanzaForm.h"
+#include "frame/IstanzaUnica.h"
 #include "frame/ManutenzioneArchivi.h"
 #include "frame/Principale.h"
 #include "frame/Risoluzione.h"
@@ -18,20 +19,16 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QPointer>
 #include <QScreen>
 #include <QThread>
 
 #include <csignal>
 #include <filesystem>
-#include <memory>
 
 namespace Modulo1 {
 
 namespace {
-
-std::unique_ptr<QLockFile> g_istanza;
 
 std::filesystem::path PercorsoFs(const QString& percorso) {
 #ifdef _WIN32
@@ -43,18 +40,6 @@ std::filesystem::path PercorsoFs(const QString& percorso) {
 
 QString TitoloAggiornamento() {
     return QStringLiteral("Fiscorama ") + QLatin1String(Versione::Completa);
-}
-
-// The lock lives beside the archives it protects: two instances never share them, whatever
-// their temporary folders.
-bool IstanzaUnica() {
-    const QString percorso = UnisciPercorso(PercorsoApp(), QStringLiteral("fiscorama.lock"));
-    auto blocco = std::make_unique<QLockFile>(percorso);
-    blocco->setStaleLockTime(0);
-    if (!blocco->tryLock(0)) return false;
-    QFile::setPermissions(percorso, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    g_istanza = std::move(blocco);
-    return true;
 }
 
 // Messages about the archives that the file helpers raise while they read them.
@@ -83,10 +68,18 @@ void FineDuranteAvvio() {
 
 }  // namespace
 
-bool Main(const OpzioniAvvio& opzioni) {
+EsitoAvvio Main(const OpzioniAvvio& opzioni) {
     // A full disk or a file-size limit is a failed write with a message, never the end.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (!IstanzaUnica()) return false;
+    switch (PrendiIstanzaUnica()) {
+        case EsitoIstanza::Presa:
+            break;
+        case EsitoIstanza::AltraIstanza:
+        case EsitoIstanza::Rinuncia:
+            return {};
+        case EsitoIstanza::NonScrivibile:
+            return {false, 1};
+    }
 
     const QSize schermo = DimensioneSchermo(opzioni);
     if (SchermoRifiutato(schermo.width(), schermo.height())) {
@@ -94,20 +87,20 @@ bool Main(const OpzioniAvvio& opzioni) {
                                  static_cast<qsizetype>(MessaggioRisoluzione.size())),
                Icona::Informazione);
         RilasciaIstanzaUnica();
-        return false;
+        return {};
     }
     ImpostaAvvisoArchivi(MostraAvvisoArchivi);
     ManutenzioneAvvio(PercorsoFs(PercorsoApp()));
     if (!AggiornaArchivio()) {
         RilasciaIstanzaUnica();
-        return false;
+        return {};
     }
     modCodFis::EstraiFileComuni();
     if (!AvvioApplicazione(opzioni)) {
         RilasciaIstanzaUnica();
-        return false;
+        return {};
     }
-    return true;
+    return {true};
 }
 
 bool AggiornaArchivio() {
@@ -174,7 +167,7 @@ bool AvvioApplicazione(const OpzioniAvvio& opzioni) {
 }
 
 void RilasciaIstanzaUnica() {
-    g_istanza.reset();
+    LasciaIstanzaUnica();
 }
 
 void ScaricaFinestre() {

@@ -13,10 +13,17 @@ struct OpzioniAvvio {
     std::function<void()> primaDelCalcolo;     // runs inside the trapped steps, splash on show
 };
 
+// How start-up ended: true when the windows are up and the event loop should run; otherwise the
+// process ends now, with `stato` as its exit status.
+struct EsitoAvvio {
+    bool avviato = false;
+    int stato = 0;
+    explicit operator bool() const { return avviato; }
+};
+
 // The start-up: one instance only, no 640x480 screen, the archive upgrade, the municipality
-// list, then the splash and the calculation window. False when the process is to end now;
-// true when the windows are up and the event loop should run.
-bool Main(const OpzioniAvvio& opzioni = {});
+// list, then the splash and the calculation window.
+EsitoAvvio Main(const OpzioniAvvio& opzioni = {});
 
 // The upgrade of an old "imu.dat"; false when the user declines it or it failed.
 bool AggiornaArchivio();

@@ -4,9 +4,35 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QUrl>
+
+namespace {
+
+// Qt sizes a message box for its title in the plain font with little room to spare; a window
+// manager draws the title bold between the window's icon and three buttons, and cuts it
+// ("Fis... ma") when the text is short. One more button's width leaves room for the frame and the
+// gaps.
+void LarghezzaPerIlTitolo(QMessageBox& box) {
+    auto* griglia = qobject_cast<QGridLayout*>(box.layout());
+    if (!griglia) return;
+    QFont carattere = QApplication::font("QMdiSubWindowTitleBar");
+    carattere.setBold(true);
+    const int pulsante = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    int larghezza = QFontMetrics(carattere).horizontalAdvance(box.windowTitle()) + 5 * pulsante;
+    if (const QScreen* schermo = box.screen())
+        larghezza = qMin(larghezza, schermo->availableGeometry().width());
+    const QMargins margini = griglia->contentsMargins();
+    griglia->addItem(new QSpacerItem(larghezza - margini.left() - margini.right(), 0),
+                     griglia->rowCount(), 0, 1, griglia->columnCount());
+}
+
+}  // namespace
 
 Risposta InterazioneQt::Messaggio(const QString& testo, const QString& titolo, Icona icona,
                                   Pulsanti pulsanti) {
@@ -47,6 +73,7 @@ Risposta InterazioneQt::Messaggio(const QString& testo, const QString& titolo, I
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
     }
+    LarghezzaPerIlTitolo(box);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return Risposta::Si;

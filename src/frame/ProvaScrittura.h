@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// Why a folder takes no files, found by trying, since a refused lock or open only says "denied" or
+// "unknown".
+namespace Modulo1 {
+
+// The error number of making the folder when it is missing, then of creating a small file in it
+// and writing it to disk; 0 when all of it went through. The trial file is removed.
+int ErroreScritturaCartella(const std::filesystem::path& cartella);
+
+// The cause of a failed write in words for the user: "disco in sola lettura", "disco pieno",
+// "permesso negato", otherwise the system's own description.
+std::string CausaErroreScrittura(int codice);
+
+}  // namespace Modulo1
