@@ -136,11 +136,14 @@ void ModelloMainForm::ReazioneTesto(Controllo c) {
             Abilita(C::cmdFigli, NumeroIniziale(t) != 0);
             break;
         case C::Combo2: {
-            // A municipality that is not an item of the list cannot keep the code of another.
+            // A municipality that is not an item of the list cannot keep the code of another. One
+            // that is gets its code however the text came: typed, completed onto the item already
+            // selected (no change of item to tell), or written by another window, which may write
+            // a code of its own afterwards.
             const auto& elenco = m_elencoComuni;
-            if (std::find(elenco.begin(), elenco.end(), t) == elenco.end()) {
-                ImpostaTesto(C::lblCodCat, "");
-            }
+            const bool inElenco = std::find(elenco.begin(), elenco.end(), t) != elenco.end();
+            ImpostaTesto(C::lblCodCat,
+                         inElenco ? Calcolo::CodiceCatastaleDaArchivio(m_list1, t) : std::string());
             break;
         }
         case C::Label8:

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -90,6 +91,14 @@ void ErroreFile(const QString& percorso) {
                          QString::fromStdString(Modulo1::PercorsoPerMessaggio(
                              QDir::toNativeSeparators(percorso).toStdString())),
                      Icona::Esclamazione);
+}
+
+// Takes away the template copies of this compilation that have no FDF beside them: the list of
+// forms made would never show them. A copy an earlier compilation's FDF names stays with it.
+void TogliCopieSenzaFdf(const QString& cartella, const QStringList& nomi) {
+    for (const QString& nome : nomi)
+        if (!QFileInfo(Modulo1::UnisciPercorso(cartella, nome + QStringLiteral(".fdf"))).isFile())
+            QFile::remove(Modulo1::UnisciPercorso(cartella, nome + QStringLiteral(".pdf")));
 }
 
 }  // namespace
@@ -411,6 +420,7 @@ void frmF24::cmdF24_Click() {
         const auto fogli =
             CompilazioneF24::PianoCompilazione(Modulo1::RigheF24, Modulo1::NumeroRigheF24,
                                                semplificato, Modulo1::F24PiuComuni, Scheda());
+        QStringList copie;
         for (const auto& foglio : fogli) {
             const QString nome = Modulo1::NomeFileF24 + QString::fromStdString(foglio.suffisso);
             const auto pdf = Modulo1::PercorsoSicuro(Std(cartella), Std(nome) + ".pdf");
@@ -419,12 +429,18 @@ void frmF24::cmdF24_Click() {
                                             : FinestreF24::CreaModelloNormale(nome));
             if (!scritto) {
                 ErroreFile(Modulo1::UnisciPercorso(cartella, nome + QStringLiteral(".pdf")));
+                TogliCopieSenzaFdf(cartella, copie);
+                return;
+            }
+            copie << nome;
+        }
+        QCoreApplication::processEvents();
+        for (const auto& foglio : fogli) {
+            if (!CompilaFoglio(cartella, foglio)) {
+                TogliCopieSenzaFdf(cartella, copie);
                 return;
             }
         }
-        QCoreApplication::processEvents();
-        for (const auto& foglio : fogli)
-            if (!CompilaFoglio(cartella, foglio)) return;
         for (const auto& foglio : fogli) {
             documenti.append(FinestreF24::DocumentoModello(Modulo1::NomeFileF24 +
                                                            QString::fromStdString(foglio.suffisso) +

@@ -52,11 +52,12 @@ EsitoCopia CopiaSicura(const fs::path& sorgente, const fs::path& destinazione) {
     return EsitoCopia::Copiato;
 }
 
-std::optional<int> RigaNonCatastale(const fs::path& file) {
+std::optional<RigaDifettosa> RigaNonCatastale(const fs::path& file) {
+    using enum DifettoCatastale;
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return -1;
+    if (!fs::is_regular_file(file, ec)) return RigaDifettosa{Illeggibile};
     std::ifstream in(file, std::ios::binary);
-    if (!in) return -1;
+    if (!in) return RigaDifettosa{Illeggibile};
     int riga = 1;
     int separatori = 0;
     int record = 0;
@@ -67,22 +68,26 @@ std::optional<int> RigaNonCatastale(const fs::path& file) {
     };
     char c = 0;
     while (in.get(c)) {
+        const auto byte = static_cast<unsigned char>(c);
         if (c == '\r') {
             // Only as part of CR LF: a lone CR would split the line for some readers only.
-            if (in.peek() != '\n') return riga;
+            if (in.peek() != '\n') return RigaDifettosa{Campi, riga};
         } else if (c == '\n') {
-            if (!chiudi()) return riga;
+            if (!chiudi()) return RigaDifettosa{Campi, riga};
             ++riga;
             separatori = 0;
             vuota = true;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            // A NUL would later read as the remains of an interrupted write.
+            return RigaDifettosa{Controllo, riga};
         } else {
             vuota = false;
             if (c == ';') ++separatori;
         }
     }
-    if (in.bad()) return -1;
-    if (!chiudi()) return riga;
-    if (record == 0) return 0;
+    if (in.bad()) return RigaDifettosa{Illeggibile};
+    if (!chiudi()) return RigaDifettosa{Campi, riga};
+    if (record == 0) return RigaDifettosa{SenzaRecord};
     return std::nullopt;
 }
 

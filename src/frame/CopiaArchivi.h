@@ -22,10 +22,24 @@ enum class EsitoCopia { Copiato, StessoFile, Errore };
 EsitoCopia CopiaSicura(const std::filesystem::path& sorgente,
                        const std::filesystem::path& destinazione);
 
-// An archive of cadastral records holds lines of 18 ";"-separated fields, ended by CR LF or LF.
-// Gives the number (from 1) of the first non-empty line that does not (a lone CR spoils its line),
-// nothing when every line does; 0 when no line holds a record; -1 when the file cannot be read.
-std::optional<int> RigaNonCatastale(const std::filesystem::path& file);
+// Why a file is no archive of cadastral records.
+enum class DifettoCatastale {
+    Illeggibile,  // the file cannot be read
+    SenzaRecord,  // no line holds a record
+    Campi,        // a line does not hold 18 fields (a lone CR spoils its line)
+    Controllo,    // a line holds NUL or another control character
+};
+
+struct RigaDifettosa {
+    DifettoCatastale difetto;
+    int riga = 0;  // from 1, for a fault of one line
+
+    bool operator==(const RigaDifettosa&) const = default;
+};
+
+// An archive of cadastral records holds lines of 18 ";"-separated fields, ended by CR LF or LF,
+// and no other control character. Gives the first fault, nothing when the file is sound.
+std::optional<RigaDifettosa> RigaNonCatastale(const std::filesystem::path& file);
 
 struct CopiaMancata {
     std::string archivio;

@@ -48,6 +48,8 @@ bool Interrotta(std::string_view riga, CampiRecord campi) {
 // and never filled are dropped), then cuts the archive at `taglio`. False when the piece could not
 // be kept or the archive not cut; then nothing is announced and the line stays in the file.
 bool MettiDaParte(const fs::path& archivio, std::string_view coda, std::uintmax_t taglio) {
+    // A byte order mark belongs to the file, not to the piece of line kept.
+    if (taglio == 0) coda = SenzaBom(coda);
     std::string dati;
     for (const char c : coda)
         if (c != '\0') dati += c;
@@ -264,7 +266,9 @@ bool AggiungiRiga(const fs::path& percorso, std::string_view riga, CampiRecord c
                 dimensione = ultima->first;
                 break;
             case Coda::Intera:
-                dati = "\r\n";
+                // A byte order mark alone, as an editor leaves a file whose every line it deleted,
+                // is an empty archive: the record is its first line, not one after a blank line.
+                if (ultima->first != 0 || !SenzaBom(ultima->second).empty()) dati = "\r\n";
                 break;
             case Coda::Finita:
                 break;

@@ -54,10 +54,10 @@ void ControllaCodaArchivio(const std::filesystem::path& percorso, CampiRecord ca
 
 // Appends `riga` and CR LF and flushes them to disk. A last line an interrupted write left is set
 // aside first, as LeggiArchivio does; a whole last line left without its end gets one, so the new
-// line starts a line of its own. The space is reserved before the bytes go in, so a crash leaves
-// a last line that reads as interrupted, never a shorter record. On failure (full disk, file-size
-// limit) the file keeps its old bytes, and a file this call created is removed. A new file is
-// readable by its owner only.
+// line starts a line of its own; after a byte order mark alone it is the first line. The space is
+// reserved before the bytes go in, so a crash leaves a last line that reads as interrupted, never a
+// shorter record. On failure (full disk, file-size limit) the file keeps its old bytes, and a file
+// this call created is removed. A new file is readable by its owner only.
 bool AggiungiRiga(const std::filesystem::path& percorso, std::string_view riga, CampiRecord campi);
 
 // Writes the bytes under a temporary name in the same folder, flushes them to disk and renames them

@@ -64,6 +64,24 @@ void Resoconto(const Giro& giro, const std::string& riuscito) {
     MsgBox(QString::fromStdString(testo), Icona::Esclamazione);
 }
 
+// Why the chosen file cannot become the cadastral archive.
+QString MotivoRifiuto(const Modulo1::RigaDifettosa& d) {
+    using enum Modulo1::DifettoCatastale;
+    const QString riga = QStringLiteral("Il file scelto non è un archivio catastale: la riga %1 ");
+    switch (d.difetto) {
+        case Illeggibile:
+            return QStringLiteral("Impossibile leggere il file scelto.");
+        case SenzaRecord:
+            return QStringLiteral("Il file scelto non contiene nessun dato catastale.");
+        case Campi:
+            return riga.arg(d.riga) +
+                   QStringLiteral("non è formata da 18 campi separati da \";\".");
+        case Controllo:
+            return riga.arg(d.riga) + QStringLiteral("contiene un carattere di controllo.");
+    }
+    return {};
+}
+
 class CursoreAttesa {
   public:
     CursoreAttesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -235,13 +253,8 @@ void Strumenti::cmdImport_Click() {
                                      QStringLiteral("Catasto ICI (*.dat) (icicat.dat ICICAT.DAT)"),
                                      QDir::currentPath(), QStringLiteral("dat"));
     if (file.isEmpty()) return;
-    const std::optional<int> riga = Modulo1::RigaNonCatastale(Percorso(file));
-    if (riga) {
-        MsgBox((*riga < 0    ? QStringLiteral("Impossibile leggere il file scelto.")
-                : *riga == 0 ? QStringLiteral("Il file scelto non contiene nessun dato catastale.")
-                             : QStringLiteral("Il file scelto non è un archivio catastale: la riga "
-                                              "%1 non è formata da 18 campi separati da \";\".")
-                                   .arg(*riga)) +
+    if (const auto difetto = Modulo1::RigaNonCatastale(Percorso(file))) {
+        MsgBox(MotivoRifiuto(*difetto) +
                    QStringLiteral("\r\nL'archivio catastale non è stato modificato."),
                Icona::Esclamazione);
         return;

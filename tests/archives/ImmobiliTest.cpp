@@ -312,3 +312,27 @@ TEST_F(FinestraImmobili, RecordIntoTheCalculation) {
     EXPECT_EQ(m.Text5->text(), "0");
     EXPECT_FALSE(Modulo1::NoAutoCompleta);
 }
+
+// The code of the municipality comes from the calculation archive, as when the user chooses it.
+TEST_F(FinestraImmobili, ARecordIntoTheCalculationBringsTheCodeOfItsMunicipality) {
+    std::string calcolo = "BIANCHI;VIA PO 1;ROMA;2012";
+    for (int campo = 5; campo <= 33; ++campo) calcolo += ";0";
+    Scrivi(programma + QStringLiteral("/imu.dat"),
+           QByteArray::fromStdString(calcolo) + ";H501\r\n");
+    const struct {
+        const char* comune;
+        const char* codice;
+    } casi[] = {{"ROMA", "H501"}, {"Roma", ""}, {"TIVOLI", ""}};
+    for (const auto& c : casi) {
+        Scrivi(Cat(), Riga("ROSSI", "0", c.comune, "Via Po 1"));
+        I().Show();
+        Proprietario("ROSSI");
+        Seleziona(0);
+        I().Command1[4]->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainForm& m = Modulo1::Form<MainForm>();
+        EXPECT_EQ(m.Combo2->currentText(), c.comune);
+        EXPECT_EQ(m.lblCodCat->text(), c.codice) << c.comune;
+        Modulo1::ScaricaFinestre();
+    }
+}

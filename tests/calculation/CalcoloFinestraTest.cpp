@@ -712,6 +712,31 @@ TEST_F(ArchivioTest, TheTaxpayerComesBackFromTheListAsItIsTyped) {
     EXPECT_EQ(f->lblCodCat->text(), "");
 }
 
+// After "Nuovo Calcolo" the list may still have the municipality selected: the completion lands
+// on it without any change of item, and the code must come all the same.
+TEST_F(ArchivioTest, AMunicipalityTypedAgainAfterANewCalculationBringsItsCode) {
+    CalcolaEsempio();
+    Archivia({Risposta::Si, Risposta::Si});
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    Digita(f->Combo2, QStringLiteral("mil"));
+    Tasto(f->Combo2, Qt::Key_Return);
+    EXPECT_EQ(f->lblCodCat->text(), "F205");
+
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(f->lblCodCat->text(), "");
+    Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("4"));
+    Calcola();
+    Digita(f->Combo1, QStringLiteral("CONTRIBUENTE PROVA"));
+    Sostituisci(f->Combo3->lineEdit(), QStringLiteral("VIA VERDI 2"));
+    Digita(f->Combo2, QStringLiteral("mil"));
+    Tasto(f->Combo2, Qt::Key_Return);
+    EXPECT_EQ(f->Combo2->currentText(), "MILANO");
+    EXPECT_EQ(f->lblCodCat->text(), "F205");
+    Archivia({Risposta::Si, Risposta::Si});
+    EXPECT_EQ(Testi().last(), "Dati archiviati!");
+    EXPECT_TRUE(Contenuto().contains(";VIA VERDI 2;MILANO;"));
+}
+
 }  // namespace
 
 namespace {

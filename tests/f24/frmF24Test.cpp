@@ -5,6 +5,11 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <optional>
+
 namespace {
 
 using FinestraF24 = ProvaF24;
@@ -134,6 +139,89 @@ TEST_F(FinestraF24, AFormThatCannotBeFilledOrOpenedIsNamed) {
                   ".pdf non è un modello F24 di Fiscorama: il modello F24 compilato non è stato "
                   "creato.");
     EXPECT_FALSE(QFile::exists(Compilato(kBase)));
+}
+
+// Writes beyond a size limit fail with EFBIG, as on a full disk.
+class DiscoPieno {
+  public:
+    explicit DiscoPieno(rlim_t byte) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &vecchio_);
+        rlimit nuovo = vecchio_;
+        nuovo.rlim_cur = byte;
+        ::setrlimit(RLIMIT_FSIZE, &nuovo);
+    }
+    ~DiscoPieno() { ::setrlimit(RLIMIT_FSIZE, &vecchio_); }
+    DiscoPieno(const DiscoPieno&) = delete;
+    DiscoPieno& operator=(const DiscoPieno&) = delete;
+
+  private:
+    rlimit vecchio_{};
+};
+
+// A template copy without its FDF would stay in datiF24, where the list of forms made never shows
+// it.
+TEST_F(FinestraF24, ATemplateCopyWhoseFdfCannotBeWrittenIsRemoved) {
+    ModelliFinti();
+    const std::vector<std::string> cinque = {"3912", "3930", "3925", "3918", "3919"};
+    const struct {
+        std::vector<std::string> codici;
+        QString foglio;  // whose FDF cannot be written: a folder holds its name
+        QStringList restano;
+    } casi[] = {
+        {{"3912"}, "", {}},
+        {cinque, "_1", {}},
+        {cinque, "_2", {kBase + "_1.fdf", kBase + "_1.pdf"}},
+    };
+    for (const auto& c : casi) {
+        const QString bloccato = kBase + c.foglio + ".fdf";
+        ASSERT_TRUE(QDir(Dati()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(Dati() + "/" + bloccato));
+        Righe(c.codici, "2;100");
+        finta.messaggi.clear();
+        frmF24* f = Apri();
+        Compila(f, finta);
+        EXPECT_EQ(finta.UltimoMessaggio(), QStringLiteral("Impossibile creare il file:\r\n") +
+                                               QDir::toNativeSeparators(Dati() + "/" + bloccato));
+        EXPECT_TRUE(finta.documentiAperti.isEmpty());
+        QStringList attesi = c.restano;
+        attesi << bloccato;
+        attesi.sort();
+        EXPECT_EQ(Contenuto(Dati()), attesi) << bloccato.toStdString();
+        f->cmdExit->click();
+    }
+
+    // A full disk breaks the FDF off part way.
+    ASSERT_TRUE(QDir(Dati()).removeRecursively());
+    Righe({"3912"}, "1;100;");
+    frmF24* f = Apri();
+    Compila(f, finta);
+    const QString pdf = Dati() + "/" + kBase + ".pdf", fdf = Dati() + "/" + kBase + ".fdf";
+    const QByteArray modello = Leggi(pdf), prima = Leggi(fdf);
+    ASSERT_FALSE(prima.isEmpty());
+    std::optional<DiscoPieno> pieno;
+    const auto scrittore = [&](const QString& base) {
+        Scrivi(Dati() + "/" + base + ".pdf", modello);
+        pieno.emplace(64);
+        return true;
+    };
+    FinestreF24::ImpostaScrittoriModelli(scrittore, scrittore);
+    finta.messaggi.clear();
+    Compila(f, finta);
+    pieno.reset();
+    EXPECT_EQ(finta.UltimoMessaggio(),
+              QStringLiteral("Impossibile creare il file:\r\n") + QDir::toNativeSeparators(fdf));
+    // The form made before keeps its FDF, and the copy that FDF names stays with it.
+    EXPECT_EQ(Leggi(fdf), prima);
+    EXPECT_EQ(Leggi(pdf), modello);
+
+    totali.findChild<QComboBox*>(QStringLiteral("Combo3"))->setItemText(0, QStringLiteral("2014"));
+    Compila(f, finta);
+    pieno.reset();
+    EXPECT_EQ(finta.UltimoMessaggio(),
+              QStringLiteral("Impossibile creare il file:\r\n") +
+                  QDir::toNativeSeparators(Dati() + "/f24imu_ROSSI MARIO_H501_acconto_2014.fdf"));
+    EXPECT_EQ(Contenuto(Dati()), (QStringList{kBase + ".fdf", kBase + ".pdf"}));
 }
 
 TEST_F(FinestraF24, MoreThanEightRowsAllowOnlyTheSimplifiedForm) {

@@ -87,23 +87,32 @@ TEST_F(CopiaSicuraTest, AFailedCopyLeavesTheDestinationAndNoTemporaryFile) {
     EXPECT_FALSE(fs::exists(radice / "altro.dat"));
 }
 
-TEST_F(RigaNonCatastaleTest, EveryNonEmptyLineHoldsEighteenFields) {
+TEST_F(RigaNonCatastaleTest, EveryNonEmptyLineHoldsEighteenFieldsAndNoControlCharacter) {
+    using enum DifettoCatastale;
     const std::string buona = "A;B;C;D;E;F;G;H;I;J;K;L;M;N;O;P;Q;R";
     const std::string diciassette = "A;B;C;D;E;F;G;H;I;J;K;L;M;N;O;P;Q";
     struct Caso {
         std::string contenuto;
-        std::optional<int> atteso;
+        std::optional<RigaDifettosa> atteso;
     } casi[] = {
         {buona + "\r\n" + buona + "\r\n", std::nullopt},
         {buona + "\r\n\r\n" + buona, std::nullopt},
         // No record at all, and a lone CR inside a line of 18 fields.
-        {"", 0},
-        {"\r\n\r\n", 0},
-        {buona + "\r\n" + "A;B;C;D;E;F;G;H;I;J;K;L;M;N;O;P;Q;R\rX\r\n", 2},
-        {buona + "\r\n" + diciassette + "\r\n", 2},
-        {buona + ";X\r\n", 1},
-        {buona + "\n" + buona + "\n" + "%PDF-1.4", 3},
-        {" \r\n", 1},
+        {"", RigaDifettosa{SenzaRecord}},
+        {"\r\n\r\n", RigaDifettosa{SenzaRecord}},
+        {buona + "\r\n" + "A;B;C;D;E;F;G;H;I;J;K;L;M;N;O;P;Q;R\rX\r\n", RigaDifettosa{Campi, 2}},
+        {buona + "\r\n" + diciassette + "\r\n", RigaDifettosa{Campi, 2}},
+        {buona + ";X\r\n", RigaDifettosa{Campi, 1}},
+        {buona + "\n" + buona + "\n" + "%PDF-1.4", RigaDifettosa{Campi, 3}},
+        {" \r\n", RigaDifettosa{Campi, 1}},
+        // Control characters, wherever they stand and however many fields the line holds.
+        {buona + "\r\n" + buona + std::string(1, '\0'), RigaDifettosa{Controllo, 2}},
+        {std::string("A\0;B", 4) + "\r\n", RigaDifettosa{Controllo, 1}},
+        {buona + "\r\nA;B\t;C;D;E;F;G;H;I;J;K;L;M;N;O;P;Q;R\r\n", RigaDifettosa{Controllo, 2}},
+        {buona + "\r\n\r\n" + buona + "\x1f\r\n", RigaDifettosa{Controllo, 3}},
+        {buona + "\x7f\r\n", RigaDifettosa{Controllo, 1}},
+        // Windows-1252 letters are no control characters.
+        {"\xe8\x80;B;C;D;E;F;G;H;I;J;K;L;M;N;O;P;Q;\x9d\r\n", std::nullopt},
     };
     int n = 0;
     for (const auto& c : casi) {
@@ -111,8 +120,8 @@ TEST_F(RigaNonCatastaleTest, EveryNonEmptyLineHoldsEighteenFields) {
         Scrivi(p, c.contenuto);
         EXPECT_EQ(RigaNonCatastale(p), c.atteso) << c.contenuto;
     }
-    EXPECT_EQ(RigaNonCatastale(radice / "manca.dat"), -1);
-    EXPECT_EQ(RigaNonCatastale(radice), -1);
+    EXPECT_EQ(RigaNonCatastale(radice / "manca.dat"), RigaDifettosa{Illeggibile});
+    EXPECT_EQ(RigaNonCatastale(radice), RigaDifettosa{Illeggibile});
 }
 
 TEST(MessaggiCopie, SingularAndPlural) {

@@ -141,6 +141,14 @@ std::vector<Scrittura> Scritture() {
          {kCatasto},
          kAggiunta,
          lungaCatasto});
+    // What an editor leaves of an archive whose every line it deleted.
+    s.push_back(
+        {"aggiunta dopo un BOM",
+         [](const fs::path& c) { ScriviFile(c / "imucat.dat", "\xEF\xBB\xBF"); },
+         [=](const fs::path& c) { (void)Catastale::ArchivioCatastale(c).Aggiungi(lungaCatasto); },
+         {kCatasto},
+         kAggiunta,
+         lungaCatasto});
     s.push_back({"aggiunta imuf24.dat",
                  pagatori(500),
                  [](const fs::path& c) { ArchivioDatiF24(c).Aggiungi(Riga("NUOVO", 14, 1)); },

@@ -118,6 +118,28 @@ TEST_F(ArchivioInterrotto, AByteOrderMarkIsNoPartOfTheFirstName) {
     EXPECT_TRUE(PrendiAvvisiArchivi().empty());
 }
 
+// What an editor leaves when every line is deleted: the first record appended is the first line.
+TEST_F(ArchivioInterrotto, AnArchiveHoldingOnlyAByteOrderMarkIsEmpty) {
+    const std::string imu = Campi("ROSSI", 34), cat = Campi("BIANCHI", 18),
+                      f24 = Campi("VERDI", 14);
+    for (const char* nome : {"imu.dat", "imucat.dat", "imuf24.dat"})
+        Scrivi(P(nome), "\xEF\xBB\xBF");
+    Calcolo::ArchivioImu calcoli(cartella);
+    EXPECT_TRUE(calcoli.Righe().empty());
+    EXPECT_FALSE(calcoli.Aggiungi(SchedaImu::DaRiga(imu)));
+    EXPECT_FALSE(Catastale::ArchivioCatastale(cartella).Aggiungi(cat));
+    EXPECT_TRUE(ArchivioDatiF24(cartella).Aggiungi(f24));
+
+    EXPECT_EQ(Leggi(P("imu.dat")), "\xEF\xBB\xBF" + imu + "\r\n");
+    EXPECT_EQ(Leggi(P("imucat.dat")), "\xEF\xBB\xBF" + cat + "\r\n");
+    EXPECT_EQ(Leggi(P("imuf24.dat")), f24 + "\r\n");
+    EXPECT_EQ(calcoli.Righe(), std::vector<std::string>{imu});
+    EXPECT_EQ(Calcolo::ArchivioImu(cartella).Righe(), std::vector<std::string>{imu});
+    EXPECT_EQ(Catastale::ArchivioCatastale(cartella).Leggi(), std::vector<std::string>{cat});
+    EXPECT_EQ(ArchivioDatiF24(cartella).Righe(), std::vector<std::string>{f24});
+    EXPECT_TRUE(PrendiAvvisiArchivi().empty());
+}
+
 TEST_F(ArchivioInterrotto, StartUpTidiesTheFolderAfterACrash) {
     fs::permissions(cartella, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                   fs::perms::others_read | fs::perms::others_exec);

@@ -218,6 +218,37 @@ TEST_F(FinestraStrumenti, AnImportHoldingNoRecordOrALoneCrIsRefused) {
     EXPECT_EQ(Leggi(InProgramma("imucat.dat")), prima);
 }
 
+// A NUL or another control character is no part of any register line; as the last line without
+// its end it would later be set aside as the remains of an interrupted write.
+TEST_F(FinestraStrumenti, AnImportedLineHoldingAControlCharacterIsRefusedNamingTheLine) {
+    ArchiviNelProgramma();
+    const QByteArray prima = Leggi(InProgramma("imucat.dat"));
+    const QByteArray finale = QByteArray(kRiga).replace("nota\r\n", QByteArray("no\0ta", 5));
+    const struct {
+        QByteArray contenuto;
+        int riga;
+    } casi[] = {
+        {kRiga + QByteArray(kRiga).replace("ROSSI", QByteArray("RO\0SSI", 6)) + kRiga, 2},
+        {kRiga + kRiga + finale, 3},
+        {QByteArray(kRiga).replace("VIA ROMA", "VIA\tROMA"), 1},
+        {kRiga + QByteArray(kRiga).replace("nota", "no\x1bta"), 2},
+        {kRiga + QByteArray(kRiga).replace("nota", "no\x7fta"), 2},
+    };
+    const QString file = InCopie("icicat.dat");
+    for (const auto& c : casi) {
+        Scrivi(file, c.contenuto);
+        finta.file.push_back(file);
+        S().cmdImport->click();
+        EXPECT_EQ(finta.messaggi.back().icona, Icona::Esclamazione);
+        EXPECT_EQ(finta.UltimoMessaggio(),
+                  QStringLiteral("Il file scelto non è un archivio catastale: la riga %1 contiene "
+                                 "un carattere di controllo.\r\nL'archivio catastale non è stato "
+                                 "modificato.")
+                      .arg(c.riga));
+        EXPECT_EQ(Leggi(InProgramma("imucat.dat")), prima) << c.contenuto.toStdString();
+    }
+}
+
 TEST_F(FinestraStrumenti, BlankFormsAreWrittenAndOpened) {
     const struct {
         QPushButton* pulsante;
