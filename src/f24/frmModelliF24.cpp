@@ -5,6 +5,7 @@
 #include "frame/Cartelle.h"
 #include "frame/FinestraPrincipale.h"
 #include "frame/Interazione.h"
+#include "frame/IntestazioneColonne.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -62,17 +63,18 @@ frmModelliF24::frmModelliF24()
 
     Frame1 = new QGroupBox(QStringLiteral("Elenco modelli F24 salvati"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* intestazioni = new QHBoxLayout;
-    const char* titoli[] = {"Nome", "Comune", "Pagamento", "Anno", "Foglio"};
-    for (std::size_t i = 0; i < Label2.size(); ++i) {
-        Label2[i] = new QLabel(QLatin1String(titoli[i]), Frame1);
-        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
-        intestazioni->addWidget(Label2[i], 1);
-    }
     lstF24 = new QListWidget(Frame1);
     lstF24->setObjectName(QStringLiteral("lstF24"));
+    // The rows hold an empty column after the name, so the municipality heading stands over the
+    // third one.
+    auto* intestazione = new IntestazioneColonne(
+        {QStringLiteral("Nome"), QString(), QStringLiteral("Comune"), QStringLiteral("Pagamento"),
+         QStringLiteral("Anno"), QStringLiteral("Foglio")},
+        lstF24, Frame1);
+    intestazione->setObjectName(QStringLiteral("IntestazioneModelliF24"));
     auto* v1 = new QVBoxLayout(Frame1);
-    v1->addLayout(intestazioni);
+    v1->setSpacing(0);
+    v1->addWidget(intestazione);
     v1->addWidget(lstF24);
 
     Frame2 = new QGroupBox(QStringLiteral("Gestione archivio"), this);
