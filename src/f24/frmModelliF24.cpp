@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -108,6 +109,9 @@ frmModelliF24::frmModelliF24()
     connect(cmdExit, &QPushButton::clicked, this, &frmModelliF24::cmdExit_Click);
 
     CaricaModelli();
+    // Every column in sight: names are cut to 18 characters, so the columns stay narrow.
+    lstF24->setMinimumWidth(intestazione->length() + 2 * lstF24->frameWidth() +
+                            lstF24->verticalScrollBar()->sizeHint().width());
     setMinimumSize(560, 360);
     setFixedSize(std::max(560, sizeHint().width()), std::max(360, sizeHint().height()));
 }

@@ -3,6 +3,7 @@
 #include "ProvaF24.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(ModelliFatti, HeadingsStandOverTheirColumns) {
     ASSERT_TRUE(QDir().mkdir(Dati()));
     for (const char* base :
          {"f24imu_ROSSI MARIO_H501_saldo_2013_1", "f24imu_ROSSI MARIO_H501_saldo_2013_2",
-          "f24imu_BIANCHI_F205_acconto_2014", "f24imu_VERDI ANNA MARIA_L219_unico_2013_s"})
+          "f24imu_BIANCHI_F205_acconto_2014", "f24imu_VERDI ANNA MARIA ROSA_L219_unico_2013_s"})
         Scrivi(Dati() + "/" + base + ".fdf", "x");
     frmModelliF24* m = Apri();
     QApplication::processEvents();
@@ -82,6 +83,9 @@ TEST_F(ModelliFatti, HeadingsStandOverTheirColumns) {
     for (int c = 0; c < intestazione->count(); ++c)
         EXPECT_EQ(intestazione->model()->headerData(c, Qt::Horizontal).toString(), titoli[c]);
     VerificaAllineamento(*m, *lista, "Archivio modelli F24 salvati");
+    // Every column is in sight without scrolling.
+    EXPECT_LE(intestazione->length(), lista->viewport()->width());
+    EXPECT_FALSE(lista->horizontalScrollBar()->isVisible());
 }
 
 // The PDF beside the FDF is found by base name, whatever the FDF's own path of it says (the
