@@ -133,7 +133,9 @@ void ArchivioF24::CaricaF24() {
     }
     colonne_.FormatListBoxListItemsAsColumns(lstF24);
     lstF24->clearSelection();
-    lstF24->setCurrentRow(-1);
+    // No current row either: on taking the focus the list would make its first row current, drawn
+    // as if chosen while the buttons wait for a choice.
+    lstF24->setCurrentIndex(QModelIndex());
     cmdLoad->setEnabled(false);
     cmdElimina->setEnabled(false);
 }

@@ -5,6 +5,7 @@
 #include "frame/Cartelle.h"
 #include "frame/FinestraPrincipale.h"
 #include "frame/Interazione.h"
+#include "frame/IntestazioneColonne.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -62,17 +64,18 @@ frmModelliF24::frmModelliF24()
 
     Frame1 = new QGroupBox(QStringLiteral("Elenco modelli F24 salvati"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* intestazioni = new QHBoxLayout;
-    const char* titoli[] = {"Nome", "Comune", "Pagamento", "Anno", "Foglio"};
-    for (std::size_t i = 0; i < Label2.size(); ++i) {
-        Label2[i] = new QLabel(QLatin1String(titoli[i]), Frame1);
-        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
-        intestazioni->addWidget(Label2[i], 1);
-    }
     lstF24 = new QListWidget(Frame1);
     lstF24->setObjectName(QStringLiteral("lstF24"));
+    // The rows hold an empty column after the name, so the municipality heading stands over the
+    // third one.
+    auto* intestazione = new IntestazioneColonne(
+        {QStringLiteral("Nome"), QString(), QStringLiteral("Comune"), QStringLiteral("Pagamento"),
+         QStringLiteral("Anno"), QStringLiteral("Foglio")},
+        lstF24, Frame1);
+    intestazione->setObjectName(QStringLiteral("IntestazioneModelliF24"));
     auto* v1 = new QVBoxLayout(Frame1);
-    v1->addLayout(intestazioni);
+    v1->setSpacing(0);
+    v1->addWidget(intestazione);
     v1->addWidget(lstF24);
 
     Frame2 = new QGroupBox(QStringLiteral("Gestione archivio"), this);
@@ -106,6 +109,9 @@ frmModelliF24::frmModelliF24()
     connect(cmdExit, &QPushButton::clicked, this, &frmModelliF24::cmdExit_Click);
 
     CaricaModelli();
+    // Every column in sight: names are cut to 18 characters, so the columns stay narrow.
+    lstF24->setMinimumWidth(intestazione->length() + 2 * lstF24->frameWidth() +
+                            lstF24->verticalScrollBar()->sizeHint().width());
     setMinimumSize(560, 360);
     setFixedSize(std::max(560, sizeHint().width()), std::max(360, sizeHint().height()));
 }
@@ -142,7 +148,9 @@ void frmModelliF24::CaricaModelli() {
     }
     colonne_.FormatListBoxListItemsAsColumns(lstF24);
     lstF24->clearSelection();
-    lstF24->setCurrentRow(-1);
+    // No current row either: on taking the focus the list would make its first row current, drawn
+    // as if chosen while the buttons wait for a choice.
+    lstF24->setCurrentIndex(QModelIndex());
     cmdLoad->setEnabled(false);
     cmdElimina->setEnabled(false);
 }

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -33,7 +32,6 @@ class frmModelliF24 : public QWidget {
 
     QLabel* Label1;
     QGroupBox* Frame1;
-    std::array<QLabel*, 5> Label2{};
     QListWidget* lstF24;
     QGroupBox* Frame2;
     QPushButton* cmdLoad;

@@ -104,7 +104,7 @@ About::About() : FinestraCompito(QStringLiteral("About"), QStringLiteral("Inform
         QStringLiteral("Programma di calcolo dell'IMU (Imposta Municipale Unica). Creazione, "
                        "verifica, stampa ed archiviazione calcoli."));
     Label2[7] = Etichetta(this, QStringLiteral("Label2(7)"),
-                          QString::fromUtf8(InformazioniProgramma::RingraziamentoF24));
+                          QString::fromUtf8(InformazioniProgramma::NotaModelliF24));
     Label2[2] = Etichetta(this, QStringLiteral("Label2(2)"), QString());
     Label2[3] = Etichetta(this, QStringLiteral("Label2(3)"), QStringLiteral("E-mail:"));
     Label2[5] = Collegamento(this, QStringLiteral("Label2(5)"),

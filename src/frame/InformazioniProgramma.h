@@ -14,7 +14,9 @@ inline constexpr const char* PaginaDonazioni = "https://fiscorama.example.org/do
 inline constexpr const char* Copyright = "Copyright © 2012-2026 Fiscorama";
 inline constexpr const char* SoftwareLibero =
     "Fiscorama è software libero e gratuito per Linux e Windows.";
-inline constexpr const char* RingraziamentoF24 =
-    "Il modello F24 editabile è quello pubblicato dall'Agenzia delle Entrate, che ringraziamo.";
+// The PDF forms are the program's own, drawn after the official ones.
+inline constexpr const char* NotaModelliF24 =
+    "I modelli F24 editabili sono facsimili, realizzati da Fiscorama, di quelli ufficiali "
+    "dell'Agenzia delle Entrate.";
 
 }  // namespace InformazioniProgramma

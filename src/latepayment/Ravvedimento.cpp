@@ -341,9 +341,9 @@ bool Ravvedimento::eventFilter(QObject* oggetto, QEvent* evento) {
     if (box == Text1 || box == Text5)
         EsceDovuta(box);
     else if (box == Text2)
-        EsceVersata(Text2, Text3, ScadenzaAcconto());
+        EsceVersata(Text2, Text3, ScadenzaAcconto(), motivo == Qt::TabFocusReason);
     else if (box == Text6)
-        EsceVersata(Text6, Text7, ScadenzaSaldo());
+        EsceVersata(Text6, Text7, ScadenzaSaldo(), motivo == Qt::TabFocusReason);
     else if (box == Text3)
         EsceDataVersamento(Text3, ScadenzaAcconto());
     else if (box == Text7)
@@ -366,12 +366,15 @@ void Ravvedimento::EsceDovuta(QLineEdit* box) {
     cmdCalcola->setEnabled(ImportoNonZero(S(Text1)) || ImportoNonZero(S(Text5)));
 }
 
-void Ravvedimento::EsceVersata(QLineEdit* versata, QLineEdit* data, const QDate& scadenza) {
+void Ravvedimento::EsceVersata(QLineEdit* versata, QLineEdit* data, const QDate& scadenza,
+                               bool avanti) {
     versata->setText(Q(ImportoUscita(S(versata))));
     if (ImportoNonZero(S(versata)) || cmdCalcola->isEnabled()) {
         data->setEnabled(true);
         data->setText(Scritta(scadenza));
-        data->setFocus(Qt::OtherFocusReason);
+        // Tab and Enter (which moves as Tab does) went on from the amount while the date was still
+        // disabled, so past it; any other way out is a place the user chose.
+        if (avanti) data->setFocus(Qt::OtherFocusReason);
     } else {
         data->clear();
         data->setEnabled(false);

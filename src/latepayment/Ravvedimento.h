@@ -84,7 +84,8 @@ class Ravvedimento : public FinestraCompito {
 
     void EntraData(QLineEdit* box);
     void EsceDovuta(QLineEdit* box);
-    void EsceVersata(QLineEdit* versata, QLineEdit* data, const QDate& scadenza);
+    // `avanti`: left by Tab or Enter, so the focus goes on to the payment date.
+    void EsceVersata(QLineEdit* versata, QLineEdit* data, const QDate& scadenza, bool avanti);
     void EsceDataVersamento(QLineEdit* data, const QDate& scadenza);
 
     // The eight boxes as they stand.

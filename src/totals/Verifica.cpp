@@ -489,10 +489,16 @@ Verifica::Verifica()
     Combo1->installEventFilter(this);
     connect(chkUnico, &QCheckBox::toggled, this, &Verifica::chkUnicoClick);
     connect(chkMulti, &QCheckBox::toggled, this, &Verifica::chkMultiClick);
-    for (std::size_t i = 0; i < 3; ++i)
+    // The two groups are one choice shown in two panels: the forms are built from Option1, and
+    // either panel, when it comes up, must show the payment they will be built for.
+    for (std::size_t i = 0; i < 3; ++i) {
         connect(OpComuni[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) Option1[i]->setChecked(true);
         });
+        connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) OpComuni[i]->setChecked(true);
+        });
+    }
     connect(cmdF24, &QPushButton::clicked, this, &Verifica::cmdF24Click);
     connect(cmdArchivioF24, &QPushButton::clicked, this, &Verifica::cmdArchivioF24Click);
     connect(cmdMemo, &QPushButton::clicked, this, &Verifica::cmdMemoClick);

@@ -1,7 +1,9 @@
+#include "../frame/AllineamentoColonne.h"
 #include "LettoriPdf.h"
 #include "ProvaF24.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 
 namespace {
 
@@ -58,6 +60,32 @@ TEST_F(ModelliFatti, ListsOpensAndDeletesOneByOne) {
     EXPECT_FALSE(QDir(Dati()).exists());
     EXPECT_FALSE(archivioModelli->isEnabled());
     EXPECT_TRUE(PrincipaleVisibile());
+}
+
+// Each heading names the cells under it and starts where they start: the name, an empty column,
+// then the municipality code, the payment, the year and the sheet.
+TEST_F(ModelliFatti, HeadingsStandOverTheirColumns) {
+    ASSERT_TRUE(QDir().mkdir(Dati()));
+    for (const char* base :
+         {"f24imu_ROSSI MARIO_H501_saldo_2013_1", "f24imu_ROSSI MARIO_H501_saldo_2013_2",
+          "f24imu_BIANCHI_F205_acconto_2014", "f24imu_VERDI ANNA MARIA ROSA_L219_unico_2013_s"})
+        Scrivi(Dati() + "/" + base + ".fdf", "x");
+    frmModelliF24* m = Apri();
+    QApplication::processEvents();
+    auto* lista = m->findChild<QListWidget*>(QStringLiteral("lstF24"));
+    ASSERT_NE(lista, nullptr);
+    const IntestazioneColonne* intestazione = IntestazioneColonne::Di(lista);
+    ASSERT_NE(intestazione, nullptr);
+    const QStringList titoli = {"Nome", "", "Comune", "Pagamento", "Anno", "Foglio"};
+    const QStringList celle = {"BIANCHI", "", "F205", "acconto", "2014", "-"};
+    ASSERT_EQ(intestazione->count(), titoli.size());
+    ASSERT_EQ(lista->item(0)->data(clsListBox::RuoloCelle).toStringList(), celle);
+    for (int c = 0; c < intestazione->count(); ++c)
+        EXPECT_EQ(intestazione->model()->headerData(c, Qt::Horizontal).toString(), titoli[c]);
+    VerificaAllineamento(*m, *lista, "Archivio modelli F24 salvati");
+    // Every column is in sight without scrolling.
+    EXPECT_LE(intestazione->length(), lista->viewport()->width());
+    EXPECT_FALSE(lista->horizontalScrollBar()->isVisible());
 }
 
 // The PDF beside the FDF is found by base name, whatever the FDF's own path of it says (the

@@ -42,6 +42,19 @@ TEST_F(AboutProva, VersioneETitoloDipinto) {
     EXPECT_EQ(immagine.pixelColor(5, 5), QColor(255, 255, 192));
 }
 
+// The editable F24 forms are the program's own, drawn after the official ones: the window must
+// not pass them off as the agency's.
+TEST_F(AboutProva, ModelliF24DelProgramma) {
+    About& about = Apri();
+    const auto* nota = about.findChild<QLabel*>(QStringLiteral("Label2(7)"));
+    ASSERT_NE(nota, nullptr);
+    EXPECT_EQ(
+        nota->text().toStdString(),
+        "I modelli F24 editabili sono facsimili, realizzati da Fiscorama, di quelli ufficiali "
+        "dell'Agenzia delle Entrate.");
+    EXPECT_TRUE(nota->isVisible());
+}
+
 TEST_F(AboutProva, NienteSiSovrapponeONonSiVede) {
     About& about = Apri();
     const QList<QWidget*> elementi = {

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const QString kData = QStringLiteral("Il valore immesso non è una data.");
@@ -273,6 +275,43 @@ TEST_F(FinestraRavvedimento, LeavingTheBoxes) {
     Box("Text6")->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     EXPECT_EQ(Box("Text6")->selectedText(), "1.234,00");
+}
+
+// Leaving a paid amount opens its payment date; only Tab and Enter carry the focus into it, every
+// other way out leaves the focus where the user sent it, and a date typed there stays there.
+TEST_F(FinestraRavvedimento, LeavingThePaidAmountGoesWhereTheUserWent) {
+    const struct {
+        const char* caso;
+        std::function<void(QLineEdit*)> esci;
+        const char* arrivo;
+    } casi[] = {
+        {"Tab", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Tab); }, "Text3"},
+        {"Invio", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Return); }, "Text3"},
+        {"Maiusc+Tab", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Tab, Qt::ShiftModifier); },
+         "Text1"},
+        {"Esc", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Escape); }, "Text1"},
+        {"clic", [](QLineEdit*) { QTest::mouseClick(Box("Text4"), Qt::LeftButton); }, "Text4"},
+    };
+    for (const auto& c : casi) {
+        QTest::mouseClick(Controllo<QPushButton>("cmdCancel"), Qt::LeftButton);
+        Scrivi("Text1", QStringLiteral("500"));
+        ASSERT_TRUE(Box("Text2")->hasFocus()) << c.caso;
+        QApplication::processEvents();
+        QTest::keyClicks(Box("Text2"), QStringLiteral("100"));
+        c.esci(Box("Text2"));
+        QApplication::processEvents();
+        EXPECT_EQ(Box("Text2")->text(), "100,00") << c.caso;
+        EXPECT_TRUE(Box("Text3")->isEnabled()) << c.caso;
+        EXPECT_EQ(Box("Text3")->text(), "16/06/2014") << c.caso;
+        QWidget* fuoco = QApplication::focusWidget();
+        ASSERT_NE(fuoco, nullptr) << c.caso;
+        EXPECT_EQ(fuoco->objectName(), QString::fromLatin1(c.arrivo)) << c.caso;
+    }
+    // The date typed after the click lands in the correction date.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("01082014"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(Box("Text4")->text(), "01/08/2014");
+    EXPECT_EQ(Box("Text3")->text(), "16/06/2014");
 }
 
 TEST_F(FinestraRavvedimento, PaymentDatesBefore2011) {

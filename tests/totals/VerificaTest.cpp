@@ -7,6 +7,7 @@
 #include "frame/RigheF24.h"
 #include "totals/Verifica.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -387,6 +388,46 @@ TEST_F(FinestraVerifica, CompilaModelloDiPiuComuni) {
     EXPECT_FALSE(v.cmdAzzera->isEnabled());
     EXPECT_FALSE(v.cmdF24Comuni->isEnabled());
     EXPECT_EQ(v.Memorizzazione().NumeroComuni(), 0);
+}
+
+// Whichever panel the payment was chosen in, the other one shows it when it comes up, and the
+// rows memorised are those of the payment shown.
+TEST_F(FinestraVerifica, IlTipoDiPagamentoSiVedeInEntrambiIPannelli) {
+    Archivio({Immobile("ROMA", "H501", "1", "0", "150", "100")});
+    Verifica& v = Apri();
+    Scegli(v.Combo1, "ROSSI MARIO");
+    const auto clic = [&v](const QString& nome) {
+        auto* b = v.findChild<QAbstractButton*>(nome);
+        ASSERT_NE(b, nullptr) << nome.toStdString();
+        ASSERT_TRUE(b->isVisible()) << nome.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
+    };
+    const auto scelto = [&v](const char* gruppo) {
+        for (int i = 0; i < 3; ++i)
+            if (v.findChild<QRadioButton*>(QStringLiteral("%1(%2)").arg(gruppo).arg(i))
+                    ->isChecked())
+                return i;
+        return -1;
+    };
+    // Each step clicks a payment in the panel shown (or none), then "Crea F24 per più comuni".
+    const struct {
+        const char* opzione;
+        const char* altro;  // the group of the panel that comes up
+        int tipo;
+    } passi[] = {
+        {"Option1(1)", "OpComuni", 1}, {"OpComuni(0)", "Option1", 0}, {nullptr, "OpComuni", 0},
+        {"OpComuni(1)", "Option1", 1}, {nullptr, "OpComuni", 1},
+    };
+    for (const auto& p : passi) {
+        if (p.opzione) clic(QLatin1String(p.opzione));
+        clic(QStringLiteral("chkMulti"));
+        EXPECT_EQ(scelto(p.altro), p.tipo) << (p.opzione ? p.opzione : "-") << " " << p.altro;
+    }
+    ASSERT_TRUE(v.chkMulti->isChecked());
+    clic(QStringLiteral("cmdMemo"));
+    ASSERT_EQ(v.lblNumCom->text(), "1");
+    for (const std::string& riga : v.Memorizzazione().Righe())
+        EXPECT_EQ(riga.substr(0, 8), "H501;;X;") << riga;  // marked as balance
 }
 
 TEST_F(FinestraVerifica, DueComuniMemorizzatiEPoiUnTotaleSottoIDodiciEuro) {
