@@ -3,6 +3,7 @@
 #include "pdf/LarghezzeFont.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace AspettoCampo {
@@ -19,6 +20,9 @@ constexpr double kDiscendenti = 0.207;
 constexpr double kMargine = 2;
 constexpr double kDimensioneMassima = 12;
 constexpr double kDimensioneMinima = 4;
+// A value wider than its box is set smaller down to this size (or the field's own, when that is
+// smaller), and narrowed past it: a cut address or bank name would make the form useless.
+constexpr double kDimensioneLeggibile = 6;
 
 std::vector<std::string_view> Parole(std::string_view s) {
     std::vector<std::string_view> out;
@@ -103,13 +107,20 @@ std::string Contenuto(std::string_view testo, const Carattere& carattere, const 
 
     const std::size_t celle = casella.celle > 0 ? static_cast<std::size_t>(casella.celle) : 0;
     double dimensione = carattere.dimensione;
-    if (dimensione <= 0) {
+    if (dimensione <= 0)
         dimensione = std::clamp((h - kMargine) / (kMaiuscole + kDiscendenti + 0.2),
                                 kDimensioneMinima, kDimensioneMassima);
-        if (celle == 0) {
-            const double larga = Larghezza(testo, dimensione);
-            if (larga > w - 2 * kMargine && larga > 0)
-                dimensione = std::max(kDimensioneMinima, dimensione * (w - 2 * kMargine) / larga);
+    // Horizontal scaling in percent.
+    double scala = 100;
+    const double spazio = w - 2 * kMargine;
+    if (celle == 0 && spazio > 0) {
+        const double larga = Larghezza(testo, dimensione);
+        if (larga > spazio) {
+            // Rounded down, so the numbers written never make the text wider than the box.
+            const double adatta = std::floor(dimensione * spazio / larga * 100) / 100;
+            dimensione = std::max(std::min(dimensione, kDimensioneLeggibile), adatta);
+            const double ancora = Larghezza(testo, dimensione);
+            if (ancora > spazio) scala = std::floor(1000 * spazio / ancora) / 10;
         }
     }
     const double base =
@@ -117,6 +128,7 @@ std::string Contenuto(std::string_view testo, const Carattere& carattere, const 
 
     out += "q 1 1 " + Numero(std::max(0.0, w - 2)) + ' ' + Numero(std::max(0.0, h - 2)) +
            " re W n\nBT\n/Helv " + Numero(dimensione) + " Tf " + carattere.colore + '\n';
+    if (scala < 100) out += Numero(scala) + " Tz\n";
     if (celle > 0) {
         // One character a cell, centred in it; fewer characters than cells follow /Q.
         const double cella = w / static_cast<double>(celle);
@@ -136,12 +148,12 @@ std::string Contenuto(std::string_view testo, const Carattere& carattere, const 
             x = nuovoX;
         }
     } else {
-        const double larga = Larghezza(testo, dimensione);
+        const double larga = Larghezza(testo, dimensione) * scala / 100;
         double x = kMargine;
         if (casella.allineamento == 1) x = (w - larga) / 2;
         if (casella.allineamento == 2) x = w - kMargine - larga;
-        // Text wider than its box starts at the left margin and is cut on the right.
-        if (larga > w - 2 * kMargine) x = kMargine;
+        // Only a box narrower than its margins still cuts the text; it starts at the left margin.
+        if (larga > spazio) x = kMargine;
         out += Numero(x) + ' ' + Numero(base) + " Td " + OggettiPdf::StringaPdf(testo) + " Tj\n";
     }
     return out + "ET\nQ\nEMC\n";

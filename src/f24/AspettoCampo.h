@@ -7,6 +7,7 @@
 
 // The appearance of one box of a text field: the value drawn in the font and size of the field's
 // /DA, aligned as /Q says, spread over the character cells of a comb field, clipped to the box.
+// A value wider than a plain box is set smaller, down to 6 points, then narrowed: never cut.
 namespace AspettoCampo {
 
 // The text is always drawn in the form's /Helv: the form's resources hold Helvetica only, and

@@ -1,5 +1,6 @@
 #include "f24/LetturaFdf.h"
 
+#include "f24/LimitiCampi.h"
 #include "f24/OggettiPdf.h"
 
 namespace LetturaFdf {
@@ -11,19 +12,28 @@ namespace {
 
 constexpr int kProfonditaMassima = 16;
 
-bool Visita(const Oggetto& campo, const std::string& genitore, int profondita,
-            std::vector<ValoreFdf>& valori) {
+struct Lettura {
+    std::vector<ValoreFdf> valori;
+    std::size_t campi = 0;
+};
+
+bool Visita(const Oggetto& campo, const std::string& genitore, int profondita, Lettura& lettura) {
     if (profondita > kProfonditaMassima || !campo.E(Tipo::Dizionario)) return false;
+    if (++lettura.campi > LimitiCampi::kCampiMassimi) return false;
     const Oggetto* t = campo.Voce("T");
     if (!t || !t->E(Tipo::Stringa)) return false;
+    // Every child copies the full name: bounded before it is built.
+    const std::size_t lunghezza =
+        genitore.empty() ? t->testo.size() : genitore.size() + 1 + t->testo.size();
+    if (lunghezza > LimitiCampi::kNomeMassimo) return false;
     const std::string nome = genitore.empty() ? t->testo : genitore + "." + t->testo;
     if (const Oggetto* v = campo.Voce("V")) {
-        if (v->E(Tipo::Stringa) || v->E(Tipo::Nome)) valori.push_back({nome, v->testo});
+        if (v->E(Tipo::Stringa) || v->E(Tipo::Nome)) lettura.valori.push_back({nome, v->testo});
     }
     if (const Oggetto* kids = campo.Voce("Kids")) {
         if (!kids->E(Tipo::Array)) return false;
         for (const Oggetto& k : kids->elementi)
-            if (!Visita(k, nome, profondita + 1, valori)) return false;
+            if (!Visita(k, nome, profondita + 1, lettura)) return false;
     }
     return true;
 }
@@ -39,13 +49,13 @@ std::optional<std::vector<ValoreFdf>> Leggi(std::string_view byte) {
     if (!radice) return std::nullopt;
     const Oggetto* fdf = radice->Voce("FDF");
     if (!fdf || !fdf->E(Tipo::Dizionario)) return std::nullopt;
-    std::vector<ValoreFdf> valori;
+    Lettura lettura;
     const Oggetto* campi = fdf->Voce("Fields");
-    if (!campi) return valori;
+    if (!campi) return lettura.valori;
     if (!campi->E(Tipo::Array)) return std::nullopt;
     for (const Oggetto& c : campi->elementi)
-        if (!Visita(c, "", 0, valori)) return std::nullopt;
-    return valori;
+        if (!Visita(c, "", 0, lettura)) return std::nullopt;
+    return lettura.valori;
 }
 
 }  // namespace LetturaFdf

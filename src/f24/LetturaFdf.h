@@ -17,7 +17,7 @@ struct ValoreFdf {
 };
 
 // The values in file order (a name may come more than once; the last one counts), or nothing
-// when the bytes are no FDF.
+// when the bytes are no FDF, or hold more fields or longer full names than LimitiCampi allows.
 std::optional<std::vector<ValoreFdf>> Leggi(std::string_view byte);
 
 }  // namespace LetturaFdf

@@ -1,5 +1,7 @@
 #include "f24/ModelloPdf.h"
 
+#include "f24/LimitiCampi.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -15,6 +17,9 @@ namespace {
 constexpr int kProfonditaCampi = 16;
 // Far more than a form holds; a bound against a crafted cross-reference table.
 constexpr long kOggettiMassimi = 1'000'000;
+// Bytes of /FT, /DA and /V, which every child copies from its parent: the templates' own are a few
+// bytes ("Tx", "/Helv 8 Tf 0 g", "0").
+constexpr std::size_t kEreditatoMassimo = 1'000;
 
 struct Errore {
     std::string motivo;
@@ -110,6 +115,18 @@ class Lettore {
             Rifiuta("/Size del trailer non valido");
         if (!trailer->Voce("Root") || !trailer->Voce("Info")) Rifiuta("/Root o /Info mancante");
         m.trailer = std::move(*trailer);
+        for (const long p : posizioni_)
+            if (p > 0) inizi_.push_back(static_cast<std::size_t>(p));
+        inizi_.push_back(m.inizioXref);
+        std::sort(inizi_.begin(), inizi_.end());
+    }
+
+    // Where the object starting at `inizio` ends at the latest: where the next object of the
+    // table, or the table itself, begins. Objects written inside one another would otherwise
+    // each be read to the end of the outermost, and the reading grow with the square of the file.
+    std::size_t FineOggetto(std::size_t inizio) const {
+        const auto dopo = std::upper_bound(inizi_.begin(), inizi_.end(), inizio);
+        return dopo == inizi_.end() ? b_.size() : *dopo;
     }
 
     Oggetto Risolvi(const Oggetto& o) {
@@ -117,8 +134,10 @@ class Lettore {
         if (o.numero <= 0 || static_cast<std::size_t>(o.numero) >= posizioni_.size() ||
             posizioni_[static_cast<std::size_t>(o.numero)] == 0)
             Rifiuta("oggetto " + std::to_string(o.numero) + " assente");
-        auto letto = OggettiPdf::LeggiOggettoIndiretto(
-            b_, static_cast<std::size_t>(posizioni_[static_cast<std::size_t>(o.numero)]), o.numero);
+        const auto inizio =
+            static_cast<std::size_t>(posizioni_[static_cast<std::size_t>(o.numero)]);
+        auto letto =
+            OggettiPdf::LeggiOggettoIndiretto(b_.substr(0, FineOggetto(inizio)), inizio, o.numero);
         if (!letto) Rifiuta("oggetto " + std::to_string(o.numero) + " illeggibile");
         return std::move(*letto);
     }
@@ -151,18 +170,22 @@ class Lettore {
         if (!elenco.E(Tipo::Array)) Rifiuta("/Kids delle pagine non valido");
         for (const Oggetto& k : elenco.elementi) {
             if (!k.E(Tipo::Riferimento)) Rifiuta("pagina non indiretta");
+            // Each node once: a node listed again, even without pages below it, would have its
+            // subtree walked once for every path to it.
+            if (!nodiPagine_.insert(k.numero).second) Rifiuta("pagina ripetuta");
             const Oggetto figlio = Dizionario(&k, "pagina");
             const Oggetto* tipo = figlio.Voce("Type");
-            if (tipo && tipo->E(Tipo::Nome) && tipo->testo == "Pages") {
+            if (tipo && tipo->E(Tipo::Nome) && tipo->testo == "Pages")
                 LeggiPagine(figlio, profondita + 1);
-            } else if (!pagine_.emplace(k.numero, static_cast<int>(pagine_.size())).second) {
-                Rifiuta("pagina ripetuta");
-            }
+            else
+                pagine_.emplace(k.numero, static_cast<int>(pagine_.size()));
         }
     }
 
     void LeggiModulo(Modello& m) {
         const Oggetto catalogo = Dizionario(m.trailer.Voce("Root"), "/Root");
+        if (const Oggetto* radice = catalogo.Voce("Pages"); radice && radice->E(Tipo::Riferimento))
+            nodiPagine_.insert(radice->numero);
         LeggiPagine(Dizionario(catalogo.Voce("Pages"), "/Pages"), 0);
         const Oggetto modulo = Dizionario(catalogo.Voce("AcroForm"), "/AcroForm");
         const Oggetto risorse = Dizionario(modulo.Voce("DR"), "/DR");
@@ -173,6 +196,7 @@ class Lettore {
         Ereditati radice;
         if (const Oggetto* da = modulo.Voce("DA"); da && da->E(Tipo::Stringa))
             radice.aspettoPredefinito = da->testo;
+        ControllaEreditati(radice);
         radice.allineamento = static_cast<int>(InteroDi(modulo.Voce("Q"), 0));
         const Oggetto campi = Risolvi(modulo.Voce("Fields") ? *modulo.Voce("Fields") : Oggetto());
         if (!campi.E(Tipo::Array)) Rifiuta("/Fields mancante");
@@ -207,18 +231,31 @@ class Lettore {
         return c;
     }
 
-    // letto: the field's dictionary when the caller has already read it, or null.
+    static void ControllaEreditati(const Ereditati& e) {
+        if (e.tipoCampo.size() > kEreditatoMassimo ||
+            e.aspettoPredefinito.size() > kEreditatoMassimo || e.valore.size() > kEreditatoMassimo)
+            Rifiuta("/FT, /DA o /V troppo lungo");
+    }
+
+    // letto: the field's dictionary when the caller has already read it (and marked it as
+    // visited), or null.
     void Visita(Modello& m, const Oggetto& rif, Oggetto* letto, const std::string& genitore,
                 Ereditati ered, int profondita) {
         if (profondita > kProfonditaCampi) Rifiuta("campi annidati troppo a fondo");
         if (!rif.E(Tipo::Riferimento)) Rifiuta("campo non indiretto");
-        if (!visitati_.insert(rif.numero).second) Rifiuta("campo ripetuto nell'albero");
+        if (!letto && !visitati_.insert(rif.numero).second) Rifiuta("campo ripetuto nell'albero");
+        if (++campiLetti_ > LimitiCampi::kCampiMassimi) Rifiuta("troppi campi");
         Oggetto diz = letto ? std::move(*letto) : Risolvi(rif);
         if (!diz.E(Tipo::Dizionario)) Rifiuta("campo non valido");
 
+        // Every child copies the full name: bounded before it is built.
         std::string nome = genitore;
-        if (const Oggetto* t = diz.Voce("T"); t && t->E(Tipo::Stringa))
+        if (const Oggetto* t = diz.Voce("T"); t && t->E(Tipo::Stringa)) {
+            const std::size_t lunghezza =
+                genitore.empty() ? t->testo.size() : genitore.size() + 1 + t->testo.size();
+            if (lunghezza > LimitiCampi::kNomeMassimo) Rifiuta("nome di campo troppo lungo");
             nome = genitore.empty() ? t->testo : genitore + "." + t->testo;
+        }
         if (const Oggetto* ft = diz.Voce("FT"); ft && ft->E(Tipo::Nome)) ered.tipoCampo = ft->testo;
         if (const Oggetto* da = diz.Voce("DA"); da && da->E(Tipo::Stringa))
             ered.aspettoPredefinito = da->testo;
@@ -227,6 +264,7 @@ class Lettore {
             static_cast<int>(InteroDi(diz.Voce("MaxLen"), ered.lunghezzaMassima));
         ered.opzioni = InteroDi(diz.Voce("Ff"), ered.opzioni);
         if (const Oggetto* v = diz.Voce("V"); v && v->E(Tipo::Stringa)) ered.valore = v->testo;
+        ControllaEreditati(ered);
 
         Campo campo;
         std::vector<std::pair<Oggetto, Oggetto>> figli;  // reference, dictionary
@@ -235,14 +273,14 @@ class Lettore {
             if (!elenco.E(Tipo::Array)) Rifiuta("/Kids non valido");
             for (const Oggetto& k : elenco.elementi) {
                 if (!k.E(Tipo::Riferimento)) Rifiuta("figlio non indiretto");
+                // Marked before it is read, so a child listed over and over is read once.
+                if (!visitati_.insert(k.numero).second) Rifiuta("campo ripetuto nell'albero");
                 Oggetto kd = Risolvi(k);
                 if (!kd.E(Tipo::Dizionario)) Rifiuta("figlio non valido");
-                if (kd.Voce("T")) {
+                if (kd.Voce("T"))
                     figli.emplace_back(k, std::move(kd));
-                } else {
-                    if (!visitati_.insert(k.numero).second) Rifiuta("casella ripetuta");
+                else
                     campo.caselle.push_back(LeggiCasella(k.numero, k.generazione, std::move(kd)));
-                }
             }
         }
         if (!figli.empty()) {
@@ -270,8 +308,11 @@ class Lettore {
 
     std::string_view b_;
     std::vector<long> posizioni_;
+    std::vector<std::size_t> inizi_;  // where each object and the table begin, in order
     std::unordered_set<long> visitati_;
+    std::size_t campiLetti_ = 0;
     std::unordered_map<long, int> pagine_;  // page object to its index
+    std::unordered_set<long> nodiPagine_;   // every object of the page tree met so far
 };
 
 }  // namespace

@@ -58,7 +58,8 @@ struct Modello {
     const Campo* Trova(std::string_view nome) const;
 };
 
-// The template, or the reason it is refused.
+// The template, or the reason it is refused (among them more fields or longer full names than
+// LimitiCampi allows, and a page tree or field tree that names an object twice).
 std::variant<Modello, std::string> Leggi(std::string_view byte);
 
 }  // namespace ModelloPdf

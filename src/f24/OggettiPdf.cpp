@@ -9,6 +9,9 @@ namespace OggettiPdf {
 namespace {
 
 constexpr int kProfonditaMassima = 64;
+// The largest generation a cross-reference entry can hold (five digits); anything above is no
+// PDF's, and would not survive the int it is kept in.
+constexpr long kGenerazioneMassima = 65535;
 
 bool Spazio(char c) {
     return c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == '\f' || c == '\0';
@@ -197,7 +200,7 @@ std::optional<Oggetto> Leggi(std::string_view b, std::size_t& pos, int profondit
                     (avanti + 1 == b.size() || !Regolare(b[avanti + 1]))) {
                     std::size_t cifre = 0;
                     const auto n = InteroSemplice(o.testo, cifre);
-                    if (!n) return std::nullopt;
+                    if (!n || *g > kGenerazioneMassima) return std::nullopt;
                     o = Oggetto::Rif(*n, static_cast<int>(*g));
                     pos = avanti + 1;
                 }
@@ -329,7 +332,8 @@ std::optional<Oggetto> LeggiOggettoIndiretto(std::string_view byte, std::size_t 
     const auto n = InteroSemplice(byte, pos);
     if (!n || *n != numero) return std::nullopt;
     SaltaSpazi(byte, pos);
-    if (!InteroSemplice(byte, pos)) return std::nullopt;
+    const auto generazione = InteroSemplice(byte, pos);
+    if (!generazione || *generazione > kGenerazioneMassima) return std::nullopt;
     SaltaSpazi(byte, pos);
     if (byte.substr(pos, 3) != "obj") return std::nullopt;
     pos += 3;

@@ -17,7 +17,7 @@ struct Oggetto {
     // Numero: the number as written; Stringa: its bytes; Nome: without the "/"; Booleano: "true"
     // or "false".
     std::string testo;
-    // Riferimento: object and generation number.
+    // Riferimento: object and generation number (0 to 65535).
     long numero = 0;
     int generazione = 0;
     // Stringa: written "<...>" rather than "(...)".
@@ -45,12 +45,12 @@ struct Oggetto {
 };
 
 // Reads one object starting at `pos` (blanks and comments before it are skipped) and leaves `pos`
-// after it; nothing on malformed bytes. Recursion is bounded, so hostile nesting cannot overflow
-// the stack.
+// after it; nothing on malformed bytes, and on a reference whose generation exceeds 65535.
+// Recursion is bounded, so hostile nesting cannot overflow the stack.
 std::optional<Oggetto> LeggiOggetto(std::string_view byte, std::size_t& pos);
 
 // An indirect object "n g obj ... endobj" at `posizione`: its value, when its header carries
-// `numero`. The data of a stream are not read.
+// `numero` and a generation of at most 65535. The data of a stream are not read.
 std::optional<Oggetto> LeggiOggettoIndiretto(std::string_view byte, std::size_t posizione,
                                              long numero);
 

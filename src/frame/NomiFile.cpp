@@ -1,5 +1,6 @@
 #include "frame/NomiFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -81,10 +82,13 @@ std::string PercorsoPerMessaggio(std::string_view percorso, std::size_t massimo)
     for (std::size_t i = 0; i < nome.size(); ++i)
         if ((static_cast<unsigned char>(nome[i]) & 0xC0) != 0x80) caratteri.push_back(i);
     if (caratteri.size() <= massimo) return std::string(percorso);
-    const std::size_t testa = massimo / 2;
-    const std::size_t coda = massimo - testa - 3;
+    // The dots count in the limit; a limit too small for them all keeps as many as it allows.
+    const std::size_t punti = std::min<std::size_t>(3, massimo);
+    const std::size_t testa = std::min(massimo / 2, massimo - punti);
+    const std::size_t coda = massimo - punti - testa;
+    const std::size_t inizioCoda = coda == 0 ? nome.size() : caratteri[caratteri.size() - coda];
     return std::string(percorso.substr(0, inizio)) + std::string(nome.substr(0, caratteri[testa])) +
-           "..." + std::string(nome.substr(caratteri[caratteri.size() - coda]));
+           std::string(punti, '.') + std::string(nome.substr(inizioCoda));
 }
 
 }  // namespace Modulo1

@@ -21,7 +21,8 @@ bool DirettamenteInCartella(std::string_view cartella, std::string_view percorso
 std::optional<std::string> PercorsoSicuro(std::string_view cartella, std::string_view nome);
 
 // A path fit for a message: a file name longer than `massimo` characters keeps its start and its
-// end, joined by "...", so a name typed very long cannot fill the screen. UTF-8 in and out.
+// end, joined by "...", so a name typed very long cannot fill the screen; the shortened name has
+// `massimo` characters, dots included, for any limit. UTF-8 in and out.
 std::string PercorsoPerMessaggio(std::string_view percorso, std::size_t massimo = 80);
 
 }  // namespace Modulo1

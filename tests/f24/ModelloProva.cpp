@@ -86,6 +86,11 @@ std::string ModelloProva::Byte() const {
             "]>>";
     }
 
+    return FilePdf(oggetti);
+}
+
+std::string FilePdf(const std::map<long, std::string>& oggetti) {
+    const long prossimo = oggetti.empty() ? 1 : oggetti.rbegin()->first + 1;
     std::string out = "%PDF-1.4\r\n%\xE2\xE3\xCF\xD3\r\n";
     std::vector<std::size_t> posizioni(static_cast<std::size_t>(prossimo), 0);
     for (const auto& [n, corpo] : oggetti) {
@@ -96,8 +101,8 @@ std::string ModelloProva::Byte() const {
     out += "xref\r\n0 " + std::to_string(prossimo) + "\r\n0000000000 65535 f\r\n";
     char riga[32];
     for (long n = 1; n < prossimo; ++n) {
-        std::snprintf(riga, sizeof riga, "%010zu 00000 n\r\n",
-                      posizioni[static_cast<std::size_t>(n)]);
+        const std::size_t p = posizioni[static_cast<std::size_t>(n)];
+        std::snprintf(riga, sizeof riga, "%010zu 00000 %c\r\n", p, p ? 'n' : 'f');
         out += riga;
     }
     out += "trailer\r\n<</Size " + std::to_string(prossimo) +

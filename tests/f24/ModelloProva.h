@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,3 +38,8 @@ struct ModelloProva {
 // four-cell comb, the totals, and a parent of two children, each with one box on each of two
 // pages.
 ModelloProva ModelloDiProva();
+
+// A one-revision PDF of the given objects (number to what follows "n 0 obj"), with a classic
+// cross-reference table and a trailer naming 1 0 R as /Root and 3 0 R as /Info: hostile shapes
+// for the readers' tests are built from it.
+std::string FilePdf(const std::map<long, std::string>& oggetti);

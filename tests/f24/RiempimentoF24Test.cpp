@@ -2,12 +2,14 @@
 #include "LettoriPdf.h"
 #include "ModelloProva.h"
 #include "f24/LetturaFdf.h"
+#include "f24/ModelloPdf.h"
 #include "f24/RiempimentoF24.h"
 #include "f24/ScritturaFdf.h"
 #include "f24/ValoriF24.h"
 
 #include <map>
 #include <random>
+#include <variant>
 
 namespace {
 
@@ -129,9 +131,11 @@ TEST_F(Riempimento, CombCellsAlignmentAndClipping) {
         if (c.pagina == 0 && c.c == "7") {
             EXPECT_NEAR(c.x1, 398, 0.01);
         }
-    // A value longer than its box starts at the left margin; what sticks out is clipped.
-    const auto pieno = Leggi(pdf);
-    EXPECT_NE(pieno.find("q 1 1 248 14 re W n\nBT\n/Helv 9 Tf 0 g\n2 "), std::string::npos);
+    // A value far longer than its box is set at 6 points, narrowed, and kept whole inside it.
+    int fuori = 0;
+    EXPECT_EQ(TestoNelRettangolo(letto, 0, 50, 700, 300, 716, &fuori), lungo);
+    EXPECT_EQ(fuori, 0);
+    EXPECT_NE(Leggi(pdf).find("q 1 1 248 14 re W n\nBT\n/Helv 6 Tf 0 g\n"), std::string::npos);
 }
 
 TEST_F(Riempimento, TheUpdateLeavesTheTemplateBytesAndAddsOneRevision) {
@@ -220,6 +224,52 @@ TEST_F(Riempimento, TheFdfWritersFileFillsTheForm) {
     EXPECT_EQ(TestoNelRettangolo(letto, 1, 50, 700, 300, 716), "NICOLÒ(DETTO\"NICO\")");
     EXPECT_EQ(TestoNelRettangolo(letto, 1, 300, 570, 400, 586), "12.345");
     EXPECT_EQ(ControlloQpdf(uscita), "");
+}
+
+TEST_F(Riempimento, AValueWiderThanItsBoxIsSetSmallerAndNeverCut) {
+    // Long addresses and bank names are common: each copy of the form must carry them whole.
+    struct Caso {
+        const char* modello;
+        const char* campo;
+        std::string valore;
+    };
+    const Caso casi[] = {
+        {"f24imu", "indirizzo", "VIALE DELLA REPUBBLICA PARTIGIANA DELL'OSSOLA 128"},
+        {"f24imu", "delega", "BANCA POPOLARE DELL'EMILIA ROMAGNA SOC. COOP. AG. 12"},
+        {"f24imusemplificato", "delega", "BANCA POPOLARE DELL'EMILIA ROMAGNA SOC. COOP. AG. 12"},
+        // Too long even at the smallest size: narrowed instead.
+        {"f24imu", "indirizzo",
+         "CONTRADA SAN GIOVANNI BATTISTA DELLE CASE SPARSE DI MONTE CALVARIO 1234 INTERNO 5"},
+    };
+    for (const auto& c : casi) {
+        const std::string modello =
+            Leggi(std::filesystem::path(CARTELLA_MODULI) / (std::string(c.modello) + ".pdf"));
+        const auto letto = ModelloPdf::Leggi(modello);
+        ASSERT_TRUE(std::holds_alternative<ModelloPdf::Modello>(letto)) << c.modello;
+        const ModelloPdf::Campo* campo = std::get<ModelloPdf::Modello>(letto).Trova(c.campo);
+        ASSERT_TRUE(campo) << c.campo;
+        const auto pdf = Riempi(modello, {{c.campo, c.valore}});
+        ASSERT_TRUE(pdf);
+        const auto file = cartella / "pieno.pdf";
+        Scrivi(file, *pdf);
+
+        std::string senzaSpazi = c.valore;
+        std::erase(senzaSpazi, ' ');
+        const auto lettura = LeggiConMupdf(file);
+        for (const auto& k : campo->caselle) {
+            int fuori = 0;
+            EXPECT_EQ(TestoNelRettangolo(lettura, k.pagina, k.x1, k.y1, k.x2, k.y2, &fuori),
+                      senzaSpazi)
+                << c.campo << " page " << k.pagina;
+            EXPECT_EQ(fuori, 0) << c.campo << " page " << k.pagina;
+        }
+        std::string testo;
+        ASSERT_EQ(Comando("pdftotext -enc UTF-8 " + Virgolettato(file) + " -", &testo), 0);
+        std::size_t copie = 0;
+        for (auto i = testo.find(c.valore); i != std::string::npos; i = testo.find(c.valore, i + 1))
+            ++copie;
+        EXPECT_EQ(copie, campo->caselle.size()) << c.valore;
+    }
 }
 
 TEST(LetturaFdf, NestedKidsAndDottedNamesGiveFullNames) {

@@ -84,3 +84,25 @@ TEST(PercorsoPerMessaggio, AVeryLongNameKeepsItsStartAndEnd) {
         11);
     EXPECT_EQ(lettere, "c/èèèèè...èèè");
 }
+
+TEST(PercorsoPerMessaggio, AnyLimitStaysWithinTheName) {
+    struct Caso {
+        std::size_t massimo;
+        const char* atteso;
+    } casi[] = {
+        {0, "/d/"},
+        {1, "/d/."},
+        {2, "/d/.."},
+        {3, "/d/..."},
+        {4, "/d/è..."},
+        {5, "/d/èb..."},
+        {6, "/d/èbc..."},
+        {7, "/d/èbc...f"},
+        {8, "/d/èbcd...f"},
+        {13, "/d/èbcdef....fdf"},
+        {14, "/d/èbcdefghij.fdf"},
+        {1000, "/d/èbcdefghij.fdf"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(PercorsoPerMessaggio("/d/èbcdefghij.fdf", c.massimo), c.atteso) << c.massimo;
+}
