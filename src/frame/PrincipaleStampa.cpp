@@ -13,6 +13,7 @@
 #include "frame/PianoStampa.h"
 #include "frame/RegoleInserimento.h"
 #include "latepayment/Ravvedimento.h"
+#include "reports/ProcedureStampa.h"
 #include "totals/Verifica.h"
 
 #include <QCheckBox>
@@ -157,4 +158,26 @@ bool Principale::ControllaDatiCalcolo() {
         if (fuoco) fuoco->setFocus();
         return false;
     }
+}
+
+void Principale::StampaImpostaPdf() {
+    Stampe::StampaImpostaPdf();
+}
+void Principale::StampaComunePdf() {
+    Stampe::StampaComunePdf();
+}
+void Principale::StampaComuneUnicaPdf() {
+    Stampe::StampaComuneUnicaPdf();
+}
+void Principale::StampaArchivioPdf() {
+    Stampe::StampaArchivioPdf();
+}
+void Principale::StampaCatastoPdf() {
+    Stampe::StampaCatastoPdf();
+}
+void Principale::StampaImmobilePdf() {
+    Stampe::StampaImmobilePdf();
+}
+void Principale::StampaRavvedimentoPdf() {
+    Stampe::StampaRavvedimentoPdf();
 }
