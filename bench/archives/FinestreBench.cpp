@@ -4,6 +4,8 @@
 // heap state as the windows and warm. Then the start-up, in a fresh process.
 //
 //   finestre_bench [records...]        default: 10000 100000
+#include "app/Avvio.h"
+#include "app/Principale.h"
 #include "archives/Archivio.h"
 #include "archives/ArchivioCalcoli.h"
 #include "archives/OrdineRighe.h"
@@ -12,12 +14,10 @@
 #include "calculation/Controlli.h"
 #include "calculation/MainForm.h"
 #include "calculation/SchedaImu.h"
-#include "frame/Avvio.h"
 #include "frame/Cartelle.h"
 #include "frame/ColonnaGriglia.h"
 #include "frame/Interazione.h"
 #include "frame/IstanzaForm.h"
-#include "frame/Principale.h"
 #include "frame/modCodFis.h"
 #include "totals/Verifica.h"
 

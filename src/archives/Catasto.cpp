@@ -12,9 +12,9 @@
 #include "frame/FileInUso.h"
 #include "frame/Interazione.h"
 #include "frame/IstanzaForm.h"
-#include "frame/Principale.h"
 #include "frame/RegoleInserimento.h"
 #include "frame/TestoImporti.h"
+#include "reports/ProcedureStampa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -337,7 +337,7 @@ void Catasto::Salva() {
         const QString pdf =
             Modulo1::UnisciPercorso(Modulo1::CartellaTemp(), QStringLiteral("immobileimu.pdf"));
         if (FileInUso::ControllaFileInUso(pdf)) return;
-        Modulo1::Form<Principale>().StampaImmobilePdf();
+        Stampe::StampaImmobilePdf();
         return;
     }
     const bool nuovo = Modulo1::ModoCatasto == 1;

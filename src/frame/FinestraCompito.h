@@ -14,3 +14,14 @@ class FinestraCompito : public QWidget {
     // Puts the window in front in the main window and shows the main window.
     void Show();
 };
+
+// The main window's side of a task window, provided by the program's shell, which stands above
+// every window: the first call loads the main window.
+namespace Modulo1 {
+
+// Joins the window to the main window's central area.
+void OspitaNellaPrincipale(FinestraCompito* finestra);
+// Puts the window in front there and shows the main window.
+void MostraNellaPrincipale(FinestraCompito* finestra);
+
+}  // namespace Modulo1

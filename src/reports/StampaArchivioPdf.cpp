@@ -1,11 +1,11 @@
 #include "archives/Archivio.h"
 #include "frame/IstanzaForm.h"
 #include "frame/ListaRighe.h"
-#include "frame/Principale.h"
 #include "reports/ArchivioPdf.h"
+#include "reports/ProcedureStampa.h"
 #include "reports/StampaGui.h"
 
-void Principale::StampaArchivioPdf() {
+void Stampe::StampaArchivioPdf() {
     const Archivio& f = Modulo1::Form<Archivio>();
     Stampe::DatiStampaArchivio d;
     const int righe = f.List1[0]->count();

@@ -1,13 +1,13 @@
 #include "archives/Immobili.h"
 #include "frame/IstanzaForm.h"
-#include "frame/Principale.h"
 #include "reports/CatastoPdf.h"
+#include "reports/ProcedureStampa.h"
 #include "reports/StampaGui.h"
 
 #include <QComboBox>
 #include <QListWidget>
 
-void Principale::StampaCatastoPdf() {
+void Stampe::StampaCatastoPdf() {
     Immobili& f = Modulo1::Form<Immobili>();
     Stampe::DatiStampaCatasto d;
     d.cboUtente = f.cboUtente->currentText().toStdString();

@@ -1,8 +1,8 @@
 #include "archives/Catasto.h"
 #include "archives/Immobili.h"
 #include "frame/IstanzaForm.h"
-#include "frame/Principale.h"
 #include "reports/CatastoPdf.h"
+#include "reports/ProcedureStampa.h"
 #include "reports/StampaGui.h"
 
 #include <QCheckBox>
@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-void Principale::StampaImmobilePdf() {
+void Stampe::StampaImmobilePdf() {
     // The entry window in view mode is a dialog of the register window.
     const Catasto* scheda =
         Modulo1::Caricata<Immobili>() ? Modulo1::Form<Immobili>().findChild<Catasto*>() : nullptr;

@@ -1,11 +1,11 @@
 #include "calculation/MainForm.h"
 #include "frame/IstanzaForm.h"
-#include "frame/Principale.h"
 #include "reports/CalcoloPdf.h"
 #include "reports/LetturaMainForm.h"
+#include "reports/ProcedureStampa.h"
 #include "reports/StampaGui.h"
 
-void Principale::StampaImpostaPdf() {
+void Stampe::StampaImpostaPdf() {
     const Stampe::DatiStampaCalcolo dati = Stampe::LeggiMainForm(Modulo1::Form<MainForm>());
     const Stampe::DatiOggi oggi = Stampe::OggiPerStampa();
     Stampe::ScriviEApri(QStringLiteral("fiscorama.pdf"), [&](const std::filesystem::path& file) {

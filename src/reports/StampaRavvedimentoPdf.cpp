@@ -1,13 +1,13 @@
 #include "frame/IstanzaForm.h"
-#include "frame/Principale.h"
 #include "latepayment/Ravvedimento.h"
+#include "reports/ProcedureStampa.h"
 #include "reports/RavvedimentoPdf.h"
 #include "reports/StampaGui.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-void Principale::StampaRavvedimentoPdf() {
+void Stampe::StampaRavvedimentoPdf() {
     const Ravvedimento& f = Modulo1::Form<Ravvedimento>();
     Stampe::DatiStampaRavvedimento d;
     const QLineEdit* caselle[] = {f.Text1, f.Text2, f.Text3, f.Text4,

@@ -1,8 +1,8 @@
 // Escape never ends the cadastral entry window: only "Chiudi" or a completed save do.
 #include "CartelleDiProva.h"
+#include "app/Avvio.h"
 #include "archives/Catasto.h"
 #include "archives/ModoCatasto.h"
-#include "frame/Avvio.h"
 
 #include <QCheckBox>
 #include <QComboBox>

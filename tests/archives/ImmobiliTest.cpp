@@ -1,4 +1,5 @@
 #include "CartelleDiProva.h"
+#include "app/Avvio.h"
 #include "archives/Catasto.h"
 #include "archives/Immobili.h"
 #include "archives/ModoCatasto.h"
@@ -6,7 +7,6 @@
 #include "archives/frmCategorie.h"
 #include "calculation/MainForm.h"
 #include "calculation/ValoriCondivisi.h"
-#include "frame/Avvio.h"
 #include "frame/FormAttiva.h"
 #include "frame/IntestazioneColonne.h"
 #include "frame/IstanzaForm.h"

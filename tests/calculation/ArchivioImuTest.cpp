@@ -2,13 +2,12 @@
 #include "calculation/ArchivioImu.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <fstream>
 #include <random>
 
+#include "../support/LimiteFile.h"
 #include "Esempi.h"
 #include "frame/Cp1252.h"
 
@@ -202,21 +201,6 @@ TEST_F(ArchivioImuTest, NothingIsWrittenIntoAMissingFileForARefusedRecord) {
     EXPECT_FALSE(fs::exists(File()));
 }
 
-// Writes beyond a size limit fail with EFBIG, so a write breaks off midway.
-class LimiteFile {
-  public:
-    explicit LimiteFile(rlim_t byte) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &vecchio_);
-        rlimit nuovo = vecchio_;
-        nuovo.rlim_cur = byte;
-        ::setrlimit(RLIMIT_FSIZE, &nuovo);
-    }
-    ~LimiteFile() { ::setrlimit(RLIMIT_FSIZE, &vecchio_); }
-
-  private:
-    rlimit vecchio_{};
-};
 
 TEST_F(ArchivioImuTest, ARewriteFailingMidwayLeavesTheOldFileWhole) {
     ArchivioImu a(cartella_);

@@ -2,13 +2,13 @@
 // the dialogs of the variants, and the labels read back.
 #include "AiutiFinestra.h"
 #include "InterazioneFinta.h"
+#include "app/Avvio.h"
+#include "app/Principale.h"
 #include "calculation/Etichetta.h"
 #include "calculation/MainForm.h"
 #include "calculation/ValoriCondivisi.h"
-#include "frame/Avvio.h"
 #include "frame/IstanzaForm.h"
 #include "frame/ListaRighe.h"
-#include "frame/Principale.h"
 #include "frame/frmCodComune.h"
 
 #include <QCheckBox>

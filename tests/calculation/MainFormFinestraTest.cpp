@@ -1,9 +1,9 @@
 #include "AiutiFinestra.h"
 #include "InterazioneFinta.h"
+#include "app/Avvio.h"
 #include "calculation/Etichetta.h"
 #include "calculation/MainForm.h"
 #include "calculation/ValoriCondivisi.h"
-#include "frame/Avvio.h"
 #include "frame/FormAttiva.h"
 #include "frame/IstanzaForm.h"
 

@@ -1,9 +1,9 @@
 #include "../totals/Schede.h"
 #include "LettoriPdf.h"
 #include "ProvaF24.h"
+#include "app/Principale.h"
 #include "f24/ModelloPdf.h"
 #include "frame/IstanzaForm.h"
-#include "frame/Principale.h"
 #include "totals/Verifica.h"
 
 #include <QLineEdit>

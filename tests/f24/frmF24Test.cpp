@@ -1,3 +1,4 @@
+#include "../support/LimiteFile.h"
 #include "ProvaF24.h"
 
 #include <QCheckBox>
@@ -5,9 +6,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <optional>
 
 namespace {
@@ -141,23 +139,6 @@ TEST_F(FinestraF24, AFormThatCannotBeFilledOrOpenedIsNamed) {
     EXPECT_FALSE(QFile::exists(Compilato(kBase)));
 }
 
-// Writes beyond a size limit fail with EFBIG, as on a full disk.
-class DiscoPieno {
-  public:
-    explicit DiscoPieno(rlim_t byte) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &vecchio_);
-        rlimit nuovo = vecchio_;
-        nuovo.rlim_cur = byte;
-        ::setrlimit(RLIMIT_FSIZE, &nuovo);
-    }
-    ~DiscoPieno() { ::setrlimit(RLIMIT_FSIZE, &vecchio_); }
-    DiscoPieno(const DiscoPieno&) = delete;
-    DiscoPieno& operator=(const DiscoPieno&) = delete;
-
-  private:
-    rlimit vecchio_{};
-};
 
 // A template copy without its FDF would stay in datiF24, where the list of forms made never shows
 // it.
@@ -199,7 +180,7 @@ TEST_F(FinestraF24, ATemplateCopyWhoseFdfCannotBeWrittenIsRemoved) {
     const QString pdf = Dati() + "/" + kBase + ".pdf", fdf = Dati() + "/" + kBase + ".fdf";
     const QByteArray modello = Leggi(pdf), prima = Leggi(fdf);
     ASSERT_FALSE(prima.isEmpty());
-    std::optional<DiscoPieno> pieno;
+    std::optional<LimiteFile> pieno;
     const auto scrittore = [&](const QString& base) {
         Scrivi(Dati() + "/" + base + ".pdf", modello);
         pieno.emplace(64);

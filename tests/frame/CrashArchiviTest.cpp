@@ -6,15 +6,15 @@
 // FISCORAMA_UCCISIONI=<n> sets the random kills per write (the default keeps the run short); the
 // figures of each write are printed.
 #include "CartellaArchivi.h"
+#include "app/AggiornamentoArchivio.h"
+#include "app/CopiaArchivi.h"
+#include "app/ManutenzioneArchivi.h"
 #include "archives/ArchivioCatastale.h"
 #include "calculation/ArchivioImu.h"
 #include "calculation/SchedaImu.h"
 #include "f24/ArchivioDatiF24.h"
-#include "frame/AggiornamentoArchivio.h"
-#include "frame/CopiaArchivi.h"
 #include "frame/Cp1252.h"
 #include "frame/FileRighe.h"
-#include "frame/ManutenzioneArchivi.h"
 #include "frame/PuntoCrash.h"
 
 #include <sys/wait.h>

@@ -1,10 +1,10 @@
 // The last line an interrupted write leaves in an archive, and what start-up does after a crash.
 #include "CartellaArchivi.h"
+#include "app/ManutenzioneArchivi.h"
 #include "archives/ArchivioCatastale.h"
 #include "calculation/ArchivioImu.h"
 #include "f24/ArchivioDatiF24.h"
 #include "frame/FileRighe.h"
-#include "frame/ManutenzioneArchivi.h"
 
 #include <sys/stat.h>
 

@@ -1,9 +1,9 @@
 #include "InterazioneFinta.h"
-#include "frame/Avvio.h"
+#include "app/Avvio.h"
+#include "app/Principale.h"
 #include "frame/Cartelle.h"
 #include "frame/FormAttiva.h"
 #include "frame/IstanzaForm.h"
-#include "frame/Principale.h"
 #include "latepayment/Ravvedimento.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "../frame/CorniceProva.h"
+#include "../app/CorniceProva.h"
 #include "../totals/Schede.h"
 #include "ProvaStampa.h"
 #include "archives/Catasto.h"

@@ -1,5 +1,5 @@
 // Entry point of the window tests: one QApplication on the offscreen platform.
-#include "frame/InvioSuiPulsanti.h"
+#include "app/InvioSuiPulsanti.h"
 
 #include <QApplication>
 

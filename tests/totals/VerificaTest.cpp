@@ -1,9 +1,9 @@
 #include "../frame/CartelleDiProva.h"
 #include "Schede.h"
+#include "app/Avvio.h"
+#include "app/Principale.h"
 #include "f24/frmF24.h"
-#include "frame/Avvio.h"
 #include "frame/IstanzaForm.h"
-#include "frame/Principale.h"
 #include "frame/RigheF24.h"
 #include "totals/Verifica.h"
 

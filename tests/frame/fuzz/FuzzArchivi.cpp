@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "app/AggiornamentoArchivio.h"
+#include "app/CopiaArchivi.h"
 #include "archives/ArchivioCalcoli.h"
 #include "archives/ArchivioCatastale.h"
 #include "archives/CaricamentoCalcolo.h"
@@ -19,8 +21,6 @@
 #include "calculation/SchedaImu.h"
 #include "f24/ArchivioDatiF24.h"
 #include "f24/SchedaF24.h"
-#include "frame/AggiornamentoArchivio.h"
-#include "frame/CopiaArchivi.h"
 #include "frame/FileRighe.h"
 #include "frame/TestoImporti.h"
 #include "totals/Totali.h"

@@ -1,0 +1,163 @@
+#include "app/AggiornamentoArchivio.h"
+
+#include "app/CopiaArchivi.h"
+#include "calculation/ArchivioImu.h"
+#include "frame/FileRighe.h"
+#include "frame/PuntoCrash.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace Modulo1 {
+
+namespace {
+
+constexpr const char* kArchivio = "imu.dat";
+constexpr const char* kTemporaneo = "imu.dat.aggiornamento";
+
+bool Occupato(const fs::path& percorso) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(percorso, ec));
+}
+
+// The backup the last upgrade made: the last taken name of the series "imuold.dat",
+// "imuold1.dat" ...; nothing when "imuold.dat" is free.
+std::optional<fs::path> UltimaCopiaArchivio(const fs::path& cartella) {
+    std::optional<fs::path> ultima;
+    fs::path nome = cartella / "imuold.dat";
+    for (int n = 1; Occupato(nome); ++n) {
+        ultima = nome;
+        nome = cartella / ("imuold" + std::to_string(n) + ".dat");
+    }
+    return ultima;
+}
+
+std::string Aggiornato(std::string_view contenuto) {
+    std::string dati;
+    dati.reserve(contenuto.size() + contenuto.size() / 64);
+    PerOgniRiga(SenzaBom(contenuto), [&](std::string_view riga) {
+        dati += riga;
+        dati += ";\r\n";
+    });
+    return dati;
+}
+
+// Writes the upgraded file under the fixed temporary name, flushed, owner-only.
+bool ScriviTemporaneo(const fs::path& temporaneo, std::string_view dati) {
+    const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool riuscito = ::fchmod(fd, 0600) == 0;
+    // In two halves, so a test may stop the process between them.
+    const std::size_t meta = dati.size() / 2;
+    riuscito = riuscito && ScriviTutto(fd, dati.substr(0, meta), 0);
+    if (riuscito) PuntoCrash("scrittura-a-meta");
+    riuscito =
+        riuscito && ScriviTutto(fd, dati.substr(meta), static_cast<off_t>(meta)) && Sincronizza(fd);
+    if (::close(fd) != 0) riuscito = false;
+    return riuscito;
+}
+
+}  // namespace
+
+std::vector<std::string> RigheArchivio(const std::string& contenuto) {
+    return DividiRighe(SenzaBom(contenuto));
+}
+
+bool ArchivioDaAggiornare(const fs::path& archivio) {
+    const auto contenuto = LeggiByte(archivio);
+    if (!contenuto) return false;
+    const auto righe = RigheArchivio(*contenuto);
+    return std::any_of(righe.begin(), righe.end(), [](const std::string& r) {
+        return std::count(r.begin(), r.end(), ';') == 32;
+    });
+}
+
+fs::path NomeCopiaArchivio(const fs::path& cartella) {
+    fs::path nome = cartella / "imuold.dat";
+    for (int n = 1; Occupato(nome); ++n) nome = cartella / ("imuold" + std::to_string(n) + ".dat");
+    return nome;
+}
+
+EsitoAggiornamento AggiornaFileArchivio(const fs::path& cartella) {
+    EsitoAggiornamento esito;
+    const fs::path archivio = cartella / kArchivio;
+    const fs::path temporaneo = cartella / kTemporaneo;
+    std::error_code ec;
+
+    const auto contenuto = LeggiArchivio(archivio, Calcolo::ArchivioImu::kCampiRecord);
+    if (!contenuto) {
+        esito.errore = "lettura di imu.dat";
+        return esito;
+    }
+    if (!ScriviTemporaneo(temporaneo, Aggiornato(*contenuto))) {
+        fs::remove(temporaneo, ec);
+        esito.errore = "scrittura del nuovo archivio";
+        return esito;
+    }
+    PuntoCrash("aggiornamento-scritto");
+    // The old file takes the backup name as a second name, so "imu.dat" is never missing: the
+    // rename below then replaces it with the new file in one step. Where the file system has no
+    // links, the backup is a copy.
+    const fs::path copia = NomeCopiaArchivio(cartella);
+    fs::create_hard_link(archivio, copia, ec);
+    if (ec && CopiaSicura(archivio, copia) != EsitoCopia::Copiato) {
+        fs::remove(temporaneo, ec);
+        esito.errore = "creazione della copia " + copia.filename().string();
+        return esito;
+    }
+    SincronizzaCartella(cartella);
+    PuntoCrash("aggiornamento-copia");
+    fs::rename(temporaneo, archivio, ec);
+    if (ec) {
+        std::error_code ignora;
+        fs::remove(copia, ignora);
+        fs::remove(temporaneo, ignora);
+        esito.errore = "sostituzione di imu.dat";
+        return esito;
+    }
+    PuntoCrash("aggiornamento-rinominato");
+    SincronizzaCartella(cartella);
+    esito.riuscito = true;
+    esito.copia = copia;
+    return esito;
+}
+
+void RiprendiAggiornamento(const fs::path& cartella) {
+    const fs::path archivio = cartella / kArchivio;
+    const fs::path temporaneo = cartella / kTemporaneo;
+    std::error_code ec;
+    if (!fs::is_regular_file(temporaneo, ec)) return;
+    const auto copia = UltimaCopiaArchivio(cartella);
+    if (!Occupato(archivio)) {
+        // Left by an earlier version between its two renames: the backup holds the records.
+        const auto vecchio = copia ? LeggiByte(*copia) : std::nullopt;
+        const bool finito = vecchio ? RiscriviAtomico(archivio, Aggiornato(*vecchio))
+                                    : (fs::rename(temporaneo, archivio, ec), !ec);
+        if (!finito) return;
+        fs::remove(temporaneo, ec);
+        SincronizzaCartella(cartella);
+        return;
+    }
+    // Stopped before the new file took the archive's place: the archive is the old one, still
+    // to be upgraded, and the backup made for this upgrade goes with the temporary file.
+    if (copia) {
+        bool uguale = fs::equivalent(archivio, *copia, ec);
+        if (!uguale) {
+            const auto a = LeggiByte(archivio);
+            const auto b = LeggiByte(*copia);
+            uguale = a && b && *a == *b;
+        }
+        if (uguale) fs::remove(*copia, ec);
+    }
+    fs::remove(temporaneo, ec);
+    SincronizzaCartella(cartella);
+}
+
+}  // namespace Modulo1

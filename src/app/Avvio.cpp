@@ -1,0 +1,177 @@
+#include "app/Avvio.h"
+
+#include "app/AggiornamentoArchivio.h"
+#include "app/IstanzaUnica.h"
+#include "app/ManutenzioneArchivi.h"
+#include "app/Principale.h"
+#include "app/Risoluzione.h"
+#include "app/Splash.h"
+#include "calculation/MainForm.h"
+#include "frame/Cartelle.h"
+#include "frame/ErroreApplicazione.h"
+#include "frame/FileRighe.h"
+#include "frame/FileTemporanei.h"
+#include "frame/Interazione.h"
+#include "frame/IstanzaForm.h"
+#include "frame/Versione.h"
+#include "frame/modCodFis.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QThread>
+
+#include <csignal>
+#include <filesystem>
+
+namespace Modulo1 {
+
+namespace {
+
+std::filesystem::path PercorsoFs(const QString& percorso) {
+#ifdef _WIN32
+    return std::filesystem::path(percorso.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(percorso).toStdString());
+#endif
+}
+
+QString TitoloAggiornamento() {
+    return QStringLiteral("Fiscorama ") + QLatin1String(Versione::Completa);
+}
+
+// Messages about the archives that the file helpers raise while they read them.
+void MostraAvvisoArchivi(const std::string& testo) {
+    MsgBox(QString::fromStdString(testo), Icona::Esclamazione);
+}
+
+QSize DimensioneSchermo(const OpzioniAvvio& opzioni) {
+    if (opzioni.dimensioneSchermo) return opzioni.dimensioneSchermo();
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    if (!schermo) return {};
+    const qreal rapporto = schermo->devicePixelRatio();
+    return {qRound(schermo->size().width() * rapporto),
+            qRound(schermo->size().height() * rapporto)};
+}
+
+// The program ends during start-up: what it has written to the temporary folder goes too.
+void FineDuranteAvvio() {
+    if (Caricata<Principale>()) {
+        Scarica<Principale>();
+    } else {
+        PuliziaRichiestaChiusura();
+        PuliziaDopoChiusura();
+    }
+}
+
+}  // namespace
+
+EsitoAvvio Main(const OpzioniAvvio& opzioni) {
+    // A full disk or a file-size limit is a failed write with a message, never the end.
+    std::signal(SIGXFSZ, SIG_IGN);
+    switch (PrendiIstanzaUnica()) {
+        case EsitoIstanza::Presa:
+            break;
+        case EsitoIstanza::AltraIstanza:
+        case EsitoIstanza::Rinuncia:
+            return {};
+        case EsitoIstanza::NonScrivibile:
+            return {false, 1};
+    }
+
+    const QSize schermo = DimensioneSchermo(opzioni);
+    if (SchermoRifiutato(schermo.width(), schermo.height())) {
+        MsgBox(QString::fromUtf8(MessaggioRisoluzione.data(),
+                                 static_cast<qsizetype>(MessaggioRisoluzione.size())),
+               Icona::Informazione);
+        RilasciaIstanzaUnica();
+        return {};
+    }
+    ImpostaAvvisoArchivi(MostraAvvisoArchivi);
+    ManutenzioneAvvio(PercorsoFs(PercorsoApp()));
+    if (!AggiornaArchivio()) {
+        RilasciaIstanzaUnica();
+        return {};
+    }
+    modCodFis::EstraiFileComuni();
+    if (!AvvioApplicazione(opzioni)) {
+        RilasciaIstanzaUnica();
+        return {};
+    }
+    return {true};
+}
+
+bool AggiornaArchivio() {
+    const QString archivio = UnisciPercorso(PercorsoApp(), QStringLiteral("imu.dat"));
+    if (!EsisteFile(archivio) || !ArchivioDaAggiornare(PercorsoFs(archivio))) return true;
+
+    const QString titolo = TitoloAggiornamento();
+    const QString domanda =
+        titolo + QStringLiteral(
+                     "\r\n\r\nI dati dell'archivio verranno aggiornati alla presente versione.\r"
+                     "Tali dati non saranno nè alterati nè modificati.\r\r"
+                     "Verrà creato un file di backup IMUOLD.DAT nella stessa\r"
+                     "cartella dell'applicazione, contenente i vecchi dati.\r\n\r\n"
+                     "Buon lavoro.");
+    if (MsgBox(domanda, Icona::Domanda, Pulsanti::SiNo, titolo) != Risposta::Si) return false;
+
+    const EsitoAggiornamento esito = AggiornaFileArchivio(PercorsoFs(PercorsoApp()));
+    if (!esito.riuscito) {
+        MsgBox(QStringLiteral("Aggiornamento dati archivio non riuscito (%1).\r\n"
+                              "L'archivio non è stato modificato.")
+                   .arg(QString::fromStdString(esito.errore)),
+               Icona::Esclamazione, Pulsanti::Ok, titolo);
+        return false;
+    }
+    MsgBox(QStringLiteral("Aggiornamento dati archivio completato."), Icona::Informazione,
+           Pulsanti::Ok, titolo);
+    return true;
+}
+
+bool AvvioApplicazione(const OpzioniAvvio& opzioni) {
+    QPointer<Splash> splash;
+    QString descrizione;
+    long numero = 0;
+    try {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        splash = new Splash();
+        splash->MostraDisegnato();
+        splash->InPrimoPiano(true);
+        // The pause blocks on purpose: nothing reacts until the splash has had its time.
+        if (opzioni.pausaSplash > 0)
+            QThread::msleep(static_cast<unsigned long>(opzioni.pausaSplash));
+        if (opzioni.primaDelCalcolo) opzioni.primaDelCalcolo();
+        splash->InPrimoPiano(false);
+        delete splash.data();
+        Form<MainForm>().Azzera();
+        Form<MainForm>().Show();
+        QGuiApplication::restoreOverrideCursor();
+        return true;
+    } catch (const ErroreApplicazione& errore) {
+        descrizione = QString::fromStdString(errore.what());
+        numero = errore.Numero();
+    } catch (const std::exception& errore) {
+        descrizione = QString::fromStdString(errore.what());
+    }
+    if (splash) {
+        splash->InPrimoPiano(false);
+        delete splash.data();
+    }
+    QGuiApplication::restoreOverrideCursor();
+    MsgBox(descrizione + QStringLiteral(" - ") + QString::number(numero), Icona::Esclamazione,
+           Pulsanti::Ok, QStringLiteral("Errore durante il caricamento dell'applicazione"));
+    FineDuranteAvvio();
+    return false;
+}
+
+void RilasciaIstanzaUnica() {
+    LasciaIstanzaUnica();
+}
+
+void ScaricaFinestre() {
+    delete IstanzaForm<Principale>().data();
+}
+
+}  // namespace Modulo1

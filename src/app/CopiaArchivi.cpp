@@ -1,0 +1,118 @@
+#include "app/CopiaArchivi.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "frame/FileRighe.h"
+#include "frame/PuntoCrash.h"
+
+namespace Modulo1 {
+
+namespace fs = std::filesystem;
+
+EsitoCopia CopiaSicura(const fs::path& sorgente, const fs::path& destinazione) {
+    std::error_code ec;
+    if (fs::exists(destinazione, ec) && fs::equivalent(sorgente, destinazione, ec))
+        return EsitoCopia::StessoFile;
+    if (!fs::is_regular_file(sorgente, ec)) return EsitoCopia::Errore;
+    std::ifstream in(sorgente, std::ios::binary);
+    if (!in) return EsitoCopia::Errore;
+
+    // A new file beside the destination, created exclusively so nothing else is overwritten.
+    const fs::path temporaneo = NomeTemporaneo(destinazione);
+    const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return EsitoCopia::Errore;
+    bool riuscito = ::fchmod(fd, 0600) == 0;
+    char blocco[65536];
+    off_t posizione = 0;
+    while (riuscito && in) {
+        in.read(blocco, sizeof blocco);
+        const std::string_view letti(blocco, static_cast<std::size_t>(in.gcount()));
+        riuscito = ScriviTutto(fd, letti, posizione);
+        posizione += static_cast<off_t>(letti.size());
+        if (riuscito) PuntoCrash("copia-blocco");
+    }
+    if (in.bad() || !in.eof()) riuscito = false;
+    if (riuscito && !Sincronizza(fd)) riuscito = false;
+    if (::close(fd) != 0) riuscito = false;
+    if (riuscito) {
+        PuntoCrash("copia-pronta");
+        fs::rename(temporaneo, destinazione, ec);
+        riuscito = !ec;
+    }
+    if (!riuscito) {
+        fs::remove(temporaneo, ec);
+        return EsitoCopia::Errore;
+    }
+    PuntoCrash("copia-rinominata");
+    SincronizzaCartella(destinazione.parent_path());
+    return EsitoCopia::Copiato;
+}
+
+std::optional<RigaDifettosa> RigaNonCatastale(const fs::path& file) {
+    using enum DifettoCatastale;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return RigaDifettosa{Illeggibile};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return RigaDifettosa{Illeggibile};
+    int riga = 1;
+    int separatori = 0;
+    int record = 0;
+    bool vuota = true;
+    auto chiudi = [&]() -> bool {
+        if (!vuota) ++record;
+        return vuota || separatori == 17;
+    };
+    char c = 0;
+    while (in.get(c)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\r') {
+            // Only as part of CR LF: a lone CR would split the line for some readers only.
+            if (in.peek() != '\n') return RigaDifettosa{Campi, riga};
+        } else if (c == '\n') {
+            if (!chiudi()) return RigaDifettosa{Campi, riga};
+            ++riga;
+            separatori = 0;
+            vuota = true;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            // A NUL would later read as the remains of an interrupted write.
+            return RigaDifettosa{Controllo, riga};
+        } else {
+            vuota = false;
+            if (c == ';') ++separatori;
+        }
+    }
+    if (in.bad()) return RigaDifettosa{Illeggibile};
+    if (!chiudi()) return RigaDifettosa{Campi, riga};
+    if (record == 0) return RigaDifettosa{SenzaRecord};
+    return std::nullopt;
+}
+
+std::string MessaggioSalvataggio(int copiati) {
+    return "Copia di sicurezza effettuata.\r\n" +
+           (copiati == 1 ? std::string("Salvato 1 archivio.")
+                         : "Salvati " + std::to_string(copiati) + " archivi.");
+}
+
+std::string MessaggioRipristino(int copiati) {
+    return "Copia di sicurezza ripristinate.\r\n" +
+           (copiati == 1 ? std::string("Ripristinato 1 archivio.")
+                         : "Ripristinati " + std::to_string(copiati) + " archivi.");
+}
+
+std::string MessaggioCopieMancate(const std::vector<CopiaMancata>& mancate) {
+    std::string testo = "Non è stato possibile copiare:";
+    for (const auto& m : mancate) {
+        testo += "\r\n" + m.archivio +
+                 (m.esito == EsitoCopia::StessoFile
+                      ? " (la cartella di origine è quella di destinazione)"
+                      : " (copia non riuscita)");
+    }
+    testo += "\r\nQuesti file non sono stati modificati.";
+    return testo;
+}
+
+}  // namespace Modulo1

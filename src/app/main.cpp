@@ -1,0 +1,25 @@
+#include "app/Avvio.h"
+#include "app/InvioSuiPulsanti.h"
+#include "app/Principale.h"
+#include "app/Traduzione.h"
+#include "frame/IstanzaForm.h"
+#include "frame/Versione.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Fiscorama"));
+    QApplication::setApplicationVersion(QString::fromLatin1(Versione::Completa));
+    // Dialogs hide the main window: only its own end ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    CaricaTraduzioneItaliana(app);
+    Modulo1::InstallaInvioSuiPulsanti(app);
+
+    if (const auto esito = Modulo1::Main(); !esito) return esito.stato;
+    QObject::connect(&Modulo1::Form<Principale>(), &QObject::destroyed, &app,
+                     [] { QCoreApplication::exit(0); });
+    const int esito = QApplication::exec();
+    Modulo1::ScaricaFinestre();
+    return esito;
+}

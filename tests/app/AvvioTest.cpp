@@ -1,0 +1,305 @@
+#include "CorniceProva.h"
+
+#include "app/Splash.h"
+#include "calculation/MainForm.h"
+#include "frame/ErroreApplicazione.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <csignal>
+
+namespace {
+
+QByteArray Righe(std::initializer_list<int> campi) {
+    QByteArray testo;
+    for (const int n : campi) {
+        QByteArray riga("ROSSI MARIO");
+        for (int i = 1; i < n; ++i) riga += ";" + QByteArray::number(i);
+        testo += riga + "\r\n";
+    }
+    return testo;
+}
+
+Splash* SplashVisibile() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<Splash*>(w); s && s->isVisible()) return s;
+    return nullptr;
+}
+
+// What happened to the splash: shows, hides and paints, in order.
+class DiarioSplash : public QObject {
+  public:
+    QString eventi;
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (qobject_cast<Splash*>(oggetto)) {
+            if (evento->type() == QEvent::Show) eventi += QLatin1Char('S');
+            if (evento->type() == QEvent::Hide) eventi += QLatin1Char('H');
+            if (evento->type() == QEvent::Paint) eventi += QLatin1Char('P');
+        }
+        return false;
+    }
+};
+
+bool SplashAperto() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Splash*>(w) && w->isVisible()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(CorniceProva, AvvioNormale) {
+    Principale& principale = Avvia();
+    EXPECT_TRUE(principale.isVisible());
+    EXPECT_EQ(principale.windowTitle(), "Fiscorama - Versione 6.5");
+    EXPECT_EQ(InPrimoPiano(), "MainForm");
+    EXPECT_EQ(Modulo1::FormAttiva, 1);
+    EXPECT_EQ(Modulo1::Form<MainForm>().Text2->text(), QString::number(finta.oggi.year()));
+    EXPECT_TRUE(StampaAbilitata());
+    EXPECT_TRUE(QFile::exists(Temp("codfis.imu")));
+    EXPECT_FALSE(SplashAperto());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(finta.messaggi.empty());
+    EXPECT_FALSE(principale.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+// The pause processes no events: the splash must be on screen, painted and on top before it, as
+// it stands, not hidden and shown again by the change to topmost.
+TEST_F(CorniceProva, LoSplashEDisegnatoSopraTuttoPrimaDellaPausa) {
+    DiarioSplash diario;
+    qApp->installEventFilter(&diario);
+    auto opzioni = Opzioni();
+    opzioni.pausaSplash = 1;
+    bool esposto = false;
+    bool sopra = false;
+    QString primaDellaPausa;
+    opzioni.primaDelCalcolo = [&] {
+        Splash* splash = SplashVisibile();
+        ASSERT_NE(splash, nullptr);
+        ASSERT_NE(splash->windowHandle(), nullptr);
+        esposto = splash->windowHandle()->isExposed();
+        sopra = splash->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        primaDellaPausa = diario.eventi;
+    };
+    EXPECT_TRUE(Modulo1::Main(opzioni));
+    qApp->removeEventFilter(&diario);
+    EXPECT_TRUE(esposto);
+    EXPECT_TRUE(sopra);
+    EXPECT_FALSE(primaDellaPausa.contains(QLatin1Char('H'))) << primaDellaPausa.toStdString();
+    EXPECT_TRUE(primaDellaPausa.startsWith(QLatin1Char('S')));
+    EXPECT_TRUE(primaDellaPausa.contains(QLatin1Char('P'))) << primaDellaPausa.toStdString();
+    EXPECT_FALSE(SplashAperto());
+}
+
+// The calculation window as it first comes up shows a long municipality name whole.
+TEST_F(CorniceProva, IlComuneSiLeggeInteroAllAvvio) {
+    Avvia();
+    MainForm& m = Modulo1::Form<MainForm>();
+    m.Combo2->setEditText(QStringLiteral("SAN GIOVANNI IN PERSICETO"));
+    const QLineEdit* testo = m.Combo2->lineEdit();
+    EXPECT_GE(testo->width(), testo->fontMetrics().horizontalAdvance(m.Combo2->currentText()) + 6);
+}
+
+TEST_F(CorniceProva, SecondaIstanzaFinisceInSilenzio) {
+    QLockFile altra(Prog("fiscorama.lock"));
+    ASSERT_TRUE(altra.tryLock(0));
+    Scrivi(Prog("imu.dat"), Righe({33}));
+    EXPECT_FALSE(Modulo1::Main(Opzioni()));
+    EXPECT_TRUE(finta.messaggi.empty());
+    EXPECT_FALSE(Modulo1::Caricata<Principale>());
+    EXPECT_FALSE(QFile::exists(Temp("codfis.imu")));
+    EXPECT_EQ(Leggi(Prog("imu.dat")), Righe({33}));
+}
+
+TEST_F(CorniceProva, UnaSolaIstanzaAllaVolta) {
+    Avvia();
+    QLockFile altra(Prog("fiscorama.lock"));
+    EXPECT_FALSE(altra.tryLock(0));
+}
+
+TEST_F(CorniceProva, SchermoDa640x480Rifiutato) {
+    EXPECT_FALSE(Modulo1::Main(Opzioni({640, 480})));
+    ASSERT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(
+        finta.messaggi[0].testo,
+        "Il programma richiede una risoluzione video minima di\r\n800x600 per essere visualizzato "
+        "correttamente.");
+    EXPECT_EQ(finta.messaggi[0].titolo, "Fiscorama");
+    EXPECT_EQ(finta.messaggi[0].icona, Icona::Informazione);
+    EXPECT_EQ(finta.messaggi[0].pulsanti, Pulsanti::Ok);
+    EXPECT_FALSE(Modulo1::Caricata<Principale>());
+    EXPECT_FALSE(QFile::exists(Temp("codfis.imu")));
+}
+
+TEST_F(CorniceProva, AltriSchermiPassano) {
+    for (const QSize schermo :
+         {QSize(800, 480), QSize(640, 400), QSize(480, 640), QSize(320, 200)}) {
+        EXPECT_TRUE(Modulo1::Main(Opzioni(schermo))) << schermo.width() << "x" << schermo.height();
+        EXPECT_TRUE(finta.messaggi.empty());
+        Modulo1::ScaricaFinestre();
+        Modulo1::RilasciaIstanzaUnica();
+    }
+}
+
+TEST_F(CorniceProva, ArchivioAggiornatoSeLUtenteAccetta) {
+    const QByteArray vecchio = Righe({34, 33, 34});
+    Scrivi(Prog("imu.dat"), vecchio);
+    Avvia();
+    ASSERT_EQ(finta.messaggi.size(), 2u);
+    const auto& domanda = finta.messaggi[0];
+    EXPECT_EQ(domanda.titolo, "Fiscorama 6.5.0");
+    EXPECT_EQ(domanda.icona, Icona::Domanda);
+    EXPECT_EQ(domanda.pulsanti, Pulsanti::SiNo);
+    EXPECT_EQ(
+        domanda.testo,
+        "Fiscorama 6.5.0\r\n\r\nI dati dell'archivio verranno aggiornati alla presente versione.\r"
+        "Tali dati non saranno nè alterati nè modificati.\r\r"
+        "Verrà creato un file di backup IMUOLD.DAT nella stessa\r"
+        "cartella dell'applicazione, contenente i vecchi dati.\r\n\r\nBuon lavoro.");
+    EXPECT_EQ(finta.messaggi[1].testo, "Aggiornamento dati archivio completato.");
+    EXPECT_EQ(finta.messaggi[1].titolo, "Fiscorama 6.5.0");
+    EXPECT_EQ(finta.messaggi[1].icona, Icona::Informazione);
+    EXPECT_EQ(Leggi(Prog("imuold.dat")), vecchio);
+    QByteArray atteso = vecchio;
+    atteso.replace("\r\n", ";\r\n");
+    EXPECT_EQ(Leggi(Prog("imu.dat")), atteso);
+    EXPECT_TRUE(Modulo1::Form<Principale>().isVisible());
+}
+
+TEST_F(CorniceProva, AggiornamentoRifiutatoChiudeIlProgramma) {
+    const QByteArray vecchio = Righe({33});
+    Scrivi(Prog("imu.dat"), vecchio);
+    finta.risposte = {Risposta::No};
+    EXPECT_FALSE(Modulo1::Main(Opzioni()));
+    EXPECT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(Leggi(Prog("imu.dat")), vecchio);
+    EXPECT_FALSE(QFile::exists(Prog("imuold.dat")));
+    EXPECT_FALSE(QFile::exists(Temp("codfis.imu")));
+    EXPECT_FALSE(Modulo1::Caricata<Principale>());
+    // The next start asks again.
+    Modulo1::RilasciaIstanzaUnica();
+    finta.risposte = {Risposta::No};
+    EXPECT_FALSE(Modulo1::Main(Opzioni()));
+    EXPECT_EQ(finta.messaggi.size(), 2u);
+}
+
+TEST_F(CorniceProva, CopiaPrecedenteNonSovrascritta) {
+    Scrivi(Prog("imuold.dat"), "copia precedente\r\n");
+    Scrivi(Prog("imu.dat"), Righe({33}));
+    Avvia();
+    EXPECT_EQ(Leggi(Prog("imuold.dat")), "copia precedente\r\n");
+    EXPECT_EQ(Leggi(Prog("imuold1.dat")), Righe({33}));
+    EXPECT_EQ(finta.UltimoMessaggio(), "Aggiornamento dati archivio completato.");
+}
+
+TEST_F(CorniceProva, NessunaDomandaSenzaRigheVecchie) {
+    Scrivi(Prog("imu.dat"), Righe({34, 34}));
+    Avvia();
+    EXPECT_TRUE(finta.messaggi.empty());
+    EXPECT_EQ(Leggi(Prog("imu.dat")), Righe({34, 34}));
+    EXPECT_FALSE(QFile::exists(Prog("imuold.dat")));
+}
+
+TEST_F(CorniceProva, ArchivioMancanteNessunFile) {
+    Avvia();
+    EXPECT_TRUE(finta.messaggi.empty());
+    EXPECT_FALSE(QFile::exists(Prog("imu.dat")));
+}
+
+TEST_F(CorniceProva, ErroreDuranteIlCaricamento) {
+    auto opzioni = Opzioni();
+    bool splashDuranteErrore = false;
+    opzioni.primaDelCalcolo = [&] {
+        splashDuranteErrore = SplashAperto();
+        throw ErroreApplicazione("Risorsa non trovata", 326);
+    };
+    EXPECT_FALSE(Modulo1::Main(opzioni));
+    EXPECT_TRUE(splashDuranteErrore);
+    EXPECT_FALSE(SplashAperto());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ASSERT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(finta.messaggi[0].testo, "Risorsa non trovata - 326");
+    EXPECT_EQ(finta.messaggi[0].titolo, "Errore durante il caricamento dell'applicazione");
+    EXPECT_EQ(finta.messaggi[0].icona, Icona::Esclamazione);
+    EXPECT_EQ(finta.messaggi[0].pulsanti, Pulsanti::Ok);
+    EXPECT_FALSE(Modulo1::Caricata<MainForm>());
+    // The process ends: the municipality list it wrote goes with it.
+    EXPECT_FALSE(QFile::exists(Temp("codfis.imu")));
+}
+
+TEST_F(CorniceProva, AggiornamentoFallitoLasciaLArchivio) {
+    const QByteArray vecchio = Righe({33, 34});
+    Scrivi(Prog("imu.dat"), vecchio);
+    ASSERT_TRUE(
+        QDir(programma.path()).mkdir("imu.dat.aggiornamento"));  // the new file cannot be written
+    EXPECT_FALSE(Modulo1::Main(Opzioni()));
+    ASSERT_EQ(finta.messaggi.size(), 2u);
+    EXPECT_EQ(finta.messaggi[1].testo,
+              QString::fromUtf8(
+                  "Aggiornamento dati archivio non riuscito (scrittura del nuovo archivio).\r\n"
+                  "L'archivio non è stato modificato."));
+    EXPECT_EQ(finta.messaggi[1].icona, Icona::Esclamazione);
+    EXPECT_EQ(finta.messaggi[1].titolo, "Fiscorama 6.5.0");
+    EXPECT_EQ(Leggi(Prog("imu.dat")), vecchio);
+    EXPECT_FALSE(QFile::exists(Prog("imuold.dat")));
+    EXPECT_FALSE(Modulo1::Caricata<Principale>());
+}
+
+TEST_F(CorniceProva, DueIstanzeConCartelleTemporaneeDiverseNonConvivono) {
+    Avvia();
+    // The second instance of the same user, started with another TMPDIR.
+    QTemporaryDir altra;
+    Modulo1::ImpostaCartelleDiProva(programma.path(), altra.path());
+    EXPECT_FALSE(Modulo1::Main(Opzioni()));
+    EXPECT_FALSE(QFile::exists(altra.filePath("codfis.imu")));
+}
+
+TEST_F(CorniceProva, UnLimiteDiDimensioneNonChiudeIlProgramma) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    Avvia();
+    struct sigaction azione {};
+    ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &azione), 0);
+    EXPECT_EQ(azione.sa_handler, SIG_IGN);
+}
+
+TEST_F(CorniceProva, UnaRigaInterrottaEMessaDaParteEAnnunciataUnaVolta) {
+    const QByteArray intere = Righe({34, 34});
+    Scrivi(Prog("imu.dat"), intere + "ROSSI MARIO;1;2;3");
+    Avvia();
+    ASSERT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(finta.messaggi[0].icona, Icona::Esclamazione);
+    EXPECT_TRUE(finta.messaggi[0].testo.contains("imu.dat.scarto"))
+        << finta.UltimoMessaggio().toStdString();
+    EXPECT_EQ(Leggi(Prog("imu.dat")), intere);
+    EXPECT_EQ(Leggi(Prog("imu.dat.scarto")), "ROSSI MARIO;1;2;3\r\n");
+    EXPECT_EQ(Modulo1::Form<MainForm>().Combo1->count(), 1);
+
+    Modulo1::ScaricaFinestre();
+    Modulo1::RilasciaIstanzaUnica();
+    Avvia();
+    EXPECT_EQ(finta.messaggi.size(), 1u);
+}
+
+TEST_F(CorniceProva, UnAggiornamentoInterrottoTraLeDueRinominazioniVieneCompletato) {
+    // An earlier version stopped after moving the archive to its backup name.
+    const QByteArray vecchio = Righe({33, 34});
+    QByteArray nuovo = vecchio;
+    nuovo.replace("\r\n", ";\r\n");
+    Scrivi(Prog("imuold.dat"), vecchio);
+    Scrivi(Prog("imu.dat.aggiornamento"), nuovo);
+    Avvia();
+    EXPECT_TRUE(finta.messaggi.empty());
+    EXPECT_EQ(Leggi(Prog("imu.dat")), nuovo);
+    EXPECT_EQ(Leggi(Prog("imuold.dat")), vecchio);
+    EXPECT_FALSE(QFile::exists(Prog("imu.dat.aggiornamento")));
+    EXPECT_EQ(Modulo1::Form<MainForm>().Combo1->count(), 1);
+}
