@@ -19,6 +19,7 @@
 #include "frame/Interazione.h"
 #include "frame/IstanzaForm.h"
 #include "frame/modCodFis.h"
+#include "reports/ProcedureStampa.h"
 #include "totals/Verifica.h"
 
 #include <QAction>
@@ -305,7 +306,7 @@ void Dimensione(const QString& cartella, int n) {
     Clic(a.List1[0], 0);
     archivio.push_back({"archive report of every record (archivioimu.pdf written)",
                         Misura(
-                            1, [] {}, [&] { principale.StampaArchivioPdf(); }),
+                            1, [] {}, [] { Stampe::StampaArchivioPdf(); }),
                         false});
     archivio.push_back({"delete the selected record (file rewritten, lists rebuilt)",
                         Misura(

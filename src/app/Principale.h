@@ -38,16 +38,6 @@ class Principale : public QMainWindow {
     void MostraCompito(FinestraCompito* finestra);
     FinestraCompito* CompitoInPrimoPiano() const;
 
-    // The reports that "Stampa" runs: each writes its file in the temporary folder and opens it.
-    void StampaImpostaPdf();
-    void StampaComunePdf();
-    void StampaComuneUnicaPdf();
-    void StampaArchivioPdf();
-    void StampaCatastoPdf();
-    // The one record shown in the cadastral entry window Catasto.
-    void StampaImmobilePdf();
-    void StampaRavvedimentoPdf();
-
     clsCoolbar& Coolbar() { return coolbar_; }
     CStatusBar32x& BarraDiStato() { return barraStato_; }
 

@@ -93,24 +93,24 @@ void Principale::Stampa() {
     if (FileInUso::ControllaFileInUso(CartellaTemp() + QString::fromStdString(piano.file))) return;
     switch (piano.stampa) {
         case StampaId::ImpostaPdf:
-            StampaImpostaPdf();
+            Stampe::StampaImpostaPdf();
             break;
         case StampaId::ComunePdf:
         case StampaId::ComuneUnicaPdf:
             if (Form<Verifica>().chkUnico->isChecked()) {
-                StampaComuneUnicaPdf();
+                Stampe::StampaComuneUnicaPdf();
             } else {
-                StampaComunePdf();
+                Stampe::StampaComunePdf();
             }
             break;
         case StampaId::ArchivioPdf:
-            StampaArchivioPdf();
+            Stampe::StampaArchivioPdf();
             break;
         case StampaId::CatastoPdf:
-            StampaCatastoPdf();
+            Stampe::StampaCatastoPdf();
             break;
         case StampaId::RavvedimentoPdf:
-            StampaRavvedimentoPdf();
+            Stampe::StampaRavvedimentoPdf();
             break;
         case StampaId::Nessuna:
             break;
@@ -158,26 +158,4 @@ bool Principale::ControllaDatiCalcolo() {
         if (fuoco) fuoco->setFocus();
         return false;
     }
-}
-
-void Principale::StampaImpostaPdf() {
-    Stampe::StampaImpostaPdf();
-}
-void Principale::StampaComunePdf() {
-    Stampe::StampaComunePdf();
-}
-void Principale::StampaComuneUnicaPdf() {
-    Stampe::StampaComuneUnicaPdf();
-}
-void Principale::StampaArchivioPdf() {
-    Stampe::StampaArchivioPdf();
-}
-void Principale::StampaCatastoPdf() {
-    Stampe::StampaCatastoPdf();
-}
-void Principale::StampaImmobilePdf() {
-    Stampe::StampaImmobilePdf();
-}
-void Principale::StampaRavvedimentoPdf() {
-    Stampe::StampaRavvedimentoPdf();
 }

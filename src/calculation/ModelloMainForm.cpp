@@ -305,9 +305,12 @@ void ModelloMainForm::ApplicaTipologia(int k) {
 // ------------------------------------------------------------------------ combo boxes
 
 void ModelloMainForm::ScegliComune(const std::string& comune) {
-    ImpostaTesto(C::Combo2, comune);
-    ImpostaTesto(C::lblCodCat, "");
-    ImpostaTesto(C::lblCodCat, Calcolo::CodiceCatastaleDaArchivio(m_list1, comune));
+    // A new text looks its code up as it changes; the item already shown looks it up again, over a
+    // code another window may have written.
+    if (Testo(C::Combo2) != comune)
+        ImpostaTesto(C::Combo2, comune);
+    else
+        ImpostaTesto(C::lblCodCat, Calcolo::CodiceCatastaleDaArchivio(m_list1, comune));
 }
 
 // ------------------------------------------------------------------------ the user's moves
