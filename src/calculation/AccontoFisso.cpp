@@ -1,6 +1,7 @@
 #include "calculation/Calcoli.h"
 #include "calculation/Letture.h"
 #include "calculation/PassiCalcolo.h"
+#include "calculation/RipartizioneF24.h"
 #include "frame/TestoImporti.h"
 
 namespace Calcolo {
@@ -36,7 +37,7 @@ Esito<RisultatoCalcolo> CalcolaIMUaccontoFisso(const DatiCalcolo& dati) {
     }
     Passi::QuotaStato(c);
     Passi::CodiciF24(c);
-    Passi::RipartizioneF24(c, false);
+    Passi::RipartizioneFabbricati(c);
     return std::move(c.r);
 }
 

@@ -1,6 +1,7 @@
 #include "calculation/Calcoli.h"
 #include "calculation/Letture.h"
 #include "calculation/PassiCalcolo.h"
+#include "calculation/RipartizioneF24.h"
 #include "frame/TestoImporti.h"
 
 namespace Calcolo {
@@ -36,7 +37,7 @@ Esito<RisultatoCalcolo> Fiscoramamanuale(const DatiCalcolo& dati, const AccontoV
     }
     Passi::QuotaStato(c);
     Passi::CodiciF24(c);
-    Passi::RipartizioneF24(c, false);
+    Passi::RipartizioneFabbricati(c);
     return std::move(c.r);
 }
 
@@ -56,35 +57,8 @@ Esito<RisultatoCalcolo> CalcolaIMUterreniManuale(const DatiCalcolo& dati,
     r.RataSaldo = FormatoImporto(w.ImportoDicembre);
 
     Passi::QuotaStatoCodiciTerreni(c);
-    if (c.anno <= 2012) {
-        const double ss = r.QuotaStatoAnno;
-        r.lblF24Stato = ImportoEuro(ss);
-        r.QuotaStatoAcconto = ArrotondaCentesimo(acconto.AccontoStatoVersato);
-        r.lblF24Stato1 = ImportoEuro(r.QuotaStatoAcconto);
-        r.QuotaStatoSaldo = ArrotondaCentesimo(ss - acconto.AccontoStatoVersato);
-        r.lblF24Stato2 = ImportoEuro(r.QuotaStatoSaldo);
-        r.QuotaComuneAcconto = ArrotondaCentesimo(acconto.AccontoComuneVersato);
-        r.lblF24Com1 = ImportoEuro(r.QuotaComuneAcconto);
-        r.QuotaComuneSaldo = ArrotondaCentesimo(w.ImportoDicembre - r.QuotaStatoSaldo);
-        r.lblF24Com2 = ImportoEuro(r.QuotaComuneSaldo);
-    } else {
-        r.lblF24Stato = kZero;
-        r.lblF24Stato1 = kZero;
-        r.lblF24Stato2 = kZero;
-        r.QuotaStatoAcconto = 0;
-        r.QuotaStatoSaldo = 0;
-        r.QuotaComuneAcconto = ArrotondaCentesimo(acconto.AccontoComuneVersato);
-        r.QuotaComuneSaldo = ArrotondaCentesimo(w.ImportoDicembre);
-        r.lblF24Com1 = ImportoEuro(r.QuotaComuneAcconto);
-        r.lblF24Com2 = ImportoEuro(r.QuotaComuneSaldo);
-    }
+    Passi::RipartizioneTerreniVersato(c, acconto.AccontoStatoVersato);
     return std::move(c.r);
-}
-
-Esito<RisultatoCalcolo> CalcolaAccontoVersato(const DatiCalcolo& dati,
-                                              const AccontoVersato& acconto) {
-    if (dati.Option1 == 3 && dati.chkTerreni) return CalcolaIMUterreniManuale(dati, acconto);
-    return Fiscoramamanuale(dati, acconto);
 }
 
 }  // namespace Calcolo

@@ -1,6 +1,7 @@
 #include "calculation/Calcoli.h"
 #include "calculation/Letture.h"
 #include "calculation/PassiCalcolo.h"
+#include "calculation/RipartizioneF24.h"
 #include "frame/TestoImporti.h"
 
 namespace Calcolo {
@@ -8,44 +9,6 @@ namespace Calcolo {
 using Modulo1::ArrotondaCentesimo;
 using Modulo1::FormatoImporto;
 using Modulo1::ValoreImporto;
-
-namespace {
-
-// The single payment changes the labels of the split after it.
-void UnicaF24(Passi::Contesto& c) {
-    auto& r = c.r;
-    const double ss = r.QuotaStatoAnno;
-    const double tt = c.w.ImpostaContribuente;
-    if ((c.anno >= 2013 && (c.tipo == 6 || c.tipo == 8)) || (c.anno <= 2012 && !c.d.Check1)) {
-        r.lblF24Stato = ImportoEuro(ss);
-        r.lblF24Stato1 = ImportoEuro(ss);
-        r.lblF24Com1 = ImportoEuro(tt - ss);
-        r.lblF24Stato2 = kZero;
-        r.lblF24Com2 = kZero;
-        r.QuotaStatoAcconto = ArrotondaCentesimo(ss);
-        r.QuotaComuneAcconto = ArrotondaCentesimo(tt - ss);
-        r.QuotaStatoSaldo = 0;
-        r.QuotaComuneSaldo = 0;
-    } else if (c.anno >= 2013 && c.tipo == 7) {
-        r.lblF24Stato = ImportoEuro(ss);
-        r.lblF24Stato1 = ImportoEuro(ss);
-        r.lblF24Stato2 = kZero;
-        r.lblF24Com1 = kZero;
-        r.lblF24Com2 = kZero;
-        r.QuotaStatoAcconto = ArrotondaCentesimo(ss);
-        r.QuotaComuneAcconto = 0;
-        r.QuotaStatoSaldo = 0;
-        r.QuotaComuneSaldo = 0;
-    } else {
-        r.lblF24Stato = kZero;
-        r.lblF24Stato1 = kZero;
-        r.lblF24Stato2 = kZero;
-        r.lblF24Com1 = r.Label12;
-        r.lblF24Com2 = r.Label14;
-    }
-}
-
-}  // namespace
 
 Esito<RisultatoCalcolo> CalcolaIMU(const DatiCalcolo& dati) {
     if (auto rifiuto = ControllaValori(dati)) return *rifiuto;
@@ -92,8 +55,8 @@ Esito<RisultatoCalcolo> CalcolaIMU(const DatiCalcolo& dati) {
     }
     Passi::QuotaStato(c);
     Passi::CodiciF24(c);
-    Passi::RipartizioneF24(c, true);
-    if (dati.chkUnica) UnicaF24(c);
+    Passi::RipartizioneFabbricati(c);
+    if (dati.chkUnica) Passi::RipartizioneUnica(c);
     return std::move(c.r);
 }
 

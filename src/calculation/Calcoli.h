@@ -28,10 +28,6 @@ Esito<RisultatoCalcolo> Fiscoramamanuale(const DatiCalcolo& dati, const AccontoV
 Esito<RisultatoCalcolo> CalcolaIMUterreniManuale(const DatiCalcolo& dati,
                                                  const AccontoVersato& acconto);
 
-// What "Calcola" of frmAcconto runs: the land variant for kind 3 farmed directly, else the other.
-Esito<RisultatoCalcolo> CalcolaAccontoVersato(const DatiCalcolo& dati,
-                                              const AccontoVersato& acconto);
-
 // Three instalments of a main home, for frmTreRate.
 Esito<RisultatoTreRate> CalcolaIMUtreRate(const DatiCalcolo& dati);
 

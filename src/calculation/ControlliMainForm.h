@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <string_view>
 
 // The controls of the calculation window that hold state the model keeps. The option group of
 // the kinds and the multiplier captions are held apart (ModelloMainForm::Tipologia,
@@ -70,9 +69,6 @@ inline constexpr std::size_t NumeroControlli = static_cast<std::size_t>(Controll
 constexpr std::size_t Indice(Controllo c) {
     return static_cast<std::size_t>(c);
 }
-
-// The control's name, which is also its objectName; "Label2(5)" for the income caption.
-std::string_view NomeControllo(Controllo c);
 
 // The number of kinds of property (Option1 elements 0 to 8).
 inline constexpr int NumeroTipologie = 9;

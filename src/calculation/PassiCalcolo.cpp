@@ -1,5 +1,6 @@
 #include "calculation/PassiCalcolo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calculation/Calcoli.h"
@@ -24,6 +25,12 @@ constexpr const char* kSpiegazioneEccedenza =
     "\r\n"
     "Tale importo verrà copiato negli appunti e potrà essere incollato\r\n"
     "nella voce detrazione nel calcolo della pertinenza dell'abitazione.";
+
+// Below the State rate the State's share at its own rate would be more than the whole tax: the
+// State then takes the tax and the municipality nothing.
+double QuotaNonOltreImposta(const Contesto& c, double quota) {
+    return std::min(quota, std::max(0.0, c.w.ImpostaContribuente - c.w.Detrazione));
+}
 
 // Months are a whole number, as the window's 16-bit value holds them.
 double MesiInteri(std::string_view testo) {
@@ -143,7 +150,7 @@ void QuotaStato(Contesto& c) {
         ss = quota(c.d.aliquote.AliquotaStatoD10);
     }
     if (c.tipo == 7 && c.anno < 2013) ss = 0;
-    c.r.QuotaStatoAnno = ss;
+    c.r.QuotaStatoAnno = QuotaNonOltreImposta(c, ss);
 }
 
 void CodiciF24(Contesto& c) {
@@ -188,45 +195,6 @@ void CodiciF24(Contesto& c) {
     c.r.lblCodSta = std::to_string(stato);
 }
 
-void RipartizioneF24(Contesto& c, bool alzaAZero) {
-    auto& r = c.r;
-    const double ss = r.QuotaStatoAnno;
-    const bool quoteStato = c.anno <= 2012 || c.tipo == 6 || c.tipo == 8 || c.tipo == 7;
-    if (quoteStato) {
-        r.lblF24Stato = ImportoEuro(ss);
-        r.QuotaStatoAcconto = ArrotondaCentesimo(ss / 2);
-        r.lblF24Stato1 = ImportoEuro(r.QuotaStatoAcconto);
-        r.QuotaStatoSaldo = ArrotondaCentesimo(ss - r.QuotaStatoAcconto);
-        r.lblF24Stato2 = ImportoEuro(r.QuotaStatoSaldo);
-    }
-    if (c.anno <= 2012 || c.tipo == 6 || c.tipo == 8) {
-        // The municipality takes what is left of each instalment after the State part shown.
-        r.QuotaComuneAcconto =
-            ArrotondaCentesimo(c.w.ImportoGiugno - ValoreImporto(r.lblF24Stato1));
-        if (alzaAZero && r.QuotaComuneAcconto < 0) r.QuotaComuneAcconto = 0;
-        r.lblF24Com1 = ImportoEuro(r.QuotaComuneAcconto);
-        r.QuotaComuneSaldo =
-            ArrotondaCentesimo(c.w.ImportoDicembre - ValoreImporto(r.lblF24Stato2));
-        if (alzaAZero && r.QuotaComuneSaldo < 0) r.QuotaComuneSaldo = 0;
-        r.lblF24Com2 = ImportoEuro(r.QuotaComuneSaldo);
-    } else if (c.tipo == 7) {
-        r.QuotaComuneAcconto = 0;
-        r.QuotaComuneSaldo = 0;
-        r.lblF24Com1 = kZero;
-        r.lblF24Com2 = kZero;
-    } else {
-        r.QuotaStatoAcconto = 0;
-        r.QuotaStatoSaldo = 0;
-        r.lblF24Stato = kZero;
-        r.lblF24Stato1 = kZero;
-        r.lblF24Stato2 = kZero;
-        r.QuotaComuneAcconto = ArrotondaCentesimo(c.w.ImportoGiugno);
-        r.QuotaComuneSaldo = ArrotondaCentesimo(c.w.ImportoDicembre);
-        r.lblF24Com1 = r.Label12;
-        r.lblF24Com2 = r.Label14;
-    }
-}
-
 void BaseTerreni(Contesto& c) {
     c.w.Base = ValoreImporto(c.d.Text3);
     const double percentuale = ValoreImporto(c.d.Text6);
@@ -253,41 +221,15 @@ double ValoreTerreni(const Contesto& c) {
 
 void QuotaStatoCodiciTerreni(Contesto& c) {
     const bool finoAl2012 = c.anno <= 2012;
-    c.r.QuotaStatoAnno =
+    const double ss =
         finoAl2012 ? c.w.Mesi * SommaScaglioni(ValoreTerreni(c), c.d.aliquote.AliquotaStato) / 12 *
                          c.w.Quota / 100
                    : 0.0;
+    c.r.QuotaStatoAnno = QuotaNonOltreImposta(c, ss);
     c.r.CodTributoComune = 3914;
     c.r.CodTributoStato = finoAl2012 ? 3915 : 0;
     c.r.lblCodCom = std::to_string(c.r.CodTributoComune);
     c.r.lblCodSta = std::to_string(c.r.CodTributoStato);
-}
-
-void RipartizioneTerreni(Contesto& c) {
-    auto& r = c.r;
-    if (c.anno <= 2012) {
-        const double ss = r.QuotaStatoAnno;
-        r.lblF24Stato = ImportoEuro(ss);
-        // Each State half is rounded by itself, not as the rest of the other.
-        r.QuotaStatoAcconto = ArrotondaCentesimo(ss / 2);
-        r.lblF24Stato1 = ImportoEuro(r.QuotaStatoAcconto);
-        r.QuotaStatoSaldo = ArrotondaCentesimo(ss / 2);
-        r.lblF24Stato2 = ImportoEuro(r.QuotaStatoSaldo);
-        r.QuotaComuneAcconto = ArrotondaCentesimo(c.w.ImportoGiugno - ss / 2);
-        r.lblF24Com1 = ImportoEuro(r.QuotaComuneAcconto);
-        r.QuotaComuneSaldo = ArrotondaCentesimo(c.w.ImportoDicembre - ss / 2);
-        r.lblF24Com2 = ImportoEuro(r.QuotaComuneSaldo);
-    } else {
-        r.lblF24Stato = kZero;
-        r.lblF24Stato1 = kZero;
-        r.lblF24Stato2 = kZero;
-        r.QuotaStatoAcconto = 0;
-        r.QuotaStatoSaldo = 0;
-        r.QuotaComuneAcconto = ArrotondaCentesimo(c.w.ImportoGiugno);
-        r.QuotaComuneSaldo = ArrotondaCentesimo(c.w.ImportoDicembre);
-        r.lblF24Com1 = ImportoEuro(r.QuotaComuneAcconto);
-        r.lblF24Com2 = ImportoEuro(r.QuotaComuneSaldo);
-    }
 }
 
 }  // namespace Calcolo::Passi

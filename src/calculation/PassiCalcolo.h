@@ -32,20 +32,15 @@ void ImpostaContribuente(Contesto& c);
 bool DetrazioneEccedenza(Contesto& c);
 // The lines of the excess notice after the amount.
 std::string SpiegazioneEccedenza();
-// State share of the year (buildings).
+// State share of the year (buildings), never more than the tax owed.
 void QuotaStato(Contesto& c);
 // F24 codes (buildings).
 void CodiciF24(Contesto& c);
-// The split of the buildings variants after their instalments; `alzaAZero` raises negative
-// municipality amounts to 0 (standard calculation only).
-void RipartizioneF24(Contesto& c, bool alzaAZero);
 
 // Land farmed directly: base, value x 75, tiers at the rate, taxpayer's tax, no deduction.
 void BaseTerreni(Contesto& c);
 double ValoreTerreni(const Contesto& c);
 // State share and codes of land.
 void QuotaStatoCodiciTerreni(Contesto& c);
-// The split of land with its two halves.
-void RipartizioneTerreni(Contesto& c);
 
 }  // namespace Calcolo::Passi

@@ -1,6 +1,7 @@
 #include "calculation/Calcoli.h"
 #include "calculation/Letture.h"
 #include "calculation/PassiCalcolo.h"
+#include "calculation/RipartizioneF24.h"
 #include "frame/TestoImporti.h"
 
 namespace Calcolo {

@@ -1,3 +1,4 @@
+#include "NomiControlli.h"
 #include "calculation/Letture.h"
 #include "calculation/ModelloMainForm.h"
 #include "calculation/TastiMainForm.h"

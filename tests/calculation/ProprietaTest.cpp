@@ -5,6 +5,7 @@
 #include <random>
 
 #include "Esempi.h"
+#include "QuoteF24.h"
 #include "calculation/DialogoAcconto.h"
 #include "calculation/Letture.h"
 #include "calculation/SchedaImu.h"
@@ -152,31 +153,24 @@ double Valore(const std::string& etichetta) {
     return ValoreImporto(etichetta);
 }
 
-// The split of the buildings variants: State halves add up to the State share; the municipality
-// takes the rest of each instalment after the State part shown.
-void VerificaRipartizione(const DatiCalcolo& d, const RisultatoCalcolo& r, bool alzaAZero) {
+// The split of the buildings variants: besides what every split gives, the State halves add up
+// to the State share, and where an instalment holds its State half the municipality takes the
+// rest of it after the State part shown (after the State part itself for D/10 from 2013).
+void VerificaRipartizione(const DatiCalcolo& d, const RisultatoCalcolo& r) {
+    VerificaQuoteF24(d, r);
     const double anno = std::stod(d.Text2);
     const int tipo = d.Option1;
     if (anno <= 2012 || tipo >= 6) {
-        EXPECT_NEAR(r.QuotaStatoAcconto + r.QuotaStatoSaldo, ArrotondaCentesimo(r.QuotaStatoAnno),
-                    1e-6);
-    }
-    if (anno <= 2012 || tipo == 6 || tipo == 8) {
-        const double giugno = r.lavoro.ImportoGiugno - Valore(r.lblF24Stato1);
-        const double dicembre = r.lavoro.ImportoDicembre - Valore(r.lblF24Stato2);
-        if (alzaAZero && giugno < 0) {
-            EXPECT_EQ(r.QuotaComuneAcconto, 0);
-        } else {
-            EXPECT_NEAR(r.QuotaComuneAcconto, giugno, 1e-6);
+        if (r.lavoro.ImportoGiugno >= 0) {
+            EXPECT_NEAR(r.QuotaStatoAcconto + r.QuotaStatoSaldo,
+                        ArrotondaCentesimo(r.QuotaStatoAnno), 1e-6);
         }
-        if (alzaAZero && dicembre < 0) {
-            EXPECT_EQ(r.QuotaComuneSaldo, 0);
-        } else {
-            EXPECT_NEAR(r.QuotaComuneSaldo, dicembre, 1e-6);
+        const double meta = ArrotondaCentesimo(r.QuotaStatoAnno / 2);
+        const bool d10 = anno > 2012 && tipo == 7;
+        if (r.QuotaStatoAcconto == meta && r.lavoro.ImportoGiugno >= 0 && !d.chkUnica) {
+            const double resto = r.lavoro.ImportoGiugno - (d10 ? meta : Valore(r.lblF24Stato1));
+            EXPECT_NEAR(r.QuotaComuneAcconto, std::max(0.0, ArrotondaCentesimo(resto)), 1e-6);
         }
-    } else if (tipo == 7) {
-        EXPECT_EQ(r.QuotaComuneAcconto, 0);
-        EXPECT_EQ(r.QuotaComuneSaldo, 0);
     } else {
         EXPECT_EQ(r.QuotaStatoAnno, 0);
         EXPECT_EQ(r.QuotaStatoAcconto + r.QuotaStatoSaldo, 0);
@@ -246,9 +240,8 @@ TEST(Proprieta, BuildingsVariants) {
         }
         EXPECT_EQ(r.RataAcconto, Modulo1::FormatoImporto(giugno));
         EXPECT_EQ(r.RataSaldo, Modulo1::FormatoImporto(dicembre));
-        if (!d.chkUnica) {
-            VerificaRipartizione(d, r, true);
-        } else if (r.lblF24Stato2 == "0" && r.lblF24Com2 == "0" && r.QuotaComuneAcconto != 0) {
+        VerificaRipartizione(d, r);
+        if (d.chkUnica && !r.eccedenza && r.lblF24Stato2 == "0" && r.lblF24Com2 == "0") {
             // Single payment of a property with a State share: both shares in June.
             EXPECT_NEAR(r.QuotaStatoAcconto + r.QuotaComuneAcconto, r.lavoro.ImpostaContribuente,
                         2 * kMezzoCent);
@@ -266,7 +259,7 @@ TEST(Proprieta, BuildingsVariants) {
                 EXPECT_NEAR(fisso->lavoro.ImportoGiugno + fisso->lavoro.ImportoDicembre, dovuto,
                             kMezzoCent);
             }
-            VerificaRipartizione(f, *fisso, false);
+            VerificaRipartizione(f, *fisso);
         }
 
         const auto acconto = gen.Acconto();
@@ -280,7 +273,7 @@ TEST(Proprieta, BuildingsVariants) {
             EXPECT_NEAR(manuale->lavoro.ImportoGiugno + manuale->lavoro.ImportoDicembre, dovuto,
                         kMezzoCent);
         }
-        VerificaRipartizione(d, *manuale, false);
+        VerificaRipartizione(d, *manuale);
 
         if (d.Check1) {
             const auto tre = CalcolaIMUtreRate(d);
@@ -336,15 +329,19 @@ TEST(Proprieta, LandFarmedDirectly) {
             EXPECT_EQ(r->lavoro.ImpostaImmobile, 0);
         }
 
+        VerificaQuoteF24(d, *r);
+
         const auto fisso = CalcolaIMUterreniAccontoFisso(d);
         ASSERT_TRUE(fisso);
         VerificaForma(*fisso);
+        VerificaQuoteF24(d, *fisso);
         EXPECT_NEAR(fisso->lavoro.ImportoGiugno + fisso->lavoro.ImportoDicembre, tt, tolleranza);
 
         const auto acconto = gen.Acconto();
         const auto manuale = CalcolaIMUterreniManuale(d, acconto);
         ASSERT_TRUE(manuale);
         VerificaForma(*manuale);
+        VerificaQuoteF24(d, *manuale);
         EXPECT_EQ(manuale->lavoro.ImportoGiugno, acconto.TotaleAccontoVersato);
         EXPECT_NEAR(manuale->lavoro.ImportoGiugno + manuale->lavoro.ImportoDicembre, tt,
                     1e-9 * std::max({1.0, std::fabs(tt), std::fabs(acconto.TotaleAccontoVersato)}));

@@ -143,7 +143,18 @@ std::vector<Caso> Casi() {
         {"Fisso_GruppoD2013AliquotaBassa",
          Chi::AccontoFisso,
          Immobile(6, "10.400,00", "5,6", 2013),
-         {{"Label14", "1.278,00"}, {"lblF24Com2", "-1.419,00"}}},
+         // The State's 3.974,88 fills December's 1.277,64 and the rest of it goes in June.
+         {{"Label12", "2.697,00"},
+          {"Label14", "1.278,00"},
+          {"lblF24Stato", "3.975,00"},
+          {"lblF24Stato1", "2.697,00"},
+          {"lblF24Com1", "0,00"},
+          {"lblF24Stato2", "1.278,00"},
+          {"lblF24Com2", "0,00"}},
+         {{"QuotaStatoAcconto", 2697.24},
+          {"QuotaComuneAcconto", 0.24},
+          {"QuotaStatoSaldo", 1277.64},
+          {"QuotaComuneSaldo", 0}}},
         {"TerreniFisso2012",
          Chi::TerreniAccontoFisso,
          Terreno("8", 2012),
@@ -249,8 +260,14 @@ std::vector<Caso> Casi() {
              d.Text4 = "2";
              return d;
          }(),
-         {{"Label8", "148,95"}, {"lblF24Com1", "-67,00"}, {"lblF24Com2", "-67,00"}},
-         {{"QuotaComuneAcconto", -67.03}}},
+         // The State share at 3,8 would be 283,005: the State takes the whole tax instead.
+         {{"Label8", "148,95"},
+          {"lblF24Stato", "149,00"},
+          {"lblF24Stato1", "74,00"},
+          {"lblF24Stato2", "74,00"},
+          {"lblF24Com1", "0,00"},
+          {"lblF24Com2", "0,00"}},
+         {{"QuotaStatoAnno", 148.95}, {"QuotaComuneAcconto", 0}, {"QuotaComuneSaldo", 0}}},
 
         // Advance actually paid.
         {"Manuale_Versati919",
@@ -275,11 +292,17 @@ std::vector<Caso> Casi() {
         {"Manuale_Versati300",
          Chi::Manuale,
          Immobile(0, "1.000,00", "10,6", 2012),
+         // June holds less than the State's half: December takes the rest of the State share.
          {{"Label12", "300,00"},
           {"Label14", "1.481,00"},
-          {"lblF24Com1", "-19,00"},
-          {"lblF24Com2", "1.162,00"}},
-         {{"QuotaComuneAcconto", -19}},
+          {"lblF24Stato1", "300,00"},
+          {"lblF24Com1", "0,00"},
+          {"lblF24Stato2", "338,00"},
+          {"lblF24Com2", "1.143,00"}},
+         {{"QuotaStatoAcconto", 300},
+          {"QuotaComuneAcconto", 0},
+          {"QuotaStatoSaldo", 338.4},
+          {"QuotaComuneSaldo", 1142.8}},
          Versato(300, 0)},
         {"Manuale_AbitazionePrincipale",
          Chi::Manuale,
@@ -407,14 +430,14 @@ TEST(AccontoVersato, ExcessIgnoresTheAmountsPaid) {
     EXPECT_EQ(r->eccedenza->appunti, "21,33");
 }
 
-TEST(AccontoVersato, FarmLandNotFarmedDirectlyGoesThroughTheBuildingsVariant) {
+TEST(AccontoVersato, FarmLandNotFarmedDirectlyIsTaxedAsInTheBuildingsVariant) {
     auto d = Immobile(3, "448,00", "7,6", 2012);
-    const auto r = CalcolaAccontoVersato(d, Versato(100, 0));
+    const auto r = Fiscoramamanuale(d, Versato(100, 0));
     EXPECT_EQ(r->lavoro.Moltiplicatore, 135);
     EXPECT_EQ(r->lblCodCom, "3914");
     EXPECT_EQ(r->lblCodSta, "3915");
     d.chkTerreni = true;
-    EXPECT_EQ(CalcolaAccontoVersato(d, Versato(100, 0))->lavoro.Moltiplicatore, 75);
+    EXPECT_EQ(CalcolaIMUterreniManuale(d, Versato(100, 0))->lavoro.Moltiplicatore, 75);
 }
 
 TEST(Terreni, ValueAndBaseFollowTheRevaluationBox) {
