@@ -13,10 +13,14 @@ namespace Modulo1 {
 
 namespace fs = std::filesystem;
 
+bool StessoFile(const fs::path& uno, const fs::path& altro) {
+    std::error_code ec;
+    return fs::exists(altro, ec) && fs::equivalent(uno, altro, ec);
+}
+
 EsitoCopia CopiaSicura(const fs::path& sorgente, const fs::path& destinazione) {
     std::error_code ec;
-    if (fs::exists(destinazione, ec) && fs::equivalent(sorgente, destinazione, ec))
-        return EsitoCopia::StessoFile;
+    if (StessoFile(sorgente, destinazione)) return EsitoCopia::StessoFile;
     if (!fs::is_regular_file(sorgente, ec)) return EsitoCopia::Errore;
     std::ifstream in(sorgente, std::ios::binary);
     if (!in) return EsitoCopia::Errore;
@@ -50,6 +54,34 @@ EsitoCopia CopiaSicura(const fs::path& sorgente, const fs::path& destinazione) {
     PuntoCrash("copia-rinominata");
     SincronizzaCartella(destinazione.parent_path());
     return EsitoCopia::Copiato;
+}
+
+EsitoCopia CopiaCatastale(const fs::path& sorgente, const fs::path& destinazione) {
+    if (StessoFile(sorgente, destinazione)) return EsitoCopia::StessoFile;
+    const auto dati = LeggiByte(sorgente);
+    if (!dati) return EsitoCopia::Errore;
+    // Every other line keeps its bytes and its own line end.
+    std::string record;
+    record.reserve(dati->size());
+    const std::string_view testo(*dati);
+    for (std::size_t inizio = 0; inizio < testo.size();) {
+        const auto fine = testo.find('\n', inizio);
+        const std::size_t dopo = fine == std::string_view::npos ? testo.size() : fine + 1;
+        const std::string_view riga = testo.substr(inizio, dopo - inizio);
+        if (riga.find_first_not_of("\r\n") != std::string_view::npos) record += riga;
+        inizio = dopo;
+    }
+    return RiscriviAtomico(destinazione, record) ? EsitoCopia::Copiato : EsitoCopia::Errore;
+}
+
+int RecordCatastali(const fs::path& file) {
+    const auto dati = LeggiByte(file);
+    if (!dati) return 0;
+    int record = 0;
+    PerOgniRiga(SenzaBom(*dati), [&](std::string_view riga) {
+        if (!riga.empty()) ++record;
+    });
+    return record;
 }
 
 std::optional<RigaDifettosa> RigaNonCatastale(const fs::path& file) {
@@ -101,6 +133,13 @@ std::string MessaggioRipristino(int copiati) {
     return "Copia di sicurezza ripristinate.\r\n" +
            (copiati == 1 ? std::string("Ripristinato 1 archivio.")
                          : "Ripristinati " + std::to_string(copiati) + " archivi.");
+}
+
+std::string DomandaImportazione(int record) {
+    return "Attenzione: l'archivio catastale contiene " + std::to_string(record) +
+           (record == 1 ? " immobile, che verrà sostituito"
+                        : " immobili, che verranno sostituiti") +
+           " da quelli del file scelto.\r\nVuoi continuare?";
 }
 
 std::string MessaggioCopieMancate(const std::vector<CopiaMancata>& mancate) {

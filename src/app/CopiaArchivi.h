@@ -22,6 +22,17 @@ enum class EsitoCopia { Copiato, StessoFile, Errore };
 EsitoCopia CopiaSicura(const std::filesystem::path& sorgente,
                        const std::filesystem::path& destinazione);
 
+// Whether the two paths name one file (through a link, "..", or as the same path).
+bool StessoFile(const std::filesystem::path& uno, const std::filesystem::path& altro);
+
+// Copies an archive of cadastral records over `destinazione` as CopiaSicura does, less its empty
+// lines: the register would read each as a record with every field empty.
+EsitoCopia CopiaCatastale(const std::filesystem::path& sorgente,
+                          const std::filesystem::path& destinazione);
+
+// The records a cadastral archive holds: its lines that are not empty; 0 when it is missing.
+int RecordCatastali(const std::filesystem::path& file);
+
 // Why a file is no archive of cadastral records.
 enum class DifettoCatastale {
     Illeggibile,  // the file cannot be read
@@ -50,6 +61,8 @@ struct CopiaMancata {
 std::string MessaggioSalvataggio(int copiati);
 // "Copia di sicurezza ripristinate." and "Ripristinato 1 archivio." / "Ripristinati n archivi.".
 std::string MessaggioRipristino(int copiati);
+// The question before an import replaces a register that holds `record` records.
+std::string DomandaImportazione(int record);
 // Names each archive that was not copied, and why.
 std::string MessaggioCopieMancate(const std::vector<CopiaMancata>& mancate);
 

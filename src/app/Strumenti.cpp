@@ -261,7 +261,13 @@ void Strumenti::cmdImport_Click() {
     }
     const QString catasto =
         Modulo1::UnisciPercorso(Modulo1::CartellaProgramma(), QStringLiteral("imucat.dat"));
-    switch (Modulo1::CopiaSicura(Percorso(file), Percorso(catasto))) {
+    // The records typed so far go only when the user says so.
+    if (const int presenti = Modulo1::RecordCatastali(Percorso(catasto));
+        presenti > 0 && !Modulo1::StessoFile(Percorso(file), Percorso(catasto)) &&
+        MsgBox(QString::fromStdString(Modulo1::DomandaImportazione(presenti)), Icona::Domanda,
+               Pulsanti::SiNo) != Risposta::Si)
+        return;
+    switch (Modulo1::CopiaCatastale(Percorso(file), Percorso(catasto))) {
         case Modulo1::EsitoCopia::Copiato:
             MsgBox(QStringLiteral("Importazione catasto completata con successo."));
             break;

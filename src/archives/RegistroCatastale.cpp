@@ -1,5 +1,6 @@
 #include "archives/RegistroCatastale.h"
 
+#include "archives/CelleCsv.h"
 #include "archives/OrdineRighe.h"
 #include "frame/TestoImporti.h"
 
@@ -96,15 +97,12 @@ std::vector<std::string> RigheCsv(const std::vector<std::string>& righe) {
     auto converti = [](std::string_view riga) {
         std::string out;
         std::size_t inizio = 0;
-        while (true) {
+        for (int campo = 1;; ++campo) {
             const auto fine = riga.find(';', inizio);
-            std::string cella(riga.substr(inizio, fine == riga.npos ? riga.npos : fine - inizio));
-            Modulo1::Sostituisci(cella, ",", ".");
-            // A spreadsheet runs a cell that starts like this as a formula.
-            if (!cella.empty() &&
-                (cella[0] == '=' || cella[0] == '+' || cella[0] == '-' || cella[0] == '@'))
-                cella.insert(0, 1, '\'');
-            out += cella;
+            const std::string_view testo = riga.substr(inizio, fine - inizio);
+            // Rooms, metres, share and the three incomes are numbers for the spreadsheet.
+            const auto numero = campo >= 12 && campo <= 17 ? NumeroCsv(testo) : std::nullopt;
+            out += numero ? *numero : CellaCsv(testo);
             if (fine == riga.npos) break;
             out += ',';
             inizio = fine + 1;

@@ -50,9 +50,9 @@ struct DatiPerCalcolo {
 };
 DatiPerCalcolo PerCalcolo(std::string_view riga);
 
-// The CSV export: the header, then the lines in file order; in each field "," becomes "." and a
-// field that a spreadsheet would run as a formula gets a leading apostrophe; fields are joined
-// with ",".
+// The CSV export: the header, then the lines in file order, fields joined with ",". Rooms,
+// metres, share and incomes that are Italian numbers are written with a decimal point and no
+// thousands marks; every other field as CellaCsv writes it.
 std::vector<std::string> RigheCsv(const std::vector<std::string>& righe);
 
 // The 51 rows of the categories table: group after group, an empty row between two groups; a

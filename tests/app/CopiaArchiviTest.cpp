@@ -45,6 +45,7 @@ class CartellaProva : public ::testing::Test {
 
 using CopiaSicuraTest = CartellaProva;
 using RigaNonCatastaleTest = CartellaProva;
+using CopiaCatastaleTest = CartellaProva;
 
 }  // namespace
 
@@ -123,6 +124,40 @@ TEST_F(RigaNonCatastaleTest, EveryNonEmptyLineHoldsEighteenFieldsAndNoControlCha
     EXPECT_EQ(RigaNonCatastale(radice), RigaDifettosa{Illeggibile});
 }
 
+// An empty line would reach the register as a record with every field empty.
+TEST_F(CopiaCatastaleTest, EmptyLinesAreLeftOutAndEveryOtherByteKept) {
+    const std::string r = "A;B;C;D;E;F;G;H;I;J;K;L;M;N;O;P;Q;R";
+    const struct {
+        std::string sorgente;
+        std::string copia;
+        int record;
+    } casi[] = {
+        {r + "\r\n" + r + "\r\n", r + "\r\n" + r + "\r\n", 2},
+        {"\r\n" + r + "\r\n\r\n\r\n" + r + "\r\n\r\n", r + "\r\n" + r + "\r\n", 2},
+        {"\n" + r + "\n\n" + r, r + "\n" + r, 2},
+        {r + "\r\n\n" + r + "\n\r\n", r + "\r\n" + r + "\n", 2},
+        {" \r\n" + r + "\r\n", " \r\n" + r + "\r\n", 2},
+        {"\r\n\r\n", "", 0},
+    };
+    for (const auto& c : casi) {
+        Scrivi(radice / "icicat.dat", c.sorgente);
+        Scrivi(radice / "imucat.dat", "vecchio\r\n");
+        EXPECT_EQ(CopiaCatastale(radice / "icicat.dat", radice / "imucat.dat"),
+                  EsitoCopia::Copiato);
+        EXPECT_EQ(Leggi(radice / "imucat.dat"), c.copia) << c.sorgente;
+        EXPECT_EQ(RecordCatastali(radice / "icicat.dat"), c.record) << c.sorgente;
+        EXPECT_EQ(Nomi(radice), (std::vector<std::string>{"icicat.dat", "imucat.dat"}));
+    }
+    EXPECT_EQ(CopiaCatastale(radice / "imucat.dat", radice / "imucat.dat"), EsitoCopia::StessoFile);
+    EXPECT_EQ(CopiaCatastale(radice / "manca.dat", radice / "imucat.dat"), EsitoCopia::Errore);
+    EXPECT_EQ(CopiaCatastale(radice / "icicat.dat", radice / "manca" / "imucat.dat"),
+              EsitoCopia::Errore);
+    EXPECT_EQ(RecordCatastali(radice / "manca.dat"), 0);
+    // A byte order mark alone holds no record.
+    Scrivi(radice / "imucat.dat", "\xEF\xBB\xBF");
+    EXPECT_EQ(RecordCatastali(radice / "imucat.dat"), 0);
+}
+
 TEST(MessaggiCopie, SingularAndPlural) {
     EXPECT_EQ(MessaggioSalvataggio(1), "Copia di sicurezza effettuata.\r\nSalvato 1 archivio.");
     EXPECT_EQ(MessaggioSalvataggio(3), "Copia di sicurezza effettuata.\r\nSalvati 3 archivi.");
@@ -130,6 +165,12 @@ TEST(MessaggiCopie, SingularAndPlural) {
               "Copia di sicurezza ripristinate.\r\nRipristinato 1 archivio.");
     EXPECT_EQ(MessaggioRipristino(2),
               "Copia di sicurezza ripristinate.\r\nRipristinati 2 archivi.");
+    EXPECT_EQ(DomandaImportazione(1),
+              "Attenzione: l'archivio catastale contiene 1 immobile, che verrà sostituito da "
+              "quelli del file scelto.\r\nVuoi continuare?");
+    EXPECT_EQ(DomandaImportazione(12),
+              "Attenzione: l'archivio catastale contiene 12 immobili, che verranno sostituiti da "
+              "quelli del file scelto.\r\nVuoi continuare?");
     const std::string mancate = MessaggioCopieMancate(
         {{"imucat.dat", EsitoCopia::Errore}, {"imu.dat", EsitoCopia::StessoFile}});
     EXPECT_NE(mancate.find("imucat.dat (copia non riuscita)"), std::string::npos);

@@ -164,12 +164,12 @@ TEST_F(FinestraStrumenti, RestoreFromTheProgramFolderItselfTruncatesNothing) {
 TEST_F(FinestraStrumenti, ImportReplacesTheCadastralArchiveOnlyWithEighteenFieldRecords) {
     ArchiviNelProgramma();
     const QString vecchio = InCopie("icicat.dat");
-    Scrivi(vecchio, kRiga + "\r\n" + kRiga);
+    Scrivi(vecchio, kRiga + kRiga);
     finta.file.push_back(vecchio);
     S().cmdImport->click();
     EXPECT_EQ(finta.UltimoMessaggio(),
               QStringLiteral("Importazione catasto completata con successo."));
-    EXPECT_EQ(Leggi(InProgramma("imucat.dat")), kRiga + "\r\n" + kRiga);
+    EXPECT_EQ(Leggi(InProgramma("imucat.dat")), kRiga + kRiga);
 
     const QString estraneo = InCopie("ICICAT.DAT");
     Scrivi(estraneo, kRiga + "%PDF-1.4 qualcosa;altro\r\n");
@@ -179,12 +179,12 @@ TEST_F(FinestraStrumenti, ImportReplacesTheCadastralArchiveOnlyWithEighteenField
     EXPECT_TRUE(
         finta.UltimoMessaggio().contains(QStringLiteral("la riga 2 non è formata da 18 campi")))
         << finta.UltimoMessaggio().toStdString();
-    EXPECT_EQ(Leggi(InProgramma("imucat.dat")), kRiga + "\r\n" + kRiga);
+    EXPECT_EQ(Leggi(InProgramma("imucat.dat")), kRiga + kRiga);
 
     finta.file.push_back(InProgramma("imucat.dat"));
     S().cmdImport->click();
     EXPECT_EQ(finta.messaggi.back().icona, Icona::Esclamazione);
-    EXPECT_EQ(Leggi(InProgramma("imucat.dat")), kRiga + "\r\n" + kRiga);
+    EXPECT_EQ(Leggi(InProgramma("imucat.dat")), kRiga + kRiga);
 
     // Cancelling the dialog ends it silently.
     const auto messaggi = finta.messaggi.size();

@@ -120,7 +120,7 @@ TEST_F(FinestraImmobili, CsvExportInFileOrder) {
     const QList<QByteArray> righe = csv.split('\n');
     ASSERT_EQ(righe.size(), 4);  // three lines and the empty rest after the last end
     EXPECT_TRUE(righe[0].startsWith("Nome,Comune,Ubicazione,"));
-    EXPECT_EQ(righe[1], "Zeta,Citt\xE0,Via Po. 1,0,,,,,,,,,,,1.234.56,,,uno\\due\r");
+    EXPECT_EQ(righe[1], "Zeta,Citt\xE0,\"Via Po, 1\",0,,,,,,,,,,,1234.56,,,uno\\due\r");
     EXPECT_TRUE(righe[2].startsWith("'=1+1,ROMA,Casa,"));
     EXPECT_TRUE(finta.UltimoMessaggio().startsWith("Esportazione completata.\r\nSalvate"));
     EXPECT_EQ(finta.documentiAperti, QStringList{InTemp("catasto.csv")});

@@ -1,3 +1,4 @@
+#include "archives/CelleCsv.h"
 #include "archives/RegistroCatastale.h"
 #include "archives/SchedaCatastale.h"
 
@@ -100,10 +101,55 @@ TEST(RegistroCatastale, CsvHeaderThenFileOrderWithFormulaGuard) {
               "Nome,Comune,Ubicazione,Tipologia,Partita,Sezione,Foglio,Numero,Subalterno,"
               "Categoria,Classe,Vani,Metri,Possesso,Rendita catastale,Renddito agrario,Reddito "
               "domenicale,Annotazioni");
-    EXPECT_EQ(csv[1], "'=SOMMA(A1),,Via Po. 1,,,,,,,,,,,,1.234.56,,,uno\\due");
+    EXPECT_EQ(csv[1], "'=SOMMA(A1),,\"Via Po, 1\",,,,,,,,,,,,1234.56,,,uno\\due");
     EXPECT_EQ(csv[2], "b");
     for (const char* pericolo : {"+1", "-1", "@x"})
         EXPECT_EQ(RigheCsv({pericolo})[1], std::string("'") + pericolo);
+}
+
+// A spreadsheet opening the file reads "1.000.00" as text and splits "Via Roma, 5" in two.
+TEST(RegistroCatastale, CsvCellsAsSpreadsheetsReadThem) {
+    SchedaCatastale s;
+    s.Nome = "Bianchi \"Pino\"";
+    s.Comune = "ROMA";
+    s.Ubicazione = "Via Roma, 5";
+    s.Tipologia = "0";
+    s.Partita = "12,3";
+    s.Foglio = "4.5";
+    s.Categoria = "A/2";
+    s.Vani = "5,5";
+    s.Metri = "1.200";
+    s.Possesso = "33,33%";
+    s.RenditaCatastale = "1.000,00";
+    s.RedditoAgrario = "circa 1,5";
+    s.RedditoDominicale = "1.234.567,89";
+    s.Annotazioni = "=1+1, poi\\altro";
+    EXPECT_EQ(RigheCsv({s.Riga()})[1],
+              "\"Bianchi \"\"Pino\"\"\",ROMA,\"Via Roma, 5\",0,\"12,3\",,4.5,,,A/2,,5.5,1200,"
+              "33.33%,1000.00,\"circa 1,5\",1234567.89,\"'=1+1, poi\\altro\"");
+
+    const struct {
+        const char* testo;
+        std::optional<std::string> numero;
+    } numeri[] = {
+        {"1.000,00", "1000.00"},
+        {"0,50", "0.50"},
+        {"100", "100"},
+        {"123.456.789", "123456789"},
+        {"50%", "50%"},
+        {"", std::nullopt},
+        {"1.5", std::nullopt},
+        {"1234.567", std::nullopt},
+        {"1.2345,00", std::nullopt},
+        {"1,000.00", std::nullopt},
+        {",5", std::nullopt},
+        {"5,", std::nullopt},
+        {"5,5,5", std::nullopt},
+        {"-5,00", std::nullopt},
+        {" 5", std::nullopt},
+        {"%", std::nullopt},
+    };
+    for (const auto& n : numeri) EXPECT_EQ(NumeroCsv(n.testo), n.numero) << n.testo;
 }
 
 TEST(Categorie, FiftyOneRowsAndCodes) {
