@@ -12,11 +12,12 @@ enum class EsitoIstanza {
     Presa,          // this process holds the lock
     AltraIstanza,   // a live instance on this machine holds it: end without a word
     Rinuncia,       // the user left the archives to the holder on another machine
-    NonScrivibile,  // the lock cannot be made; the message has said why
+    NonScrivibile,  // the lock cannot be made, read or replaced; the message has said why
 };
 
 // Takes the lock. A lock left on another machine, whose holder cannot be checked from here, is
-// taken over only when the user says so; a dead holder on this machine is replaced silently.
+// taken over only when the user says so; a dead holder on this machine is replaced silently; a
+// lock that names no holder (empty, damaged) and that no process holds is replaced with a notice.
 EsitoIstanza PrendiIstanzaUnica();
 
 // Lets another start-up run in this process (tests).

@@ -10,7 +10,8 @@ class QWidget;
 // Everything the windows ask of the user or of the desktop goes through this seam, so tests can
 // answer in advance and record what was shown.
 enum class Icona { Nessuna, Informazione, Esclamazione, Domanda, Critico };
-enum class Pulsanti { Ok, OkAnnulla, SiNo, SiNoAnnulla };
+// SiNoPredefinitoNo: Sì and No with No the default, for a question where Enter must change nothing.
+enum class Pulsanti { Ok, OkAnnulla, SiNo, SiNoAnnulla, SiNoPredefinitoNo };
 enum class Risposta { Ok, Annulla, Si, No };
 
 class Interazione {

@@ -72,6 +72,10 @@ Risposta InterazioneQt::Messaggio(const QString& testo, const QString& titolo, I
         case Pulsanti::SiNoAnnulla:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
+        case Pulsanti::SiNoPredefinitoNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::No);
+            break;
     }
     LarghezzaPerIlTitolo(box);
     switch (box.exec()) {

@@ -10,8 +10,23 @@
 
 namespace Modulo1 {
 
+namespace {
+
+// Makes the folder, and its missing parents first: a parent that cannot be made is the real cause
+// of a missing path ("permesso negato" on a read-only parent), not the missing path itself.
+int CreaCartella(const std::filesystem::path& cartella, mode_t modo) {
+    if (::mkdir(cartella.c_str(), modo) == 0 || errno == EEXIST) return 0;
+    if (errno != ENOENT) return errno;
+    const std::filesystem::path genitore = cartella.parent_path();
+    if (genitore.empty() || genitore == cartella) return ENOENT;
+    if (const int errore = CreaCartella(genitore, 0777)) return errore;
+    return ::mkdir(cartella.c_str(), modo) == 0 || errno == EEXIST ? 0 : errno;
+}
+
+}  // namespace
+
 int ErroreScritturaCartella(const std::filesystem::path& cartella) {
-    if (::mkdir(cartella.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+    if (const int errore = CreaCartella(cartella.lexically_normal(), 0700)) return errore;
     std::string nome = (cartella / ".fiscorama-prova-XXXXXX").string();
     const int fd = ::mkstemp(nome.data());
     if (fd < 0) return errno;

@@ -7,8 +7,9 @@
 // "unknown".
 namespace Modulo1 {
 
-// The error number of making the folder when it is missing, then of creating a small file in it
-// and writing it to disk; 0 when all of it went through. The trial file is removed.
+// The error number of making the folder when it is missing (with its missing parents), then of
+// creating a small file in it and writing it to disk; 0 when all of it went through. The trial file
+// is removed.
 int ErroreScritturaCartella(const std::filesystem::path& cartella);
 
 // The cause of a failed write in words for the user: "disco in sola lettura", "disco pieno",

@@ -1,5 +1,5 @@
-// The single-instance lock at start-up: a data folder that takes no lock, and a lock left behind on
-// another machine.
+// The single-instance lock at start-up: a data folder that takes no lock, a lock left behind on
+// another machine, and locks that name no holder or are no lock at all.
 #include "CorniceProva.h"
 
 #include <QCoreApplication>
@@ -7,12 +7,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSysInfo>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,15 +160,20 @@ QString DiscoPieno(const QString& cartella) {
     return {};
 }
 
-// Root passes over permissions: the start runs as an unprivileged user on a folder it may not
-// write to.
-QString SenzaPermesso(const QString& cartella) {
-    if (::chmod(QFile::encodeName(cartella).constData(), 0500) != 0) return ErroreDi("chmod");
+const uid_t kNessuno = 65534;
+
+// Root passes over permissions: as root, the child goes on as an unprivileged user.
+QString SenzaPrivilegi() {
     if (::geteuid() != 0) return {};
-    const gid_t nessuno = 65534;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(nessuno) != 0 || ::setuid(nessuno) != 0)
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNessuno) != 0 || ::setuid(kNessuno) != 0)
         return ErroreDi("setuid");
     return {};
+}
+
+// The start runs on a folder it may not write to.
+QString SenzaPermesso(const QString& cartella) {
+    if (::chmod(QFile::encodeName(cartella).constData(), 0500) != 0) return ErroreDi("chmod");
+    return SenzaPrivilegi();
 }
 
 }  // namespace
@@ -270,7 +280,7 @@ TEST_F(BloccoLasciato, DiUnAltroComputerSiChiedeSePrenderlo) {
         ASSERT_EQ(finta.messaggi.size(), 1u);
         const auto& domanda = finta.messaggi[0];
         EXPECT_EQ(domanda.icona, Icona::Domanda);
-        EXPECT_EQ(domanda.pulsanti, Pulsanti::SiNo);
+        EXPECT_EQ(domanda.pulsanti, Pulsanti::SiNoPredefinitoNo);
         EXPECT_EQ(domanda.titolo, "Fiscorama");
         for (const QString& parte : {QDir::toNativeSeparators(programma.path()), caso.host,
                                      QStringLiteral("05/03/2026"), QStringLiteral("09:41")})
@@ -305,4 +315,208 @@ TEST_F(BloccoLasciato, DiUnProcessoFinitoSuQuestoComputerSiPrendeInSilenzio) {
     EXPECT_TRUE(Modulo1::Main(Opzioni()));
     EXPECT_TRUE(finta.messaggi.empty());
     EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), QCoreApplication::applicationPid());
+}
+
+// Enter on the real question keeps the archives where they are: No is the default.
+TEST_F(BloccoLasciato, DiUnAltroComputerInvioNonLoPrende) {
+    const QByteArray blocco = BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio");
+    Lascia(blocco);
+    bool predefinitoNo = false;
+    bool domandaVista = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        domandaVista = true;
+        predefinitoNo =
+            static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::No);
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+    });
+    ImpostaInterazione(nullptr);
+    const auto esito = Modulo1::Main(Opzioni());
+    ImpostaInterazione(&finta);
+    EXPECT_TRUE(domandaVista);
+    EXPECT_TRUE(predefinitoNo);
+    EXPECT_FALSE(esito);
+    EXPECT_EQ(esito.stato, 0);
+    EXPECT_EQ(Leggi(Prog("fiscorama.lock")), blocco);
+    EXPECT_FALSE(Modulo1::Caricata<Principale>());
+}
+
+namespace {
+
+// What Qt writes after the process id when this process takes a lock on this machine.
+QByteArray CodaDelBlocco() {
+    QTemporaryDir cartella;
+    QLockFile prova(cartella.filePath(QStringLiteral("prova.lock")));
+    if (!prova.tryLock(0)) return {};
+    QFile file(cartella.filePath(QStringLiteral("prova.lock")));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray testo = file.readAll();
+    return testo.mid(testo.indexOf('\n'));
+}
+
+}  // namespace
+
+// A lock emptied by a power cut, or damaged, names no process that could be checked: it is
+// replaced, saying so, where before every start ended in silence.
+TEST_F(BloccoLasciato, SenzaUnTitolareLeggibileSiSostituisceDicendolo) {
+    const QByteArray coda = CodaDelBlocco();
+    ASSERT_FALSE(coda.isEmpty());
+    struct Caso {
+        const char* nome;
+        QByteArray blocco;
+    };
+    const Caso casi[] = {
+        {"vuoto", ""},
+        {"solo testo", "abc"},
+        {"testo", "abc" + coda},
+        {"zero", "0" + coda},
+        {"negativo", "-5" + coda},
+        {"venti cifre", "12345678901234567890" + coda},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Lascia(caso.blocco);
+        finta.messaggi.clear();
+        const auto esito = Modulo1::Main(Opzioni());
+        EXPECT_TRUE(esito);
+        EXPECT_TRUE(Modulo1::Caricata<Principale>());
+        EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), QCoreApplication::applicationPid());
+        EXPECT_EQ(finta.messaggi.size(), 1u);
+        if (!finta.messaggi.empty()) {
+            const auto& avviso = finta.messaggi[0];
+            EXPECT_EQ(avviso.icona, Icona::Informazione);
+            EXPECT_EQ(avviso.pulsanti, Pulsanti::Ok);
+            EXPECT_TRUE(avviso.testo.contains(QDir::toNativeSeparators(Prog("fiscorama.lock"))))
+                << avviso.testo.toStdString();
+        }
+        Modulo1::ScaricaFinestre();
+        Modulo1::RilasciaIstanzaUnica();
+    }
+}
+
+// An empty lock that a live process keeps locked is one being written, or not Fiscorama's: never
+// removed under its holder.
+TEST_F(BloccoLasciato, VuotoMaTenutoDaUnProcessoNonSiToglie) {
+    Lascia("");
+    const int fd = ::open(QFile::encodeName(Prog("fiscorama.lock")).constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    const auto esito = Modulo1::Main(Opzioni());
+    ::close(fd);
+    EXPECT_FALSE(esito);
+    EXPECT_EQ(esito.stato, 1);
+    EXPECT_TRUE(QFileInfo::exists(Prog("fiscorama.lock")));
+    EXPECT_FALSE(Modulo1::Caricata<Principale>());
+    ASSERT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(finta.messaggi[0].icona, Icona::Critico);
+    EXPECT_TRUE(finta.messaggi[0].testo.contains(QDir::toNativeSeparators(Prog("fiscorama.lock"))));
+}
+
+// A folder, a link or a pipe in the lock's place is never replaced by a start: it is named, with
+// what it is, and the start ends with an error.
+TEST_F(CorniceProva, AlPostoDelBloccoQualcosaCheNonEUnFile) {
+    const QString blocco = Prog("fiscorama.lock");
+    const QByteArray nome = QFile::encodeName(blocco);
+    struct Caso {
+        const char* nome;
+        std::function<int()> crea;
+        const char* causa;
+    };
+    const Caso casi[] = {
+        {"cartella", [&] { return ::mkdir(nome.constData(), 0700); }, "è una cartella"},
+        {"collegamento", [&] { return ::symlink("altrove.lock", nome.constData()); },
+         "non è un file"},
+        {"pipe", [&] { return ::mkfifo(nome.constData(), 0600); }, "non è un file"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        ASSERT_EQ(caso.crea(), 0) << strerror(errno);
+        finta.messaggi.clear();
+        const auto esito = Modulo1::Main(Opzioni());
+        EXPECT_FALSE(esito);
+        EXPECT_EQ(esito.stato, 1);
+        EXPECT_FALSE(Modulo1::Caricata<Principale>());
+        struct stat st {};
+        EXPECT_EQ(::lstat(nome.constData(), &st), 0);
+        EXPECT_EQ(finta.messaggi.size(), 1u);
+        if (!finta.messaggi.empty()) {
+            const auto& m = finta.messaggi[0];
+            EXPECT_EQ(m.titolo, "Fiscorama");
+            EXPECT_EQ(m.icona, Icona::Critico);
+            EXPECT_TRUE(m.testo.contains(QDir::toNativeSeparators(blocco)))
+                << m.testo.toStdString();
+            EXPECT_TRUE(m.testo.contains(QString::fromUtf8(caso.causa))) << m.testo.toStdString();
+        }
+        if (::rmdir(nome.constData()) != 0) ::unlink(nome.constData());
+        Modulo1::RilasciaIstanzaUnica();
+    }
+}
+
+// A lock left by a run as another user cannot be read, so its holder cannot be judged.
+TEST_F(BloccoLasciato, DiUnAltroUtenteNonLeggibileLoDiceEFinisceConErrore) {
+    const QByteArray contenuto = BloccoDi(4242, QSysInfo::machineHostName().toUtf8(),
+                                          QSysInfo::machineUniqueId(), QSysInfo::bootUniqueId());
+    Lascia(contenuto);
+    const QString cartella = programma.path();
+    const QByteArray blocco = QFile::encodeName(Prog("fiscorama.lock"));
+    const EsitoFiglio esito = AvvioNelFiglio(finta, [&] {
+        // The lock stays root's; the folder becomes the user's, as the folder of that user is.
+        if (::chmod(blocco.constData(), ::geteuid() == 0 ? 0600 : 0) != 0) return ErroreDi("chmod");
+        if (::geteuid() == 0 &&
+            ::chown(QFile::encodeName(cartella).constData(), kNessuno, kNessuno) != 0)
+            return ErroreDi("chown");
+        return SenzaPrivilegi();
+    });
+    ::chmod(blocco.constData(), 0600);
+    if (!esito.saltato.isEmpty()) GTEST_SKIP() << esito.saltato.toStdString();
+    EXPECT_FALSE(esito.avviato);
+    EXPECT_EQ(esito.stato, 1);
+    EXPECT_FALSE(esito.finestre);
+    EXPECT_EQ(Leggi(Prog("fiscorama.lock")), contenuto);
+    ASSERT_EQ(esito.messaggi.size(), 1);
+    const auto& m = esito.messaggi[0];
+    EXPECT_EQ(m.icona, Icona::Critico);
+    EXPECT_TRUE(m.testo.contains(QDir::toNativeSeparators(Prog("fiscorama.lock"))))
+        << m.testo.toStdString();
+    EXPECT_TRUE(m.testo.contains(QStringLiteral("permesso negato"))) << m.testo.toStdString();
+}
+
+// A data folder that cannot be made because of a parent the user may not write or enter says so,
+// not "percorso inesistente".
+TEST_F(CorniceProva, CartellaSuperioreSenzaPermessoNeDiceLaCausa) {
+    struct Caso {
+        const char* nome;
+        mode_t modo;
+        bool intermedia;  // the folder between the parent and the data folder exists
+    };
+    const Caso casi[] = {
+        {"superiore in sola lettura", 0555, false},
+        {"superiore non accessibile", 0, true},
+    };
+    const QByteArray radice = QFile::encodeName(programma.path());
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const QString superiore = programma.filePath(QString::fromUtf8(caso.nome));
+        ASSERT_TRUE(QDir().mkpath(caso.intermedia ? superiore + "/share" : superiore));
+        const QByteArray nomeSuperiore = QFile::encodeName(superiore);
+        ASSERT_EQ(::chmod(nomeSuperiore.constData(), caso.modo), 0);
+        const QString dati = superiore + "/share/Fiscorama";
+        const EsitoFiglio esito = AvvioNelFiglio(finta, [&] {
+            // The parent's parent must stay open to the unprivileged user.
+            if (::chmod(radice.constData(), 0755) != 0) return ErroreDi("chmod");
+            Modulo1::ImpostaCartelleDiProva(dati, temporanea.path());
+            return SenzaPrivilegi();
+        });
+        ::chmod(radice.constData(), 0700);
+        ::chmod(nomeSuperiore.constData(), 0700);
+        if (!esito.saltato.isEmpty()) GTEST_SKIP() << esito.saltato.toStdString();
+        EXPECT_FALSE(esito.avviato);
+        EXPECT_EQ(esito.stato, 1);
+        EXPECT_FALSE(esito.finestre);
+        ASSERT_EQ(esito.messaggi.size(), 1);
+        const auto& m = esito.messaggi[0];
+        EXPECT_TRUE(m.testo.contains(QDir::toNativeSeparators(dati))) << m.testo.toStdString();
+        EXPECT_TRUE(m.testo.contains(QStringLiteral("permesso negato"))) << m.testo.toStdString();
+    }
 }

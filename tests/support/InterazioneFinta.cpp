@@ -16,8 +16,16 @@ Risposta InterazioneFinta::Messaggio(const QString& testo, const QString& titolo
         risposte.pop_front();
         return r;
     }
-    return pulsanti == Pulsanti::SiNo || pulsanti == Pulsanti::SiNoAnnulla ? Risposta::Si
-                                                                           : Risposta::Ok;
+    // Unscripted, a question takes its default answer, as Enter would.
+    switch (pulsanti) {
+        case Pulsanti::SiNo:
+        case Pulsanti::SiNoAnnulla:
+            return Risposta::Si;
+        case Pulsanti::SiNoPredefinitoNo:
+            return Risposta::No;
+        default:
+            return Risposta::Ok;
+    }
 }
 
 std::optional<QString> InterazioneFinta::InputBox(const QString& richiesta, const QString&,

@@ -23,7 +23,8 @@ class InterazioneFinta : public Interazione {
     InterazioneFinta(const InterazioneFinta&) = delete;
     InterazioneFinta& operator=(const InterazioneFinta&) = delete;
 
-    // Queued answers; when a queue is empty: Ok / Si for messages, cancel for the rest.
+    // Queued answers; when a queue is empty: the default button for messages (Ok, Si, or No where
+    // No is the default), cancel for the rest.
     std::deque<Risposta> risposte;
     // A null QString answers Cancel; QString("") answers an empty OK.
     std::deque<QString> input;
