@@ -74,6 +74,8 @@ Catasto::Catasto(QWidget* genitore)
     grassetto.setBold(true);
     txtNome->setFont(grassetto);
     txtComune = combo("txtComune");
+    // Typed in capitals, as the calculation and the list of municipalities spell the names.
+    Modulo1::CampoTesto(txtComune, {0, QStringLiteral(";"), true});
     txtUbicazione = new QLineEdit(this);
     txtUbicazione->setObjectName(QStringLiteral("txtUbicazione"));
     Modulo1::CampoTesto(txtUbicazione, senzaSeparatore);

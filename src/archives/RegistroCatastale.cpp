@@ -2,6 +2,7 @@
 
 #include "archives/CelleCsv.h"
 #include "archives/OrdineRighe.h"
+#include "frame/CaratteriUtf8.h"
 #include "frame/TestoImporti.h"
 
 #include <unordered_set>
@@ -78,7 +79,9 @@ DatiPerCalcolo PerCalcolo(std::string_view riga) {
     DatiPerCalcolo d;
     d.contribuente = Campo(riga, 1);
     d.indirizzo = Campo(riga, 3);
-    d.comune = Campo(riga, 2);
+    // In capitals, as the calculation archive and the list of municipalities keep it, so that a
+    // record typed "Modena" finds the code of MODENA and totals with it.
+    d.comune = Utf8::Maiuscolo(Campo(riga, 2));
     const std::string tipologia = Campo(riga, 4);
     d.reddito = tipologia == "1" ? Campo(riga, 17) : Campo(riga, 15);
     const std::string possesso = Campo(riga, 14);

@@ -41,7 +41,7 @@ std::string TogliPercento(std::string_view testo);
 struct DatiPerCalcolo {
     std::string contribuente;  // Combo1
     std::string indirizzo;     // Combo3
-    std::string comune;        // Combo2
+    std::string comune;        // Combo2, in capitals
     std::string reddito;       // Text3
     std::string possesso;      // Text9
     int tipo = 0;              // Option1

@@ -13,6 +13,7 @@
 #include "frame/ModelloRighe.h"
 #include "frame/RegoleInserimento.h"
 #include "frame/frmCodComune.h"
+#include "frame/modCodFis.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -150,6 +151,7 @@ void TieniPosto(QWidget* w) {
 
 MainForm::MainForm() : FinestraCompito(QStringLiteral("MainForm"), QStringLiteral("Calcola IMU")) {
     m_modello.ImpostaEffetti(this);
+    m_modello.ImpostaElencoComuni(&modCodFis::ElencoComuni());
     // A compact type, as the form was drawn with, so the whole window fits the main window.
     QFont carattere(QStringLiteral("Liberation Sans"));
     carattere.setPointSizeF(8.5);
@@ -900,7 +902,10 @@ void MainForm::LegaRegole() {
     // Only the taxpayer's box selects its text on entry.
     const unsigned navigazione = Modulo1::InvioAvanti | Modulo1::EscIndietro;
     Modulo1::ComboAutoCompleta(Combo3, anagrafica, navigazione);
-    Modulo1::ComboAutoCompleta(Combo2, anagrafica, navigazione);
+    // Municipalities in capitals, as the program's list and the archive keep them.
+    RegoleTesto comune = anagrafica;
+    comune.maiuscolo = true;
+    Modulo1::ComboAutoCompleta(Combo2, comune, navigazione);
 }
 
 // ------------------------------------------------------------------------------ effects

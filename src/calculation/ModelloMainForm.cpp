@@ -135,17 +135,12 @@ void ModelloMainForm::ReazioneTesto(Controllo c) {
         case C::txtFigli:
             Abilita(C::cmdFigli, NumeroIniziale(t) != 0);
             break;
-        case C::Combo2: {
-            // A municipality that is not an item of the list cannot keep the code of another. One
-            // that is gets its code however the text came: typed, completed onto the item already
+        case C::Combo2:
+            // The code follows the text however it came: typed, completed onto the item already
             // selected (no change of item to tell), or written by another window, which may write
-            // a code of its own afterwards.
-            const auto& elenco = m_elencoComuni;
-            const bool inElenco = std::find(elenco.begin(), elenco.end(), t) != elenco.end();
-            ImpostaTesto(C::lblCodCat,
-                         inElenco ? Calcolo::CodiceCatastaleDaArchivio(m_list1, t) : std::string());
+            // a code of its own afterwards. No text keeps the code of another town.
+            ImpostaTesto(C::lblCodCat, CodiceDelComune(t));
             break;
-        }
         case C::Label8:
             Abilita(C::Command3, !t.empty() && !Spuntato(C::chkTre));
             break;
@@ -310,7 +305,20 @@ void ModelloMainForm::ScegliComune(const std::string& comune) {
     if (Testo(C::Combo2) != comune)
         ImpostaTesto(C::Combo2, comune);
     else
-        ImpostaTesto(C::lblCodCat, Calcolo::CodiceCatastaleDaArchivio(m_list1, comune));
+        ImpostaTesto(C::lblCodCat, CodiceDelComune(comune));
+}
+
+// An item of the list takes the code the archive holds for it; any other name, or an item the
+// archive holds without a code, the code of the one municipality of the program's list so named.
+// Anything else has no code: a name of two towns cannot choose between them.
+std::string ModelloMainForm::CodiceDelComune(const std::string& comune) const {
+    if (std::find(m_elencoComuni.begin(), m_elencoComuni.end(), comune) != m_elencoComuni.end()) {
+        std::string codice = Calcolo::CodiceCatastaleDaArchivio(m_list1, comune);
+        if (!codice.empty()) return codice;
+    }
+    if (!m_elencoItaliano) return {};
+    const auto k = m_elencoItaliano->CercaUnico(comune);
+    return k ? m_elencoItaliano->ComuniCodice[*k] : std::string();
 }
 
 // ------------------------------------------------------------------------ the user's moves

@@ -2,6 +2,7 @@
 
 #include "calculation/ControlliMainForm.h"
 #include "calculation/DatiCalcolo.h"
+#include "frame/TabellaComuni.h"
 
 #include <array>
 #include <optional>
@@ -27,6 +28,9 @@ class ModelloMainForm {
     ModelloMainForm();
 
     void ImpostaEffetti(EffettiMainForm* effetti) { m_effetti = effetti; }
+    // The program's list of municipalities, which gives the code of a municipality the archive
+    // does not; without it such a municipality has no code.
+    void ImpostaElencoComuni(const modCodFis::TabellaComuni* elenco) { m_elencoItaliano = elenco; }
 
     // --- reading ---
     const std::string& Testo(Controllo c) const { return m_testo[Indice(c)]; }
@@ -100,6 +104,7 @@ class ModelloMainForm {
     void RiequilibraSemestri();
     void CorreggiSemestre(Controllo cambiato, Controllo altro);
     bool AbilitabileFisso() const;
+    std::string CodiceDelComune(const std::string& comune) const;
 
     std::array<std::string, NumeroControlli> m_testo{};
     std::array<bool, NumeroControlli> m_spuntato{};
@@ -116,6 +121,7 @@ class ModelloMainForm {
     unsigned m_versioneComuni = 0;
     std::vector<std::string> m_list1;
     EffettiMainForm* m_effetti = nullptr;
+    const modCodFis::TabellaComuni* m_elencoItaliano = nullptr;
     // The inputs, as the calculations read them, that the results shown were computed from.
     std::optional<Calcolo::DatiCalcolo> m_calcolatoDa;
 };

@@ -6,6 +6,34 @@ namespace modCodFis {
 
 namespace {
 
+// The vowel of an accented capital vowel; 0 for any other character.
+char32_t VocaleBase(char32_t c) {
+    switch (c) {
+        case U'\u00C0':  // À
+        case U'\u00C1':  // Á
+            return U'A';
+        case U'\u00C8':  // È
+        case U'\u00C9':  // É
+            return U'E';
+        case U'\u00CC':  // Ì
+        case U'\u00CD':  // Í
+            return U'I';
+        case U'\u00D2':  // Ò
+        case U'\u00D3':  // Ó
+            return U'O';
+        case U'\u00D9':  // Ù
+        case U'\u00DA':  // Ú
+            return U'U';
+        default:
+            return 0;
+    }
+}
+
+bool Lettera(char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+           (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+
 void AggiungiRiga(TabellaComuni& t, std::string_view riga) {
     const auto v1 = riga.find(',');
     if (v1 == std::string_view::npos) return;
@@ -20,6 +48,24 @@ void AggiungiRiga(TabellaComuni& t, std::string_view riga) {
 
 }  // namespace
 
+std::string NomeElenco(std::string_view nome) {
+    const std::u32string t = Utf8::Decodifica(Maiuscolo(nome));
+    std::u32string forma;
+    forma.reserve(t.size() + 2);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char32_t vocale = VocaleBase(t[i]);
+        if (vocale != 0 && (i + 1 == t.size() || !Lettera(t[i + 1]))) {
+            forma += vocale;
+            forma += U'\'';
+        } else {
+            forma += t[i];
+        }
+    }
+    std::string risultato = Utf8::Codifica(forma);
+    if (risultato == "SAN REMO") risultato = "SANREMO";
+    return risultato;
+}
+
 void TabellaComuni::Carica(std::string_view dati) {
     Svuota();
     while (!dati.empty() && dati.back() == '\0') dati.remove_suffix(1);
@@ -33,21 +79,36 @@ void TabellaComuni::Carica(std::string_view dati) {
         const std::size_t salto = resto.compare(fine, 2, "\r\n") == 0 ? 2 : 1;
         resto.remove_prefix(fine + salto);
     }
+    m_chiavi.reserve(ComuniNome.size());
+    for (const auto& n : ComuniNome) m_chiavi.push_back(NomeElenco(n));
 }
 
 void TabellaComuni::Svuota() {
     ComuniNome.clear();
     ComuniCodice.clear();
     ComuniProv.clear();
+    m_chiavi.clear();
 }
 
 std::optional<std::size_t> TabellaComuni::Cerca(std::string& nome) const {
     if (Maiuscolo(nome) == "SAN REMO") nome = "SANREMO";
-    const std::string cercato = Maiuscolo(nome);
+    const std::string cercato = NomeElenco(nome);
     if (cercato.empty()) return std::nullopt;
-    for (std::size_t k = 0; k < ComuniNome.size(); ++k)
-        if (ComuniNome[k] == cercato) return k;
+    for (std::size_t k = 0; k < m_chiavi.size(); ++k)
+        if (m_chiavi[k] == cercato) return k;
     return std::nullopt;
+}
+
+std::optional<std::size_t> TabellaComuni::CercaUnico(std::string_view nome) const {
+    const std::string cercato = NomeElenco(nome);
+    if (cercato.empty()) return std::nullopt;
+    std::optional<std::size_t> trovato;
+    for (std::size_t k = 0; k < m_chiavi.size(); ++k) {
+        if (m_chiavi[k] != cercato || ComuniProv[k] == "EE") continue;
+        if (trovato) return std::nullopt;
+        trovato = k;
+    }
+    return trovato;
 }
 
 }  // namespace modCodFis

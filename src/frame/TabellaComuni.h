@@ -12,7 +12,8 @@
 // state, read from the list the program carries.
 namespace modCodFis {
 
-struct TabellaComuni {
+class TabellaComuni {
+  public:
     // Entry k of the three is line k of the list, over the lines loaded; UTF-8.
     std::vector<std::string> ComuniNome;
     std::vector<std::string> ComuniCodice;
@@ -26,10 +27,24 @@ struct TabellaComuni {
     void Svuota();
     std::size_t Numero() const { return ComuniNome.size(); }
 
-    // The first entry whose name equals `nome` in capitals, compared exactly. "SAN REMO" in any
-    // case first becomes "SANREMO", in the caller's text too. An empty name is never found.
+    // The first entry whose name is `nome` in the list's spelling (NomeElenco on both sides).
+    // "SAN REMO" in any case first becomes "SANREMO", in the caller's text too. An empty name is
+    // never found.
     std::optional<std::size_t> Cerca(std::string& nome) const;
+
+    // The entry of the only Italian municipality (foreign states aside) of that name in the
+    // list's spelling; nothing when no municipality or more than one bears it.
+    std::optional<std::size_t> CercaUnico(std::string_view nome) const;
+
+  private:
+    // NomeElenco of each name, so a lookup converts only the name it looks for.
+    std::vector<std::string> m_chiavi;
 };
+
+// A name as the list spells it: capitals, "SAN REMO" as "SANREMO", and an accented vowel that
+// ends a word as the vowel and an apostrophe ("Forlì" is FORLI', "Città di Castello" is
+// CITTA' DI CASTELLO). Blanks are kept as they stand.
+std::string NomeElenco(std::string_view nome);
 
 // Capitals of the Windows-1252 letters in a UTF-8 text; everything else unchanged.
 using Utf8::Maiuscolo;

@@ -44,6 +44,19 @@ void SvuotaComuni() {
     Comuni.Svuota();
 }
 
+const TabellaComuni& ElencoComuni() {
+    static const TabellaComuni elenco = [] {
+        TabellaComuni t;
+        QFile file(QStringLiteral(":/comuni/comuni.csv"));
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray dati = file.readAll();
+            t.Carica(std::string_view(dati.constData(), static_cast<std::size_t>(dati.size())));
+        }
+        return t;
+    }();
+    return elenco;
+}
+
 QString CodiceComune(QString& nome) {
     std::string cercato = nome.toStdString();
     const auto trovato = Comuni.Cerca(cercato);

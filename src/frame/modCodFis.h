@@ -25,6 +25,11 @@ bool CaricaComuni();
 // Empties the tables (the windows that loaded them, when they close).
 void SvuotaComuni();
 
+// The program's list of municipalities, for windows that look a code up as a name is typed:
+// loaded from the embedded list on first use and kept to exit, apart from the tables above.
+// Empty when the list cannot be read.
+const TabellaComuni& ElencoComuni();
+
 // The cadastral code of the municipality of that name, or empty after the not-found message.
 // Sets ProvinciaComune, and ErroreComune on failure; "san remo" in the caller's text becomes
 // "SANREMO".

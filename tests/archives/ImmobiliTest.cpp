@@ -1,4 +1,5 @@
 #include "CartelleDiProva.h"
+#include "DigitaTesto.h"
 #include "app/Avvio.h"
 #include "archives/Catasto.h"
 #include "archives/Immobili.h"
@@ -246,6 +247,9 @@ TEST_F(FinestraImmobili, TypingRulesOfTheRegisterFields) {
     EXPECT_EQ(scheda.Text1[0]->text(), "12,5");
     QTest::keyClicks(scheda.Text1[6], "u.x;");
     EXPECT_EQ(scheda.Text1[6]->text(), "U,X");
+    // Municipalities in capitals, as the calculation and the list of municipalities spell them.
+    DigitaTesto(scheda.txtComune, QStringLiteral("forl\u00EC;"));
+    EXPECT_EQ(scheda.txtComune->currentText(), QStringLiteral("FORL\u00CC"));
     QTest::keyClicks(scheda.txtUbicazione, "Via; Po");
     EXPECT_EQ(scheda.txtUbicazione->text(), "Via Po");
     QTest::keyClicks(scheda.txtNote, "a;b");
@@ -313,26 +317,35 @@ TEST_F(FinestraImmobili, RecordIntoTheCalculation) {
     EXPECT_FALSE(Modulo1::NoAutoCompleta);
 }
 
-// The code of the municipality comes from the calculation archive, as when the user chooses it.
+// The municipality arrives in capitals, with the code the calculation archive holds for it, else
+// the code of the one municipality of the program's list so named.
 TEST_F(FinestraImmobili, ARecordIntoTheCalculationBringsTheCodeOfItsMunicipality) {
     std::string calcolo = "BIANCHI;VIA PO 1;ROMA;2012";
     for (int campo = 5; campo <= 33; ++campo) calcolo += ";0";
     Scrivi(programma + QStringLiteral("/imu.dat"),
-           QByteArray::fromStdString(calcolo) + ";H501\r\n");
+           QByteArray::fromStdString(calcolo) + ";H999\r\n");
     const struct {
-        const char* comune;
+        const char* registrato;
+        QString comune;
         const char* codice;
-    } casi[] = {{"ROMA", "H501"}, {"Roma", ""}, {"TIVOLI", ""}};
+    } casi[] = {
+        {"ROMA", "ROMA", "H999"},  // the archive's code first
+        {"Roma", "ROMA", "H999"},
+        {"Modena", "MODENA", "F257"},
+        {"Forl\xEC", QStringLiteral("FORL\u00CC"), "D704"},
+        {"Castro", "CASTRO", ""},  // two municipalities of this name
+        {"Atlantide", "ATLANTIDE", ""},
+    };
     for (const auto& c : casi) {
-        Scrivi(Cat(), Riga("ROSSI", "0", c.comune, "Via Po 1"));
+        Scrivi(Cat(), Riga("ROSSI", "0", c.registrato, "Via Po 1"));
         I().Show();
         Proprietario("ROSSI");
         Seleziona(0);
         I().Command1[4]->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MainForm& m = Modulo1::Form<MainForm>();
-        EXPECT_EQ(m.Combo2->currentText(), c.comune);
-        EXPECT_EQ(m.lblCodCat->text(), c.codice) << c.comune;
+        EXPECT_EQ(m.Combo2->currentText(), c.comune) << c.registrato;
+        EXPECT_EQ(m.lblCodCat->text(), c.codice) << c.registrato;
         Modulo1::ScaricaFinestre();
     }
 }

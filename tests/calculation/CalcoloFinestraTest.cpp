@@ -1,6 +1,7 @@
 // The road of one calculation through the real window: typing into the controls, "&Calcola IMU",
 // the dialogs of the variants, and the labels read back.
 #include "AiutiFinestra.h"
+#include "DigitaTesto.h"
 #include "InterazioneFinta.h"
 #include "app/Avvio.h"
 #include "app/Principale.h"
@@ -671,11 +672,63 @@ TEST_F(ArchivioTest, MissingTaxpayerDataIsAskedFor) {
     EXPECT_EQ(QApplication::focusWidget(), f->Combo1);
     Digita(f->Combo1, QStringLiteral("ROSSI"));
     Digita(f->Combo3, QStringLiteral("VIA PO 1"));
-    Digita(f->Combo2, QStringLiteral("TORINO"));
+    // Two municipalities bear this name: no code until the user chooses one.
+    Digita(f->Combo2, QStringLiteral("CASTRO"));
     Archivia({Risposta::Si});
     EXPECT_EQ(Testi().last(), "Devi immettere il codice catastale del comune.");
     EXPECT_EQ(QApplication::focusWidget(), f->cmdCodCat);
     EXPECT_FALSE(QFile::exists(Archivio()));
+}
+
+// The code found by the search for a short text stays when the text is put right, and the
+// calculation is archived without a second search; a name typed in small letters or with its
+// accent finds its code, and a name of two towns none.
+TEST_F(ArchivioTest, TheCodeFollowsTheMunicipalityAsItIsTyped) {
+    Compila(QString::number(finto.oggi.year()), QStringLiteral("1000"), QStringLiteral("4"));
+    Calcola();
+    Digita(f->Combo1, QStringLiteral("ROSSI"));
+    Digita(f->Combo3, QStringLiteral("VIA PO 1"));
+    Digita(f->Combo2, QStringLiteral("bol"));
+    EXPECT_EQ(f->Combo2->currentText(), "BOL");
+    EXPECT_EQ(f->lblCodCat->text(), "");
+    QTest::mouseClick(f->cmdCodCat, Qt::LeftButton);
+    frmCodComune* ricerca = frmCodComune::Istanza();
+    ASSERT_NE(ricerca, nullptr);
+    ricerca->txtComune->selectAll();
+    QTest::keyClicks(ricerca->txtComune, QStringLiteral("bologna"));
+    QTest::mouseClick(ricerca->Command1, Qt::LeftButton);
+    QTest::mouseClick(ricerca->Command3, Qt::LeftButton);
+    Attiva(*f);
+    EXPECT_EQ(f->lblCodCat->text(), "A944");
+
+    Entra(f->Combo2);
+    QTest::keyClick(f->Combo2, Qt::Key_End);
+    QTest::keyClicks(f->Combo2, QStringLiteral("ogna"));
+    EXPECT_EQ(f->Combo2->currentText(), "BOLOGNA");
+    EXPECT_EQ(f->lblCodCat->text(), "A944");
+    Archivia({Risposta::Si});
+    EXPECT_EQ(Testi(), (QStringList{"Vuoi archiviare questi dati?", "Dati archiviati!"}));
+    EXPECT_TRUE(Contenuto().startsWith("ROSSI;VIA PO 1;BOLOGNA;"));
+    EXPECT_TRUE(Contenuto().endsWith(";A944\r\n"));
+
+    const struct {
+        QString digitato;
+        QString mostrato;
+        const char* codice;
+    } casi[] = {
+        {QStringLiteral("modena"), QStringLiteral("MODENA"), "F257"},
+        {QStringLiteral("Forl\u00EC"), QStringLiteral("FORL\u00CC"), "D704"},
+        {QStringLiteral("Cant\u00F9"), QStringLiteral("CANT\u00D9"), "B639"},
+        {QStringLiteral("castro"), QStringLiteral("CASTRO"), ""},
+        {QStringLiteral("bolo"), QStringLiteral("BOLO"), ""},
+    };
+    for (const auto& c : casi) {
+        Entra(f->Combo2);
+        f->Combo2->lineEdit()->selectAll();
+        DigitaTesto(f->Combo2, c.digitato);
+        EXPECT_EQ(f->Combo2->currentText(), c.mostrato);
+        EXPECT_EQ(f->lblCodCat->text(), c.codice) << c.digitato.toStdString();
+    }
 }
 
 // An archive that cannot be written is said so; nothing claims success.

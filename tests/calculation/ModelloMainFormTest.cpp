@@ -522,6 +522,36 @@ TEST_F(ModelloTest, AMunicipalityOutsideTheListLosesTheCode) {
     EXPECT_EQ(m.Testo(C::lblCodCat), "F205");
 }
 
+// The code follows the text: the archive's code for an item of the list, else the code of the one
+// municipality of the program's list so named, else none, never the code of the town before.
+TEST_F(ModelloTest, TheCodeFollowsTheMunicipalityText) {
+    modCodFis::TabellaComuni elenco;
+    elenco.Carica(
+        "ASTI,A479,AT\r\nBOLOGNA,A944,BO\r\nCASTRO,C337,BG\r\nCASTRO,M261,LE\r\n"
+        "FORLI',D704,FC\r\nMILANO,F205,MI\r\nFRANCIA,Z110,EE\r\n");
+    m.ImpostaElencoComuni(&elenco);
+    m.CaricaArchivio({Riga("MILANO", "F999"), Riga("ASTI", "")});
+    const struct {
+        const char* testo;
+        const char* codice;
+    } casi[] = {
+        {"MILANO", "F999"},  // the archive's code comes first
+        {"ASTI", "A479"},    // archived without a code
+        {"BOLOGNA", "A944"}, {"Bologna", "A944"}, {"FORL\xc3\x8c", "D704"},
+        {"FORLI'", "D704"},  {"CASTRO", ""},  // two towns of that name
+        {"FRANCIA", ""},     {"BOLOGNA 2", ""},   {"", ""},
+    };
+    for (const auto& c : casi) {
+        // After a code another window wrote for another town.
+        m.ImpostaTesto(C::Combo2, "ROMA");
+        m.ImpostaTesto(C::lblCodCat, "H501");
+        m.ImpostaTesto(C::Combo2, c.testo);
+        EXPECT_EQ(m.Testo(C::lblCodCat), c.codice) << c.testo;
+    }
+    m.ScegliComune("ASTI");
+    EXPECT_EQ(m.Testo(C::lblCodCat), "A479");
+}
+
 struct Tasto {
     Controllo campo;
     char32_t carattere;

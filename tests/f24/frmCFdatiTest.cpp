@@ -139,6 +139,33 @@ TEST_F(CalcoloCF, UnknownPlaceAndSexBox) {
     EXPECT_EQ(c->lblProv->text(), QStringLiteral("EE"));
 }
 
+// Names typed with their accent are found as the list spells them, with an apostrophe.
+TEST_F(CalcoloCF, BirthplacesWithAnAccentedFinalVowel) {
+    frmCFdati* c = ApriDaStrumenti();
+    c->show();
+    Riempi(c, "ROSSI", "MARIO", "01/01/1980", "M", "");
+    const struct {
+        QString luogo;
+        const char* codice;
+        const char* provincia;
+    } casi[] = {
+        {QStringLiteral("Forl\u00EC"), "D704", "FC"},
+        {QStringLiteral("cant\u00F9"), "B639", "CO"},
+        {QStringLiteral("Nard\u00F2"), "F842", "LE"},
+        {QStringLiteral("Citt\u00E0 di Castello"), "C745", "PG"},
+    };
+    for (const auto& caso : casi) {
+        c->txtComuneNascita->clear();
+        Digita(c->txtComuneNascita, caso.luogo);
+        c->cmdCF->click();
+        EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
+        EXPECT_EQ(c->txtCF->text().mid(11, 4), QLatin1String(caso.codice));
+        EXPECT_EQ(c->lblProv->text(), QLatin1String(caso.provincia));
+        // The box keeps what the user typed, in capitals.
+        EXPECT_EQ(c->txtComuneNascita->text(), caso.luogo.toUpper());
+    }
+}
+
 TEST_F(CalcoloCF, RoundTripWithTheF24Window) {
     Modulo1::NascondiPrincipale();
     frmF24* f = frmF24::Apri(false);

@@ -85,6 +85,55 @@ TEST(TabellaComuni, Lookup) {
     }
 }
 
+// What the calculation window takes a code from: one municipality of that name, whatever the
+// case, with a final accented vowel read as the vowel and an apostrophe; the search window and
+// the tax code find the same spellings, the first of two and foreign states included.
+TEST(TabellaComuni, SpellingsAndTheOneMunicipalityOfAName) {
+    TabellaComuni t;
+    t.Carica(
+        "CASTRO,C337,BG\r\n"
+        "CITTA' DI CASTELLO,C745,PG\r\n"
+        "FORLI',D704,FC\r\n"
+        "FORLI' DEL SANNIO,D703,IS\r\n"
+        "FORLIMPOPOLI,D705,FC\r\n"
+        "ROMA,H501,RM\r\n"
+        "SANREMO,I138,IM\r\n"
+        "CASTRO,M261,LE\r\n"
+        "CITT\xC0 VECCHIA,Z999,XX\r\n"
+        "FRANCIA,Z110,EE\r\n");
+    struct Caso {
+        const char* nome;
+        const char* unico;  // CercaUnico
+        const char* primo;  // Cerca
+    } casi[] = {
+        {"roma", "H501", "H501"},
+        {"Roma", "H501", "H501"},
+        {"Forl\xc3\xac", "D704", "D704"},  // Forlì
+        {"FORL\xc3\x8c", "D704", "D704"},  // FORLÌ
+        {"forl\xc3\xad", "D704", "D704"},  // forlí, acute
+        {"forli'", "D704", "D704"},
+        {"Forl\xc3\xac del Sannio", "D703", "D703"},  // a word's final accent
+        {"Citt\xc3\xa0 di Castello", "C745", "C745"},
+        {"citta' vecchia", "Z999", "Z999"},  // the list's own accent
+        {"forlimpopol\xc3\xac", "<nessuno>", "<nessuno>"},
+        {"forl\xc3\xacmpopoli", "<nessuno>", "<nessuno>"},  // not at the end of a word
+        {"forli", "<nessuno>", "<nessuno>"},
+        {"san remo", "I138", "I138"},
+        {"castro", "<nessuno>", "C337"},   // two towns: no choice
+        {"francia", "<nessuno>", "Z110"},  // a foreign state
+        {"FORL", "<nessuno>", "<nessuno>"},
+        {" roma", "<nessuno>", "<nessuno>"},
+        {"", "<nessuno>", "<nessuno>"},
+    };
+    for (const auto& c : casi) {
+        const auto k = t.CercaUnico(c.nome);
+        EXPECT_EQ(k ? t.ComuniCodice[*k] : "<nessuno>", c.unico) << c.nome;
+        EXPECT_EQ(Trova(t, c.nome), c.primo) << c.nome;
+    }
+    EXPECT_EQ(NomeElenco("Forl\xc3\xac"), "FORLI'");
+    EXPECT_EQ(NomeElenco("Nard\xc3\xb2-x"), "NARDO'-X");
+}
+
 TEST(TabellaComuni, SanRemoRewritesTheCallersName) {
     TabellaComuni t;
     for (std::string nome : {"san remo", "San Remo", "SAN REMO"}) {

@@ -1,4 +1,5 @@
 #include "CartelleDiProva.h"
+#include "DigitaTesto.h"
 #include "frame/FinestraPrincipale.h"
 #include "frame/frmCodComune.h"
 #include "frame/modCodFis.h"
@@ -43,7 +44,7 @@ class RicercaCodice : public CartelleDiProva {
 
     static void Cerca(frmCodComune* f, const QString& nome) {
         f->txtComune->clear();
-        QTest::keyClicks(f->txtComune, nome);
+        DigitaTesto(f->txtComune, nome);
         QTest::mouseClick(f->Command1, Qt::LeftButton);
     }
 
@@ -70,6 +71,29 @@ TEST_F(RicercaCodice, RomaShowsItsCodeAndProvince) {
     EXPECT_EQ(f->lblProv->text(), QStringLiteral("IM"));
     // The box keeps what the user typed.
     EXPECT_EQ(f->txtComune->text(), QStringLiteral("SAN REMO"));
+}
+
+// The list writes a final accented vowel as the vowel and an apostrophe; the user types the accent.
+TEST_F(RicercaCodice, AccentedFinalVowelsAreFoundAsTheListSpellsThem) {
+    frmCodComune* f = Apri();
+    const struct {
+        QString nome;
+        const char* codice;
+        const char* provincia;
+    } casi[] = {
+        {QStringLiteral("Forl\u00EC"), "D704", "FC"},
+        {QStringLiteral("cant\u00F9"), "B639", "CO"},
+        {QStringLiteral("NARD\u00D2"), "F842", "LE"},
+        {QStringLiteral("FORLI'"), "D704", "FC"},
+        {QStringLiteral("forl\u00EC del sannio"), "D703", "IS"},
+        {QStringLiteral("citt\u00E0 di castello"), "C745", "PG"},
+    };
+    for (const auto& c : casi) {
+        Cerca(f, c.nome);
+        EXPECT_EQ(f->lblCatasto->text(), QLatin1String(c.codice)) << c.nome.toStdString();
+        EXPECT_EQ(f->lblProv->text(), QLatin1String(c.provincia)) << c.nome.toStdString();
+    }
+    EXPECT_TRUE(finta.messaggi.empty());
 }
 
 TEST_F(RicercaCodice, ForeignStatesAndUnknownNamesLeaveBothLabelsEmpty) {
