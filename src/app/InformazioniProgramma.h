@@ -12,8 +12,7 @@ inline constexpr const char* PostaAutore = "fiscorama@example.org";
 inline constexpr const char* PaginaDonazioni = "https://fiscorama.example.org/donazioni/";
 
 inline constexpr const char* Copyright = "Copyright © 2012-2026 Fiscorama";
-inline constexpr const char* SoftwareLibero =
-    "Fiscorama è software libero e gratuito per Linux e Windows.";
+inline constexpr const char* SoftwareLibero = "Fiscorama è software libero e gratuito per Linux.";
 // The PDF forms are the program's own, drawn after the official ones.
 inline constexpr const char* NotaModelliF24 =
     "I modelli F24 editabili sono facsimili, realizzati da Fiscorama, di quelli ufficiali "

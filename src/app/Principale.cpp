@@ -150,14 +150,6 @@ void Principale::OspitaCompito(FinestraCompito* finestra) {
     finestra->hide();
 }
 
-void Modulo1::OspitaNellaPrincipale(FinestraCompito* finestra) {
-    Form<Principale>().OspitaCompito(finestra);
-}
-
-void Modulo1::MostraNellaPrincipale(FinestraCompito* finestra) {
-    Form<Principale>().MostraCompito(finestra);
-}
-
 // The first control of the window's tab order that can take the focus, or nullptr.
 static QWidget* PrimoControllo(QWidget* finestra) {
     for (QWidget* w = finestra->nextInFocusChain(); w && w != finestra; w = w->nextInFocusChain())

@@ -6,7 +6,7 @@ namespace Modulo1 {
 
 namespace {
 
-// A whole number the way the conversion functions make it: to the nearest, halves to even.
+// A whole number: to the nearest, halves to even (2.5 gives 2, 3.5 gives 4).
 // Values beyond any screen give 0, which no test accepts.
 long long Intero(double v) {
     if (!std::isfinite(v) || std::fabs(v) > 1e15) return 0;

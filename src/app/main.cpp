@@ -1,4 +1,5 @@
 #include "app/Avvio.h"
+#include "app/CollegaPiani.h"
 #include "app/InvioSuiPulsanti.h"
 #include "app/Principale.h"
 #include "app/Traduzione.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     CaricaTraduzioneItaliana(app);
     Modulo1::InstallaInvioSuiPulsanti(app);
+    Modulo1::CollegaPiani();
 
     if (const auto esito = Modulo1::Main(); !esito) return esito.stato;
     QObject::connect(&Modulo1::Form<Principale>(), &QObject::destroyed, &app,

@@ -10,73 +10,8 @@
 #include <cstring>
 #include <future>
 #include <iterator>
-#include <unordered_set>
 
 namespace Archivi {
-
-namespace {
-
-std::string Campo(std::string_view riga, int n) {
-    return Modulo1::Campo(riga, ";", n);
-}
-
-// Adds each value once, in the order first met.
-void Aggiungi(std::vector<std::string>& voci, std::unordered_set<std::string>& visti,
-              std::string valore) {
-    if (visti.insert(valore).second) voci.push_back(std::move(valore));
-}
-
-}  // namespace
-
-FiltriArchivio ElencaFiltri(const std::vector<std::string>& righe) {
-    std::vector<std::string> nomi, comuni, anni;
-    std::unordered_set<std::string> n, c, a;
-    for (const auto& r : righe) {
-        Aggiungi(nomi, n, Campo(r, 1));
-        Aggiungi(comuni, c, Campo(r, 3));
-        Aggiungi(anni, a, Campo(r, 4));
-    }
-    OrdinaRighe(nomi);
-    OrdinaRighe(comuni);
-    FiltriArchivio f;
-    f.nomi.push_back(kTutti);
-    f.nomi.insert(f.nomi.end(), nomi.begin(), nomi.end());
-    f.comuni.push_back(kTutti);
-    f.comuni.insert(f.comuni.end(), comuni.begin(), comuni.end());
-    f.anni.push_back(kTutti);
-    f.anni.insert(f.anni.end(), anni.begin(), anni.end());
-    Modulo1::OrdinaCombo(f.anni, 1);
-    return f;
-}
-
-CelleGriglia Celle(std::string_view riga) {
-    return {Campo(riga, 1), Campo(riga, 2), Campo(riga, 3), Campo(riga, 4)};
-}
-
-double ImportoVersato(std::string_view riga) {
-    return Modulo1::ValoreImporto(Campo(riga, 19)) + Modulo1::ValoreImporto(Campo(riga, 21));
-}
-
-Griglia FiltraArchivio(const std::vector<std::string>& righe, std::string_view nome,
-                       std::string_view comune, std::string_view anno) {
-    Griglia g;
-    for (const auto& r : righe) {
-        CelleGriglia c = Celle(r);
-        if ((nome != kTutti && nome != c[0]) || (comune != kTutti && comune != c[2]) ||
-            (anno != kTutti && anno != c[3]))
-            continue;
-        g.totale += ImportoVersato(r);
-        g.righe.push_back(std::move(c));
-    }
-    return g;
-}
-
-std::optional<std::size_t> TrovaRecord(const std::vector<std::string>& righe,
-                                       const CelleGriglia& celle) {
-    for (std::size_t i = 0; i < righe.size(); ++i)
-        if (Celle(righe[i]) == celle) return i;
-    return std::nullopt;
-}
 
 namespace {
 

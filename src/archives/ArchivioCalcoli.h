@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,26 +21,6 @@ struct FiltriArchivio {
 
     bool operator==(const FiltriArchivio&) const = default;
 };
-FiltriArchivio ElencaFiltri(const std::vector<std::string>& righe);
-
-// One grid row: fields 1, 2, 3 and 4 as stored.
-using CelleGriglia = std::array<std::string, 4>;
-CelleGriglia Celle(std::string_view riga);
-
-// Fields 19 and 21 read as Italian amounts; text that is no number counts 0.
-double ImportoVersato(std::string_view riga);
-
-// The lines that pass the filters (a filter at "*** TUTTI ***" passes everything), in order.
-struct Griglia {
-    std::vector<CelleGriglia> righe;
-    double totale = 0.0;
-};
-Griglia FiltraArchivio(const std::vector<std::string>& righe, std::string_view nome,
-                       std::string_view comune, std::string_view anno);
-
-// The first line whose fields 1 to 4 equal the grid row's cells.
-std::optional<std::size_t> TrovaRecord(const std::vector<std::string>& righe,
-                                       const CelleGriglia& celle);
 
 // The hidden list's lines with what the filters, the grid and the sum read of each, worked out
 // once per load, so that a filter or a selection over a large archive reads no line again.
@@ -56,16 +35,19 @@ class IndiceArchivio {
     // Fields 1 to 4 of line i, as stored (empty past the end of the line).
     std::string_view Cella(std::size_t i, int colonna) const;
 
+    // The lines that pass the filters (a filter at "*** TUTTI ***" passes everything, any other
+    // must equal field 1, 3 or 4 exactly), and the sum of what was paid on them: fields 19 and 21
+    // read as Italian amounts, text that is no number counting 0.
     struct Filtrate {
         std::vector<std::uint32_t> righe;  // the lines that pass, in order
-        double totale = 0.0;               // their ImportoVersato
+        double totale = 0.0;
     };
     Filtrate Filtra(std::string_view nome, std::string_view comune, std::string_view anno) const;
 
     // The first line whose fields 1 to 4 equal those of line i (line i itself at the latest).
     std::size_t PrimaUguale(std::size_t i) const;
 
-    // The filters' entries, as ElencaFiltri gives them for the lines.
+    // The filters' entries for the lines.
     const FiltriArchivio& Filtri() const { return filtri_; }
 
   private:

@@ -14,7 +14,6 @@
 #include "frame/IstanzaForm.h"
 #include "frame/RegoleInserimento.h"
 #include "frame/TestoImporti.h"
-#include "reports/ProcedureStampa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -331,6 +330,11 @@ bool Catasto::ArchiviaModifica() {
     return browser.RiscriviArchivio(std::move(righe));
 }
 
+std::function<void()>& Catasto::StampaImmobile() {
+    static std::function<void()> stampa;
+    return stampa;
+}
+
 void Catasto::Salva() {
     if (Modulo1::ModoCatasto == 0) {
         if (MsgBox(QStringLiteral("Vuoi stampare i dati catastali di questo immobile?"),
@@ -339,7 +343,11 @@ void Catasto::Salva() {
         const QString pdf =
             Modulo1::UnisciPercorso(Modulo1::CartellaTemp(), QStringLiteral("immobileimu.pdf"));
         if (FileInUso::ControllaFileInUso(pdf)) return;
-        Stampe::StampaImmobilePdf();
+        if (!StampaImmobile()) {
+            MsgBox(QStringLiteral("La stampa non è disponibile."), Icona::Esclamazione);
+            return;
+        }
+        StampaImmobile()();
         return;
     }
     const bool nuovo = Modulo1::ModoCatasto == 1;

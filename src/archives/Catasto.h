@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -35,6 +36,9 @@ class Catasto : public QDialog {
 
     // "Salva", or "Stampa" in view mode.
     void Salva();
+    // The report of the record shown ("immobileimu.pdf"). The reports stand above this window,
+    // so the program's shell hands the procedure over at start-up.
+    static std::function<void()>& StampaImmobile();
     // "?": the categories table.
     void ApriCategorie();
 

@@ -152,7 +152,7 @@ void TieniPosto(QWidget* w) {
 MainForm::MainForm() : FinestraCompito(QStringLiteral("MainForm"), QStringLiteral("Calcola IMU")) {
     m_modello.ImpostaEffetti(this);
     m_modello.ImpostaElencoComuni(&modCodFis::ElencoComuni());
-    // A compact type, as the form was drawn with, so the whole window fits the main window.
+    // A compact type, so the whole window fits the main window.
     QFont carattere(QStringLiteral("Liberation Sans"));
     carattere.setPointSizeF(8.5);
     setFont(carattere);

@@ -119,6 +119,19 @@ void frmTreRate::MostraRisultato(const Calcolo::RisultatoTreRate& r) {
     for (const auto& [etichetta, testo] : valori) etichetta->setText(Q(*testo));
 }
 
+void frmTreRate::StampaTreRatePdf() {
+    if (!ProceduraStampa()) {
+        MsgBox(QStringLiteral("La stampa non è disponibile."), Icona::Esclamazione);
+        return;
+    }
+    ProceduraStampa()(*this);
+}
+
+std::function<void(const frmTreRate&)>& frmTreRate::ProceduraStampa() {
+    static std::function<void(const frmTreRate&)> stampa;
+    return stampa;
+}
+
 void frmTreRate::Stampa() {
     if (MsgBox(QStringLiteral("Vuoi stampare il calcolo IMU in 3 rate?"), Icona::Domanda,
                Pulsanti::SiNo) != Risposta::Si) {

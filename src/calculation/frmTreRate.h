@@ -4,6 +4,7 @@
 #include "calculation/DialogoSenzaPrincipale.h"
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -20,6 +21,9 @@ class frmTreRate : public DialogoSenzaPrincipale {
 
     // Writes the report "fiscoramarate.pdf" of the shown results and opens it.
     void StampaTreRatePdf();
+    // The procedure behind it: the reports stand above this window, so the program's shell hands
+    // it over at start-up.
+    static std::function<void(const frmTreRate&)>& ProceduraStampa();
 
     std::array<QLabel*, 10> lblEtichetta{};
     QLabel* Label1 = nullptr;

@@ -1,5 +1,7 @@
 #include "f24/CodiceFiscale.h"
 
+#include "frame/CaratteriUtf8.h"
+
 #include <array>
 
 namespace modCodFis {
@@ -41,7 +43,7 @@ std::string SoloLettere(std::string_view testo) {
 
 std::string CodiceParte(std::string_view testo, bool nome) {
     std::string consonanti, vocali;
-    for (const char c : SoloLettere(Maiuscolo(TogliSpazi(testo))))
+    for (const char c : SoloLettere(Utf8::Maiuscolo(TogliSpazi(testo))))
         (Vocale(c) ? vocali : consonanti) += c;
     if (nome && consonanti.size() >= 4) return {consonanti[0], consonanti[2], consonanti[3]};
     std::string codice = consonanti.substr(0, 3);
@@ -135,16 +137,6 @@ std::string ComponiCodiceFiscale(std::string_view cognome, std::string_view nome
                          Larghezza(CodiceDataSesso(data, sesso), 5) + Larghezza(codiceLuogo, 4);
     codice += CarattereControllo(codice);
     return codice;
-}
-
-std::string CalcolaCodiceFiscale(std::string_view cognome, std::string_view nome,
-                                 std::string_view data, std::string_view sesso, std::string& luogo,
-                                 const TabellaComuni& comuni, std::string& provincia) {
-    provincia.clear();
-    const auto trovato = comuni.Cerca(luogo);
-    if (!trovato) return {};
-    provincia = comuni.ComuniProv[*trovato];
-    return ComponiCodiceFiscale(cognome, nome, data, sesso, comuni.ComuniCodice[*trovato]);
 }
 
 bool DataValida(std::string_view data) {

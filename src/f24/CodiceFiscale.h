@@ -1,7 +1,5 @@
 #pragma once
 
-#include "frame/TabellaComuni.h"
-
 #include <string>
 #include <string_view>
 
@@ -33,12 +31,6 @@ char CarattereControllo(std::string_view primi15);
 std::string ComponiCodiceFiscale(std::string_view cognome, std::string_view nome,
                                  std::string_view data, std::string_view sesso,
                                  std::string_view codiceLuogo);
-
-// The code with the birthplace looked up in the table ("SAN REMO" becomes "SANREMO" in the caller's
-// text); empty, and `provincia` empty, when the birthplace is not in the table.
-std::string CalcolaCodiceFiscale(std::string_view cognome, std::string_view nome,
-                                 std::string_view data, std::string_view sesso, std::string& luogo,
-                                 const TabellaComuni& comuni, std::string& provincia);
 
 // "dd/mm/yyyy" to "dd/mm/yy", or empty when the text is not a real date written that way.
 std::string DataBreve(std::string_view data);

@@ -3,9 +3,24 @@
 FinestraCompito::FinestraCompito(const QString& nomeClasse, const QString& didascalia) {
     setObjectName(nomeClasse);
     setWindowTitle(didascalia);
-    Modulo1::OspitaNellaPrincipale(this);
+    if (Ospita()) Ospita()(this);
 }
 
 void FinestraCompito::Show() {
-    Modulo1::MostraNellaPrincipale(this);
+    if (Mostra()) {
+        Mostra()(this);
+        return;
+    }
+    show();
+    raise();
+}
+
+std::function<void(FinestraCompito*)>& FinestraCompito::Ospita() {
+    static std::function<void(FinestraCompito*)> ospita;
+    return ospita;
+}
+
+std::function<void(FinestraCompito*)>& FinestraCompito::Mostra() {
+    static std::function<void(FinestraCompito*)> mostra;
+    return mostra;
 }

@@ -11,9 +11,8 @@ struct Colore {
     double componenti[3] = {0, 0, 0};
 };
 
-// -255 to 0 is a gray level; anything else is blue, green and red bytes, red lowest, taken with
-// truncating division as the callers' colour values have always been split. A value whose parts
-// come out negative is no colour at all.
+// -255 to 0 is a gray level; anything else is blue, green and red bytes, red lowest, taken apart
+// with truncating division. A value whose parts come out negative is no colour at all.
 std::optional<Colore> Scomponi(std::int32_t rgb) {
     Colore c;
     if (rgb >= -255 && rgb <= 0) {

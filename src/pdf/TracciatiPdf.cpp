@@ -10,7 +10,8 @@ namespace {
 // Bezier handles of a quarter circle, as a fraction of its radius.
 constexpr float kManiglia = 0.55F;
 
-// Degrees to radians with pi cut to 3.141592, as the drawings made so far were computed.
+// Degrees to radians with pi cut to 3.141592: every arc point the writer puts in a file follows
+// from this value, to the last digit written.
 constexpr float kRadiantiPerGrado = 3.141592F / 180.0F;
 
 // The angles the arc counter takes, counted without drawing: 0 when the step is 0, goes the

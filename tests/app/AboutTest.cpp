@@ -22,6 +22,8 @@ TEST_F(AboutProva, VersioneETitoloDipinto) {
     About& about = Apri();
     EXPECT_EQ(about.windowTitle(), "Informazioni");
     EXPECT_EQ(about.Label1->text(), "Versione 6.5.0");
+    EXPECT_EQ(about.Label2[0]->text(),
+              QString::fromUtf8("Fiscorama è software libero e gratuito per Linux."));
     EXPECT_EQ(
         about.Label2[1]->text(),
         "Programma di calcolo dell'IMU (Imposta Municipale Unica). Creazione, verifica, stampa ed "
@@ -92,8 +94,6 @@ TEST_F(AboutProva, IndirizziCostanti) {
                            QStringLiteral("mailto:") + InformazioniProgramma::PostaAutore,
                            QString::fromUtf8(InformazioniProgramma::SitoAutore),
                            QString::fromUtf8(InformazioniProgramma::PaginaDonazioni)}));
-    EXPECT_TRUE(QString::fromUtf8(InformazioniProgramma::GuidaMinisteriale)
-                    .startsWith("https://www.finanze.gov.it/"));
 }
 
 TEST_F(AboutProva, ImmaginePremuta) {
@@ -103,9 +103,8 @@ TEST_F(AboutProva, ImmaginePremuta) {
     QTest::mouseRelease(about.Image2, Qt::RightButton, {}, QPoint(-50, -50));
     EXPECT_EQ(about.Image2->frameShape(), QFrame::NoFrame);
     // The guide opens whatever button was used and wherever the pointer went.
-    EXPECT_EQ(
-        finta.documentiAperti.count(Temp("imuguida.htm")) + static_cast<int>(finta.messaggi.size()),
-        1);
+    EXPECT_EQ(finta.documentiAperti, QStringList{Temp("imuguida.htm")});
+    EXPECT_TRUE(finta.messaggi.empty());
 }
 
 TEST_F(AboutProva, PagineDiLegge) {
@@ -119,11 +118,10 @@ TEST_F(AboutProva, PagineDiLegge) {
                 {4, "IMU_2013.htm"}};
     for (const auto& c : casi) {
         finta.documentiAperti.clear();
-        finta.messaggi.clear();
         about.Command1[static_cast<std::size_t>(c.indice)]->click();
-        EXPECT_EQ(
-            finta.documentiAperti.count(Temp(c.file)) + static_cast<int>(finta.messaggi.size()), 1)
-            << c.file;
+        EXPECT_EQ(finta.documentiAperti, QStringList{Temp(c.file)}) << c.file;
+        EXPECT_TRUE(Leggi(Temp(c.file)) == Leggi(QStringLiteral(":/pagine/") + c.file)) << c.file;
     }
+    EXPECT_TRUE(finta.messaggi.empty());
     EXPECT_EQ(Modulo1::FormAttiva, 0);
 }

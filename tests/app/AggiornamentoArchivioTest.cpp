@@ -7,7 +7,12 @@
 #include <iterator>
 #include <string>
 
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace fs = std::filesystem;
 using namespace Modulo1;
@@ -45,6 +50,69 @@ struct CartellaProva : ::testing::Test {
             std::distance(fs::directory_iterator(cartella), fs::directory_iterator()));
     }
 };
+
+// What the upgrade did in a child process that cannot pass over permissions.
+struct EsitoFiglio {
+    std::string saltato;  // why the child could not set itself up; empty when it ran
+    bool riuscito = false;
+    std::string errore;
+};
+
+// Runs the upgrade of `cartella` in a child. Root writes into read-only folders, so a child of
+// root first gives the folder and the archive to the unprivileged user 65534 and becomes it.
+EsitoFiglio AggiornaDaUtenteSenzaPermessi(const fs::path& cartella) {
+    int tubo[2];
+    if (::pipe(tubo) != 0) return {std::string("pipe: ") + std::strerror(errno), false, {}};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(tubo[0]);
+        std::string risposta;
+        const auto prepara = [&]() -> std::string {
+            if (::geteuid() != 0) return {};
+            const uid_t nessuno = 65534;
+            for (const fs::path& p : {cartella, cartella / "imu.dat"})
+                if (::chown(p.c_str(), nessuno, nessuno) != 0)
+                    return "chown: " + std::string(std::strerror(errno));
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nessuno) != 0 || ::setuid(nessuno) != 0)
+                return "setuid: " + std::string(std::strerror(errno));
+            // The folder's parents must let the user through, or the test proves nothing.
+            if (::access((cartella / "imu.dat").c_str(), R_OK) != 0)
+                return "the archive cannot be read as user 65534: " +
+                       std::string(std::strerror(errno));
+            return {};
+        };
+        if (const std::string saltato = prepara(); !saltato.empty()) {
+            risposta = "S" + saltato;
+        } else {
+            const auto esito = AggiornaFileArchivio(cartella);
+            risposta = std::string("R") + (esito.riuscito ? '1' : '0') + esito.errore;
+        }
+        const bool scritto = ::write(tubo[1], risposta.data(), risposta.size()) ==
+                             static_cast<ssize_t>(risposta.size());
+        ::_exit(scritto ? 0 : 1);
+    }
+    ::close(tubo[1]);
+    std::string risposta;
+    char blocco[256];
+    ssize_t n;
+    while ((n = ::read(tubo[0], blocco, sizeof blocco)) > 0) risposta.append(blocco, n);
+    ::close(tubo[0]);
+    int stato = 0;
+    ::waitpid(pid, &stato, 0);
+    EsitoFiglio esito;
+    if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0 || risposta.size() < 2) {
+        ADD_FAILURE() << "the child did not end normally";
+        esito.saltato = "the child did not end normally";
+        return esito;
+    }
+    if (risposta[0] == 'S') {
+        esito.saltato = risposta.substr(1);
+        return esito;
+    }
+    esito.riuscito = risposta[1] == '1';
+    esito.errore = risposta.substr(2);
+    return esito;
+}
 
 }  // namespace
 
@@ -103,12 +171,12 @@ TEST_F(CartellaProva, CopiaPrecedenteConservata) {
 }
 
 TEST_F(CartellaProva, CartellaNonScrivibileLasciaTuttoComEra) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     const std::string vecchio = Campi(33) + "\r\n";
     Scrivi("imu.dat", vecchio);
     fs::permissions(cartella, fs::perms::owner_read | fs::perms::owner_exec);
-    const auto esito = AggiornaFileArchivio(cartella);
+    const EsitoFiglio esito = AggiornaDaUtenteSenzaPermessi(cartella);
     fs::permissions(cartella, fs::perms::owner_all);
+    if (!esito.saltato.empty()) GTEST_SKIP() << esito.saltato;
     EXPECT_FALSE(esito.riuscito);
     EXPECT_FALSE(esito.errore.empty());
     EXPECT_EQ(Leggi("imu.dat"), vecchio);

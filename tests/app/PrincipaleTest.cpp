@@ -81,12 +81,16 @@ TEST_F(CorniceProva, FiscoramaRicaricaLaFinestraDiCalcolo) {
 
 TEST_F(CorniceProva, GuidaApreLaPagina) {
     Avvia();
+    const QByteArray guida = Leggi(QStringLiteral(":/pagine/imuguida.htm"));
+    ASSERT_FALSE(guida.isEmpty());
     Clic(8);
+    EXPECT_TRUE(Leggi(Temp("imuguida.htm")) == guida);
+    // Each request writes the page again, over whatever stands in its place, and opens it.
+    Scrivi(Temp("imuguida.htm"), "pagina cambiata");
     Clic(8);
-    // Each request opens the guide again, or says why it could not.
-    EXPECT_EQ(
-        finta.documentiAperti.count(Temp("imuguida.htm")) + static_cast<int>(finta.messaggi.size()),
-        2);
+    EXPECT_TRUE(Leggi(Temp("imuguida.htm")) == guida);
+    EXPECT_EQ(finta.documentiAperti, QStringList({Temp("imuguida.htm"), Temp("imuguida.htm")}));
+    EXPECT_TRUE(finta.messaggi.empty());
 }
 
 TEST_F(CorniceProva, StampaDisabilitataNonFaNulla) {
@@ -187,58 +191,77 @@ TEST_F(CorniceProva, StampaSenzaDatiRifiutata) {
     }
 }
 
+namespace {
+
+// Whether the report drew a text beginning with `inizio` (plain ASCII) on one of its pages.
+bool Disegnato(const QByteArray& pdf, const char* inizio) {
+    return pdf.contains(QByteArray("\r\n(") + inizio);
+}
+
+}  // namespace
+
 TEST_F(CorniceProva, DomandaEStampaPerOgniFinestra) {
     Avvia();
     struct Caso {
         int pulsante;
         std::function<void()> riempi;
         const char* domanda;
-        const char* stampa;
+        const char* file;   // the report written and opened after Yes
+        const char* segno;  // the start of a text that report draws, and no other of its file
     };
+    const char* const domandaTotali =
+        "Vuoi stampare il calcolo IMU per il contribuente ed il comune selezionato?";
     const Caso casi[] = {
-        {2, [] { Form<Verifica>().List1->addItem("VIA ROMA 1"); },
-         "Vuoi stampare il calcolo IMU per il contribuente ed il comune selezionato?", nullptr},
+        {2, [] { Form<Verifica>().List1->addItem("VIA ROMA 1"); }, domandaTotali, "comuneimu.pdf",
+         "Acconto"},
         {2,
          [] {
              Form<Verifica>().List1->addItem("VIA ROMA 1");
              Form<Verifica>().chkUnico->setChecked(true);
          },
-         "Vuoi stampare il calcolo IMU per il contribuente ed il comune selezionato?", nullptr},
+         domandaTotali, "comuneimu.pdf", "Soluzione Unica"},
         // Records in the archive, whatever the filters show.
         {3, [] { Form<Archivio>().List2->addItem("ROSSI;..."); },
-         "Vuoi stampare l'archivio degli immobili selezionati?", nullptr},
+         "Vuoi stampare l'archivio degli immobili selezionati?", "archivioimu.pdf", "Ubicazione"},
         {4,
          [] {
              Form<Immobili>().cboUtente->setEditText(QString::fromUtf8("Niccolò Rossi"));
              Form<Immobili>().lstCatasto->addItem("FOGLIO 1");
          },
-         "Vuoi stampare i dati catastali degli immobili di NICCOLÒ ROSSI?", nullptr},
-        // A report that is written opens in the viewer with nothing more said.
+         "Vuoi stampare i dati catastali degli immobili di NICCOLÒ ROSSI?", "catastoimu.pdf",
+         "Archivio dati catastali immobili - "},
         {6, [] { Form<Ravvedimento>().Label23->setText("12,34"); },
-         "Vuoi stampare il calcolo del ravvedimento?", nullptr},
+         "Vuoi stampare il calcolo del ravvedimento?", "ravvedimentoimu.pdf", "Totale da versare:"},
     };
     for (const Caso& c : casi) {
+        SCOPED_TRACE(c.segno);
         Clic(c.pulsante);
         c.riempi();
         finta.messaggi.clear();
         finta.risposte = {Risposta::No};
         Clic(5);
-        ASSERT_EQ(finta.messaggi.size(), 1u) << c.domanda;
+        ASSERT_EQ(finta.messaggi.size(), 1u);
         EXPECT_EQ(finta.messaggi[0].testo, QString::fromUtf8(c.domanda));
         EXPECT_EQ(finta.messaggi[0].icona, Icona::Domanda);
         EXPECT_EQ(finta.messaggi[0].pulsanti, Pulsanti::SiNo);
+        EXPECT_TRUE(finta.documentiAperti.isEmpty());
+        EXPECT_FALSE(QFile::exists(Temp(c.file)));
 
+        // Yes: the report is written and opens in the viewer with nothing more said.
         finta.messaggi.clear();
-        finta.documentiAperti.clear();
         finta.risposte = {Risposta::Si};
         Clic(5);
-        if (c.stampa == nullptr) {
-            EXPECT_EQ(finta.messaggi.size(), 1u) << c.domanda;
-            EXPECT_EQ(finta.documentiAperti.size(), 1) << c.domanda;
-            continue;
+        EXPECT_EQ(finta.messaggi.size(), 1u);
+        EXPECT_EQ(finta.documentiAperti, QStringList{Temp(c.file)});
+        const QByteArray pdf = Leggi(Temp(c.file));
+        EXPECT_TRUE(Disegnato(pdf, c.segno));
+        for (const Caso& altro : casi) {
+            if (&altro != &c && QByteArray(altro.file) == c.file) {
+                EXPECT_FALSE(Disegnato(pdf, altro.segno)) << altro.segno;
+            }
         }
-        ASSERT_EQ(finta.messaggi.size(), 2u) << c.domanda;
-        EXPECT_EQ(finta.messaggi[1].testo, QString::fromUtf8(c.stampa));
+        finta.documentiAperti.clear();
+        QFile::remove(Temp(c.file));
     }
 }
 

@@ -1,10 +1,15 @@
 #include "archives/ArchivioCalcoli.h"
 #include "archives/OrdineRighe.h"
 #include "calculation/SchedaImu.h"
+#include "frame/RegoleCombo.h"
+#include "frame/TestoImporti.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <unordered_set>
 
 using namespace Archivi;
 
@@ -22,6 +27,69 @@ std::string Riga(std::string nome, std::string comune, std::string anno, std::st
     return s.Riga();
 }
 
+// What the index must agree with: the filters, the grid and the sum worked out again from the
+// text of each line, in the plainest way.
+namespace RigaPerRiga {
+
+std::string Campo(std::string_view riga, int n) {
+    return Modulo1::Campo(riga, ";", n);
+}
+
+FiltriArchivio Filtri(const std::vector<std::string>& righe) {
+    std::vector<std::string> voci[3];
+    std::unordered_set<std::string> visti[3];
+    for (const auto& r : righe) {
+        const int campi[3] = {1, 3, 4};
+        for (int k = 0; k < 3; ++k) {
+            std::string valore = Campo(r, campi[k]);
+            if (visti[k].insert(valore).second) voci[k].push_back(std::move(valore));
+        }
+    }
+    OrdinaRighe(voci[0]);
+    OrdinaRighe(voci[1]);
+    FiltriArchivio f;
+    std::vector<std::string>* liste[3] = {&f.nomi, &f.comuni, &f.anni};
+    for (int k = 0; k < 3; ++k) {
+        liste[k]->push_back(kTutti);
+        liste[k]->insert(liste[k]->end(), voci[k].begin(), voci[k].end());
+    }
+    Modulo1::OrdinaCombo(f.anni, 1);
+    return f;
+}
+
+using Celle = std::array<std::string, 4>;  // fields 1 to 4 as stored
+
+Celle CelleDi(std::string_view riga) {
+    return {Campo(riga, 1), Campo(riga, 2), Campo(riga, 3), Campo(riga, 4)};
+}
+
+struct Griglia {
+    std::vector<Celle> righe;
+    double totale = 0.0;
+};
+
+Griglia Filtra(const std::vector<std::string>& righe, std::string_view nome,
+               std::string_view comune, std::string_view anno) {
+    Griglia g;
+    for (const auto& r : righe) {
+        Celle c = CelleDi(r);
+        if ((nome != kTutti && nome != c[0]) || (comune != kTutti && comune != c[2]) ||
+            (anno != kTutti && anno != c[3]))
+            continue;
+        g.totale += Modulo1::ValoreImporto(Campo(r, 19)) + Modulo1::ValoreImporto(Campo(r, 21));
+        g.righe.push_back(std::move(c));
+    }
+    return g;
+}
+
+std::optional<std::size_t> PrimaUguale(const std::vector<std::string>& righe, const Celle& celle) {
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        if (CelleDi(righe[i]) == celle) return i;
+    return std::nullopt;
+}
+
+}  // namespace RigaPerRiga
+
 }  // namespace
 
 TEST(FiltriArchivio, EachValueOnceYearsNewestFirstCaseKeptApart) {
@@ -31,23 +99,23 @@ TEST(FiltriArchivio, EachValueOnceYearsNewestFirstCaseKeptApart) {
         Riga("Adami", "Milano", "2013", "", ""),
         Riga("bianchi", "roma", "2012", "", ""),
     };
-    const FiltriArchivio f = ElencaFiltri(righe);
+    const FiltriArchivio f = IndiceArchivio(righe).Filtri();
     ASSERT_EQ(f.nomi.size(), 4u);
     EXPECT_EQ(f.nomi[0], kTutti);
     EXPECT_EQ(f.nomi[1], "Adami");
     EXPECT_EQ(f.comuni.size(), 4u);
     EXPECT_EQ(f.anni, (std::vector<std::string>{kTutti, "2014", "2013", "2012"}));
 
-    EXPECT_EQ(ElencaFiltri({}), (FiltriArchivio{{kTutti}, {kTutti}, {kTutti}}));
+    EXPECT_EQ(IndiceArchivio().Filtri(), (FiltriArchivio{{kTutti}, {kTutti}, {kTutti}}));
 }
 
 TEST(FiltriArchivio, FilterCountsAndSumsExactMatches) {
-    const std::vector<std::string> righe = {
+    const IndiceArchivio indice({
         Riga("ROSSI", "ROMA", "2013", "1.234,56", "100,40"),
         Riga("Rossi", "ROMA", "2013", "10,00", "10,00"),
         Riga("ROSSI", "MILANO", "2012", "0.00", "0.00"),
         "",  // an empty line reads as zero amounts
-    };
+    });
     struct Caso {
         const char* nome;
         const char* comune;
@@ -61,19 +129,22 @@ TEST(FiltriArchivio, FilterCountsAndSumsExactMatches) {
              Caso{"ROSSI", "ROMA", "2013", 1, 1334.96},
              Caso{"Rossi", kTutti, "2012", 0, 0.0},
          }) {
-        const Griglia g = FiltraArchivio(righe, c.nome, c.comune, c.anno);
-        EXPECT_EQ(g.righe.size(), c.righe) << c.nome << c.anno;
-        EXPECT_NEAR(g.totale, c.totale, 1e-9) << c.nome << c.anno;
+        const IndiceArchivio::Filtrate f = indice.Filtra(c.nome, c.comune, c.anno);
+        EXPECT_EQ(f.righe.size(), c.righe) << c.nome << c.anno;
+        EXPECT_NEAR(f.totale, c.totale, 1e-9) << c.nome << c.anno;
     }
-    EXPECT_EQ(FiltraArchivio(righe, "ROSSI", "ROMA", "2013").righe[0],
-              (CelleGriglia{"ROSSI", "VIA ROMA 1", "ROMA", "2013"}));
+    const std::uint32_t riga = indice.Filtra("ROSSI", "ROMA", "2013").righe.at(0);
+    const std::string_view celle[] = {"ROSSI", "VIA ROMA 1", "ROMA", "2013"};
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(indice.Cella(riga, c), celle[c]);
 }
 
 TEST(FiltriArchivio, EqualKeysSelectTheFirstRecord) {
-    std::vector<std::string> righe = {Riga("A", "B", "2013", "1,00", ""),
-                                      Riga("A", "B", "2013", "2,00", "")};
-    EXPECT_EQ(TrovaRecord(righe, Celle(righe[1])), 0u);
-    EXPECT_EQ(TrovaRecord(righe, {"X", "", "", ""}), std::nullopt);
+    const IndiceArchivio indice({Riga("A", "B", "2013", "1,00", ""),
+                                 Riga("A", "B", "2013", "2,00", ""),
+                                 Riga("X", "B", "2013", "1,00", "")});
+    EXPECT_EQ(indice.PrimaUguale(0), 0u);
+    EXPECT_EQ(indice.PrimaUguale(1), 0u);
+    EXPECT_EQ(indice.PrimaUguale(2), 2u);
 }
 
 TEST(TestoAppunti, CaptionsAndLineCounts) {
@@ -153,19 +224,21 @@ TEST(IndiceArchivio, AgreesWithReadingEachLine) {
         for (const auto& nome : valori[0])
             for (const auto& comune : valori[1])
                 for (const auto& anno : valori[2]) {
-                    const Griglia attesa = FiltraArchivio(ordinate, nome, comune, anno);
+                    const RigaPerRiga::Griglia attesa =
+                        RigaPerRiga::Filtra(ordinate, nome, comune, anno);
                     const IndiceArchivio::Filtrate f = indice.Filtra(nome, comune, anno);
                     ASSERT_EQ(f.righe.size(), attesa.righe.size())
                         << nome << "|" << comune << "|" << anno;
                     EXPECT_DOUBLE_EQ(f.totale, attesa.totale);
                     for (std::size_t r = 0; r < f.righe.size(); ++r) {
-                        CelleGriglia celle;
+                        RigaPerRiga::Celle celle;
                         for (int c = 0; c < 4; ++c)
                             celle[static_cast<std::size_t>(c)] = indice.Cella(f.righe[r], c);
                         EXPECT_EQ(celle, attesa.righe[r]);
-                        EXPECT_EQ(indice.PrimaUguale(f.righe[r]), TrovaRecord(ordinate, celle));
+                        EXPECT_EQ(indice.PrimaUguale(f.righe[r]),
+                                  RigaPerRiga::PrimaUguale(ordinate, celle));
                     }
                 }
-        EXPECT_EQ(indice.Filtri(), ElencaFiltri(ordinate));
+        EXPECT_EQ(indice.Filtri(), RigaPerRiga::Filtri(ordinate));
     }
 }

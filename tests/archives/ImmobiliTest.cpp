@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <utility>
+
 namespace {
 
 QByteArray Riga(const char* nome, const char* tipo, const char* comune, const char* ubicazione,
@@ -220,6 +222,14 @@ TEST_F(FinestraImmobili, ModifyAndViewShowTheRecord) {
         vista.Salva();
         EXPECT_EQ(finta.messaggi.front().testo,
                   "Vuoi stampare i dati catastali di questo immobile?");
+        // The report stands above this window: without the procedure the shell hands over, the
+        // print says it cannot run.
+        const auto stampa = std::exchange(Catasto::StampaImmobile(), {});
+        finta.messaggi.clear();
+        finta.risposte = {Risposta::Si};
+        vista.Salva();
+        Catasto::StampaImmobile() = stampa;
+        EXPECT_EQ(finta.UltimoMessaggio(), QString::fromUtf8("La stampa non è disponibile."));
     }
     Modulo1::ModoCatasto = 2;
     Catasto modifica(&I());

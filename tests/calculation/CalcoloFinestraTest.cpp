@@ -486,6 +486,8 @@ TEST_F(ArchivioTest, AppendsThenReplacesAfterTheQuestion) {
     EXPECT_EQ(Testi(), (QStringList{"Vuoi archiviare questi dati?",
                                     "L'anno indicato non \u00e8 quello corrente, proseguo?",
                                     "Dati archiviati!"}));
+    EXPECT_EQ(finto.messaggi.front().icona, Icona::Domanda);
+    EXPECT_EQ(finto.messaggi.front().pulsanti, Pulsanti::SiNo);
     EXPECT_EQ(finto.messaggi.back().icona, Icona::Informazione);
     EXPECT_EQ(Contenuto(), RigaEsempio);
     EXPECT_EQ(f->List1->count(), 1);
@@ -495,6 +497,8 @@ TEST_F(ArchivioTest, AppendsThenReplacesAfterTheQuestion) {
     EXPECT_EQ(Testi().last(),
               "Questo immobile \u00e8 gi\u00e0 presente nell'archivio.\r\nVuoi "
               "sovrascriverlo?");
+    EXPECT_EQ(finto.messaggi.back().icona, Icona::Domanda);
+    EXPECT_EQ(finto.messaggi.back().pulsanti, Pulsanti::SiNo);
     EXPECT_EQ(Contenuto(), RigaEsempio);
 
     Sostituisci(f->Text4, QStringLiteral("10,6"));

@@ -101,7 +101,7 @@ TEST_F(MainFormTest, EveryControlHasItsNameAndCaption) {
     for (const Didascalia& d : gruppi) {
         EXPECT_EQ(Trova<QGroupBox>(*f, QString::fromLatin1(d.nome))->title(), d.testo);
     }
-    // Captions beside the boxes, the misspelt one included.
+    // Captions beside the boxes, spelt as the window shows them ("Riivalutazione" too).
     QStringList testi;
     for (const QLabel* l : f->findChildren<QLabel*>()) testi << l->text();
     for (const char* atteso :

@@ -163,15 +163,4 @@ TEST(ControllaAnagrafica, SeparatorsAndLineBreaksAreRefused) {
     }
 }
 
-TEST(Archiviazione, QuestionsAndConfirmation) {
-    EXPECT_EQ(DomandaArchiviazione().testo, "Vuoi archiviare questi dati?");
-    EXPECT_TRUE(DomandaArchiviazione().domanda);
-    EXPECT_EQ(DomandaSovrascrittura().testo,
-              "Questo immobile è già presente nell'archivio.\r\nVuoi sovrascriverlo?");
-    EXPECT_EQ(DomandaSovrascrittura().icona, IconaMessaggio::Domanda);
-    EXPECT_EQ(ConfermaArchiviazione().testo, "Dati archiviati!");
-    EXPECT_EQ(ConfermaArchiviazione().icona, IconaMessaggio::Informazione);
-    EXPECT_FALSE(ConfermaArchiviazione().domanda);
-}
-
 }  // namespace

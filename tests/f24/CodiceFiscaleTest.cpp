@@ -1,4 +1,5 @@
 #include "f24/CodiceFiscale.h"
+#include "frame/TabellaComuni.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,19 @@ TabellaComuni Tabella() {
         "ROMA,H501,RM\r\nMILANO,F205,MI\r\nSANREMO,I138,IM\r\nFRANCIA,Z110,EE\r\n"
         "LUNGO,A12345,XX\r\nSPAZIO, 123,YY\r\n");
     return t;
+}
+
+// The tax-code window's road: the birthplace looked up in the table as modCodFis::CodiceComune
+// does ("SAN REMO" becomes "SANREMO" in the caller's text), then the code composed; empty, and
+// `provincia` empty, when the birthplace is not in the table.
+std::string CalcolaCodiceFiscale(std::string_view cognome, std::string_view nome,
+                                 std::string_view data, std::string_view sesso, std::string& luogo,
+                                 const TabellaComuni& comuni, std::string& provincia) {
+    provincia.clear();
+    const auto trovato = comuni.Cerca(luogo);
+    if (!trovato) return {};
+    provincia = comuni.ComuniProv[*trovato];
+    return ComponiCodiceFiscale(cognome, nome, data, sesso, comuni.ComuniCodice[*trovato]);
 }
 
 TEST(CodiceFiscale, WorkedExamples) {

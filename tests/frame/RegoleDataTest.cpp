@@ -10,7 +10,7 @@ namespace {
 
 struct Caso {
     const char* prima;
-    const char* tasti;  // characters typed; <BS> <DEL> <L> <R> <U> <D> keys
+    const char* tasti;  // as Tasti reads them
     const char* dopo;
     int beep = 0;
 };
@@ -18,24 +18,8 @@ struct Caso {
 void Verifica(const Caso& c) {
     StatoCampo s = Campo(c.prima);
     int beep = 0;
-    const std::string tasti = c.tasti;
-    for (std::size_t i = 0; i < tasti.size(); ++i) {
-        EsitoTasto e;
-        if (tasti[i] == '<') {
-            const auto fine = tasti.find('>', i);
-            const std::string nome = tasti.substr(i + 1, fine - i - 1);
-            i = fine;
-            if (nome == "BS")
-                e = DataKeyPress(s, CarattereBackspace);
-            else
-                e = DataKeyDown(s, nome == "DEL" ? Tasto::Canc
-                                   : nome == "L" ? Tasto::Sinistra
-                                   : nome == "R" ? Tasto::Destra
-                                   : nome == "U" ? Tasto::Su
-                                                 : Tasto::Giu);
-        } else {
-            e = DataKeyPress(s, static_cast<unsigned char>(tasti[i]));
-        }
+    for (const TastoNotato& t : Tasti(c.tasti)) {
+        const EsitoTasto e = t.carattere ? DataKeyPress(s, t.carattere) : DataKeyDown(s, t.tasto);
         beep += e.beep ? 1 : 0;
     }
     EXPECT_EQ(Notazione(s), c.dopo) << c.prima << " + " << c.tasti;

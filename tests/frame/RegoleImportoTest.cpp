@@ -8,29 +8,13 @@ using namespace Modulo1;
 
 namespace {
 
-// Keys: characters are typed; <BS> <DEL> <L> <R> <U> <D> are the keys of those names.
-// Returns the number of beeps.
-int Premi(StatoCampo& s, const std::string& tasti, int massimo, bool decimali) {
+// Types the keys (as Tasti reads them); every one must be handled. Returns the number of beeps.
+int Premi(StatoCampo& s, const std::string& tasti, int massimo, bool decimali, double limite = 0) {
     int beep = 0;
-    for (std::size_t i = 0; i < tasti.size(); ++i) {
-        EsitoTasto e;
-        if (tasti[i] == '<') {
-            const auto fine = tasti.find('>', i);
-            const std::string nome = tasti.substr(i + 1, fine - i - 1);
-            i = fine;
-            if (nome == "BS")
-                e = ImportoKeyPress(s, CarattereBackspace, massimo, decimali);
-            else if (nome == "CTRLV")
-                e = ImportoKeyPress(s, 0x16, massimo, decimali);
-            else
-                e = ImportoKeyDown(s, nome == "DEL" ? Tasto::Canc
-                                      : nome == "L" ? Tasto::Sinistra
-                                      : nome == "R" ? Tasto::Destra
-                                      : nome == "U" ? Tasto::Su
-                                                    : Tasto::Giu);
-        } else {
-            e = ImportoKeyPress(s, static_cast<unsigned char>(tasti[i]), massimo, decimali);
-        }
+    for (const TastoNotato& t : Tasti(tasti)) {
+        const EsitoTasto e = t.carattere
+                                 ? ImportoKeyPress(s, t.carattere, massimo, decimali, limite)
+                                 : ImportoKeyDown(s, t.tasto);
         EXPECT_TRUE(e.consumato) << tasti;
         beep += e.beep ? 1 : 0;
     }
@@ -212,14 +196,7 @@ TEST(ImportoKeyPress, AnAmountAboveTheBoundIsRefused) {
     };
     for (const auto& c : casi) {
         StatoCampo s = Campo(c.prima);
-        int beep = 0;
-        for (std::size_t i = 0; c.tasti[i]; ++i) {
-            const bool indietro = std::string_view(c.tasti + i).rfind("<BS>", 0) == 0;
-            const char32_t carattere =
-                indietro ? CarattereBackspace : static_cast<unsigned char>(c.tasti[i]);
-            if (indietro) i += 3;
-            beep += ImportoKeyPress(s, carattere, 15, true, kMassimo).beep ? 1 : 0;
-        }
+        const int beep = Premi(s, c.tasti, 15, true, kMassimo);
         EXPECT_EQ(Notazione(s), c.dopo) << c.prima << " + " << c.tasti;
         EXPECT_EQ(beep, c.beep) << c.prima << " + " << c.tasti;
     }

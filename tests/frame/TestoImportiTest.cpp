@@ -1,5 +1,4 @@
 #include "frame/Arrotonda.h"
-#include "frame/RigheF24.h"
 #include "frame/TestoImporti.h"
 
 #include <gtest/gtest.h>
@@ -198,10 +197,4 @@ TEST(FormatoImporto, IgnoresALocaleWithADecimalComma) {
         ProvaAndataERitorno(locale);
     }
     if (provati == 0) GTEST_SKIP() << "no locale with a decimal comma installed";
-}
-
-TEST(RigheF24, AzzeraEmptiesTheCollection) {
-    RigheF24 = {"H501;X;;1;3918;2013;100", "riepilogo"};
-    AzzeraRigheF24();
-    EXPECT_TRUE(RigheF24.empty());
 }

@@ -370,31 +370,41 @@ TEST_F(BarraPrincipale, PulsanteDisabilitato) {
     EXPECT_TRUE(barra.PulsanteAbilitato(5));
 }
 
-TEST_F(BarraPrincipale, ClicSuUnPulsante) {
-    Muovi(1);
-    EXPECT_EQ(Premi(1), 1);
-    EXPECT_EQ(Rilascia(1), 1);
-    // A second release with nothing in between finds nothing to change.
-    EXPECT_EQ(Rilascia(1), 0);
-}
-
-TEST_F(BarraPrincipale, PremiSuUnoRilasciaSuUnAltro) {
-    Premi(2);
-    superficie.Dimentica();
-    Muovi(4, 1);
-    EXPECT_EQ(Pixel(barra.SinistraPulsante(4), 20), kOmbra);  // drawn pressed
-    EXPECT_EQ(Rilascia(4), 4);
-}
-
-TEST_F(BarraPrincipale, TastoDestroRialzaSoltanto) {
-    EXPECT_EQ(Premi(3, 2), 3);
-    EXPECT_EQ(Pixel(barra.SinistraPulsante(3), 20), kLuce);  // raised, not pressed
-    EXPECT_EQ(Rilascia(3, 2), 3);
-}
-
-TEST_F(BarraPrincipale, RilascioFuoriDaiPulsanti) {
-    Premi(2);
-    EXPECT_EQ(barra.MouseUpEvent(1, 0, 12.0 + 2 * W + 3, 20), 0);
+// A press, perhaps a move with the button held, and a release: what each returns, and how the
+// button under the pointer is drawn before the release (pressed: shadow on its left edge).
+TEST_F(BarraPrincipale, PremiERilascia) {
+    constexpr int kSpazio = -1;  // the gap before button 3
+    const struct {
+        const char* caso;
+        int premuto;
+        int tasto;
+        int spostato;  // 0: no move
+        int rilasciato;
+        int esitoPressione;
+        ColoreRgb bordo;
+        int esitoRilascio;
+    } casi[] = {
+        {"click on a button", 1, 1, 0, 1, 1, kOmbra, 1},
+        {"pressed on one, released on another", 2, 1, 4, 4, 2, kOmbra, 4},
+        {"the right button raises only", 3, 2, 0, 3, 3, kLuce, 3},
+        {"released in a gap", 2, 1, 0, kSpazio, 2, kOmbra, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        barra.MouseMoveEvent(0, 0, -1, -1);
+        EXPECT_EQ(Premi(c.premuto, c.tasto), c.esitoPressione);
+        if (c.spostato) Muovi(c.spostato, c.tasto);
+        const int sotto = c.spostato ? c.spostato : c.premuto;
+        EXPECT_EQ(Pixel(barra.SinistraPulsante(sotto), 20), c.bordo);
+        const int esito = c.rilasciato == kSpazio
+                              ? barra.MouseUpEvent(c.tasto, 0, 12.0 + 2 * W + 3, 20)
+                              : Rilascia(c.rilasciato, c.tasto);
+        EXPECT_EQ(esito, c.esitoRilascio);
+        // A second release with nothing in between finds nothing to change.
+        if (c.rilasciato != kSpazio) {
+            EXPECT_EQ(Rilascia(c.rilasciato, c.tasto), 0);
+        }
+    }
 }
 
 TEST_F(BarraPrincipale, MovimentiRipetutiNonFannoNulla) {

@@ -1,4 +1,5 @@
 // Entry point of the window tests: one QApplication on the offscreen platform.
+#include "app/CollegaPiani.h"
 #include "app/InvioSuiPulsanti.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     // The keyboard as the program sets it up.
     Modulo1::InstallaInvioSuiPulsanti(app);
+    // The floors joined as the program joins them.
+    Modulo1::CollegaPiani();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

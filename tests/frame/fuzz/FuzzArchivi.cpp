@@ -55,9 +55,9 @@ void SuRighe(const std::vector<std::string>& righe) {
     // The calculation archive: calculation window, archive browser, totals, load-back.
     (void)Calcolo::CaricaElenchi(righe);
     (void)Calcolo::CodiceCatastaleDaArchivio(righe, comune);
-    (void)Archivi::ElencaFiltri(righe);
-    const auto griglia = Archivi::FiltraArchivio(righe, primo, comune, anno);
-    if (!griglia.righe.empty()) (void)Archivi::TrovaRecord(righe, griglia.righe[0]);
+    const Archivi::IndiceArchivio indice(righe);
+    const auto filtrate = indice.Filtra(primo, comune, anno);
+    if (!filtrate.righe.empty()) (void)indice.PrimaUguale(filtrate.righe.back());
     (void)Totali::CalcolaTotali(righe, primo, comune, anno);
     (void)Totali::AnnoNumerico(anno);
     // The cadastral register.
@@ -66,8 +66,6 @@ void SuRighe(const std::vector<std::string>& righe) {
     (void)Catastale::RigheCsv(righe);
     for (const auto& r : righe) {
         (void)SchedaImu::DaRiga(r);
-        (void)Archivi::Celle(r);
-        (void)Archivi::ImportoVersato(r);
         (void)Archivi::TestoAppunti(r);
         (void)Archivi::PianoCaricamento(r);
         (void)Archivi::Quote(r);
