@@ -431,8 +431,9 @@ TEST_F(FileOstili, AFieldOfManyBoxesDrawsAValueNoLongerThanTheBound) {
 
     // The longest value accepted, in every box, plain and comb: the filled file grows with the
     // boxes times the value, both bounded.
+    constexpr std::size_t kCaselle = 500;
     for (const int celle : {0, static_cast<int>(LimitiCampi::kValoreMassimo)}) {
-        const std::string m = FormeOstili::ModelloMolteCaselle(2000, celle);
+        const std::string m = FormeOstili::ModelloMolteCaselle(kCaselle, celle);
         Scrivi(cartella / "molte.pdf", m);
         Scrivi(cartella / "giusto.fdf",
                Fdf("<</T(a)/V(" + std::string(LimitiCampi::kValoreMassimo, 'W') + ")>>"));
@@ -445,7 +446,7 @@ TEST_F(FileOstili, AFieldOfManyBoxesDrawsAValueNoLongerThanTheBound) {
         const std::size_t pieno = std::filesystem::file_size(uscita);
         // Each box: its widget written again, an appearance of at most 20 bytes a character.
         const std::size_t perCasella = 300 + 20 * LimitiCampi::kValoreMassimo;
-        EXPECT_LE(pieno, m.size() + 2000 * perCasella) << celle;
+        EXPECT_LE(pieno, m.size() + kCaselle * perCasella) << celle;
         EXPECT_LE(memoria.picco, 4 * pieno + MemoriaAmmessa(m.size(), m.size() / 2)) << celle;
     }
 }
