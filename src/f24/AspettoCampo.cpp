@@ -18,6 +18,10 @@ namespace {
 constexpr double kMaiuscole = 0.718;
 constexpr double kDiscendenti = 0.207;
 constexpr double kMargine = 2;
+// How far the text keeps from the box's edge: the 1-point border the appearance draws itself, or
+// the thin frame the form draws on the page (the templates' lines are half a point wide).
+constexpr double kBordo = 1;
+constexpr double kFiloModulo = 0.5;
 constexpr double kDimensioneMassima = 12;
 constexpr double kDimensioneMinima = 4;
 // A value wider than its box is set smaller down to this size (or the field's own, when that is
@@ -95,12 +99,17 @@ std::string Contenuto(std::string_view testo, const Carattere& carattere, const 
     const double w = casella.larghezza;
     const double h = casella.altezza;
     std::string out;
+    // The text keeps off the box's frame: the border drawn here, or the thin line the form
+    // draws on the box's edge.
+    double bordo = kFiloModulo;
     if (mk && mk->E(Tipo::Dizionario)) {
         const std::string sfondo = Colore(mk->Voce("BG"), false);
         if (!sfondo.empty()) out += sfondo + " 0 0 " + Numero(w) + ' ' + Numero(h) + " re f\n";
-        const std::string bordo = Colore(mk->Voce("BC"), true);
-        if (!bordo.empty())
-            out += bordo + " 1 w 0.5 0.5 " + Numero(w - 1) + ' ' + Numero(h - 1) + " re S\n";
+        const std::string cornice = Colore(mk->Voce("BC"), true);
+        if (!cornice.empty()) {
+            out += cornice + " 1 w 0.5 0.5 " + Numero(w - 1) + ' ' + Numero(h - 1) + " re S\n";
+            bordo = kBordo;
+        }
     }
     out += "/Tx BMC\n";
     if (testo.empty()) return out + "EMC\n";
@@ -112,7 +121,9 @@ std::string Contenuto(std::string_view testo, const Carattere& carattere, const 
                                 kDimensioneMinima, kDimensioneMassima);
     // Horizontal scaling in percent.
     double scala = 100;
-    const double spazio = w - 2 * kMargine;
+    // Only text that would cross the frame is set smaller: the margins give way first, so a
+    // wide capital in a one-character box keeps the size of the digits in the boxes beside it.
+    const double spazio = w - 2 * bordo;
     if (celle == 0 && spazio > 0) {
         const double larga = Larghezza(testo, dimensione);
         if (larga > spazio) {
@@ -126,8 +137,9 @@ std::string Contenuto(std::string_view testo, const Carattere& carattere, const 
     const double base =
         (h - dimensione * (kMaiuscole + kDiscendenti)) / 2 + dimensione * kDiscendenti;
 
-    out += "q 1 1 " + Numero(std::max(0.0, w - 2)) + ' ' + Numero(std::max(0.0, h - 2)) +
-           " re W n\nBT\n/Helv " + Numero(dimensione) + " Tf " + carattere.colore + '\n';
+    out += "q " + Numero(bordo) + ' ' + Numero(bordo) + ' ' + Numero(std::max(0.0, w - 2 * bordo)) +
+           ' ' + Numero(std::max(0.0, h - 2 * bordo)) + " re W n\nBT\n/Helv " + Numero(dimensione) +
+           " Tf " + carattere.colore + '\n';
     if (scala < 100) out += Numero(scala) + " Tz\n";
     if (celle > 0) {
         // One character a cell, centred in it; fewer characters than cells follow /Q.
@@ -152,8 +164,9 @@ std::string Contenuto(std::string_view testo, const Carattere& carattere, const 
         double x = kMargine;
         if (casella.allineamento == 1) x = (w - larga) / 2;
         if (casella.allineamento == 2) x = w - kMargine - larga;
-        // Only a box narrower than its margins still cuts the text; it starts at the left margin.
-        if (larga > spazio) x = kMargine;
+        // Text wider than the margins allow stands in the middle, clear of the frame on both
+        // sides; only a box narrower than its frame still cuts it, from the left edge.
+        if (larga > w - 2 * kMargine) x = std::max(bordo, (w - larga) / 2);
         out += Numero(x) + ' ' + Numero(base) + " Td " + OggettiPdf::StringaPdf(testo) + " Tj\n";
     }
     return out + "ET\nQ\nEMC\n";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "f24/LimitiCampi.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +19,10 @@ struct ValoreFdf {
 };
 
 // The values in file order (a name may come more than once; the last one counts), or nothing
-// when the bytes are no FDF, or hold more fields or longer full names than LimitiCampi allows.
-std::optional<std::vector<ValoreFdf>> Leggi(std::string_view byte);
+// when the bytes are no FDF, or go beyond `limiti` (file size, objects, fields, full names,
+// values). `lavoro`, when given, receives what the reading did.
+std::optional<std::vector<ValoreFdf>> Leggi(std::string_view byte,
+                                            const LimitiCampi::Limiti& limiti = LimitiCampi::kFdf,
+                                            LimitiCampi::Lavoro* lavoro = nullptr);
 
 }  // namespace LetturaFdf

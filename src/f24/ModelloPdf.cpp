@@ -15,10 +15,11 @@ using Tipo = OggettiPdf::Oggetto::Tipo;
 namespace {
 
 constexpr int kProfonditaCampi = 16;
-// Far more than a form holds; a bound against a crafted cross-reference table.
-constexpr long kOggettiMassimi = 1'000'000;
-// Bytes of /FT, /DA and /V, which every child copies from its parent: the templates' own are a few
-// bytes ("Tx", "/Helv 8 Tf 0 g", "0").
+// Object numbers: far more than a form holds; a bound against a crafted cross-reference table,
+// whose entries each take a slot.
+constexpr long kNumeroMassimo = 100'000;
+// Bytes of /FT and /DA, which every child copies from its parent: the templates' own are a few
+// bytes ("Tx", "/Helv 8 Tf 0 g").
 constexpr std::size_t kEreditatoMassimo = 1'000;
 
 struct Errore {
@@ -50,18 +51,23 @@ long InteroDi(const Oggetto* o, long predefinito) {
 
 class Lettore {
   public:
-    explicit Lettore(std::string_view byte) : b_(byte) {}
+    Lettore(std::string_view byte, const LimitiCampi::Limiti& limiti)
+        : b_(byte), limiti_(limiti), conteggio_{0, limiti.oggetti} {}
 
-    std::variant<Modello, std::string> Leggi() {
+    std::variant<Modello, std::string> Leggi(LimitiCampi::Lavoro* lavoro) {
+        std::variant<Modello, std::string> esito;
         try {
+            if (b_.size() > limiti_.byte) Rifiuta("file troppo grande");
             Modello m;
             LeggiXref(m);
             LeggiInfo(m);
             LeggiModulo(m);
-            return m;
+            esito = std::move(m);
         } catch (const Errore& e) {
-            return e.motivo;
+            esito = e.motivo;
         }
+        if (lavoro) *lavoro = {conteggio_.letti, nodiVisitati_, campiLetti_};
+        return esito;
     }
 
   private:
@@ -89,7 +95,7 @@ class Lettore {
         while (b_.substr(pos, 7) != "trailer") {
             const auto primo = Intero(b_, pos);
             const auto quanti = Intero(b_, pos);
-            if (!primo || !quanti || *primo + *quanti > kOggettiMassimi)
+            if (!primo || !quanti || *primo + *quanti > kNumeroMassimo)
                 Rifiuta("sezione della tabella dei riferimenti non valida");
             SaltaFineRiga(b_, pos);
             if (posizioni_.size() < static_cast<std::size_t>(*primo + *quanti))
@@ -106,12 +112,13 @@ class Lettore {
             }
         }
         pos += 7;
-        auto trailer = OggettiPdf::LeggiOggetto(b_, pos);
+        auto trailer = OggettiPdf::LeggiOggetto(b_, pos, &conteggio_);
+        if (conteggio_.letti > conteggio_.massimi) Rifiuta("troppi oggetti");
         if (!trailer || !trailer->E(Tipo::Dizionario)) Rifiuta("trailer non valido");
         if (trailer->Voce("Prev") || trailer->Voce("XRefStm"))
             Rifiuta("il file ha più di una revisione");
         m.dimensione = InteroDi(trailer->Voce("Size"), 0);
-        if (m.dimensione <= 0 || m.dimensione > kOggettiMassimi)
+        if (m.dimensione <= 0 || m.dimensione > kNumeroMassimo)
             Rifiuta("/Size del trailer non valido");
         if (!trailer->Voce("Root") || !trailer->Voce("Info")) Rifiuta("/Root o /Info mancante");
         m.trailer = std::move(*trailer);
@@ -136,8 +143,9 @@ class Lettore {
             Rifiuta("oggetto " + std::to_string(o.numero) + " assente");
         const auto inizio =
             static_cast<std::size_t>(posizioni_[static_cast<std::size_t>(o.numero)]);
-        auto letto =
-            OggettiPdf::LeggiOggettoIndiretto(b_.substr(0, FineOggetto(inizio)), inizio, o.numero);
+        auto letto = OggettiPdf::LeggiOggettoIndiretto(b_.substr(0, FineOggetto(inizio)), inizio,
+                                                       o.numero, &conteggio_);
+        if (conteggio_.letti > conteggio_.massimi) Rifiuta("troppi oggetti");
         if (!letto) Rifiuta("oggetto " + std::to_string(o.numero) + " illeggibile");
         return std::move(*letto);
     }
@@ -169,6 +177,7 @@ class Lettore {
         const Oggetto elenco = Risolvi(*kids);
         if (!elenco.E(Tipo::Array)) Rifiuta("/Kids delle pagine non valido");
         for (const Oggetto& k : elenco.elementi) {
+            ++nodiVisitati_;
             if (!k.E(Tipo::Riferimento)) Rifiuta("pagina non indiretta");
             // Each node once: a node listed again, even without pages below it, would have its
             // subtree walked once for every path to it.
@@ -231,10 +240,11 @@ class Lettore {
         return c;
     }
 
-    static void ControllaEreditati(const Ereditati& e) {
+    void ControllaEreditati(const Ereditati& e) const {
         if (e.tipoCampo.size() > kEreditatoMassimo ||
-            e.aspettoPredefinito.size() > kEreditatoMassimo || e.valore.size() > kEreditatoMassimo)
-            Rifiuta("/FT, /DA o /V troppo lungo");
+            e.aspettoPredefinito.size() > kEreditatoMassimo)
+            Rifiuta("/FT o /DA troppo lungo");
+        if (e.valore.size() > limiti_.valore) Rifiuta("valore troppo lungo");
     }
 
     // letto: the field's dictionary when the caller has already read it (and marked it as
@@ -243,8 +253,10 @@ class Lettore {
                 Ereditati ered, int profondita) {
         if (profondita > kProfonditaCampi) Rifiuta("campi annidati troppo a fondo");
         if (!rif.E(Tipo::Riferimento)) Rifiuta("campo non indiretto");
-        if (!letto && !visitati_.insert(rif.numero).second) Rifiuta("campo ripetuto nell'albero");
-        if (++campiLetti_ > LimitiCampi::kCampiMassimi) Rifiuta("troppi campi");
+        if (!letto) {
+            if (!visitati_.insert(rif.numero).second) Rifiuta("campo ripetuto nell'albero");
+            ContaCampo();
+        }
         Oggetto diz = letto ? std::move(*letto) : Risolvi(rif);
         if (!diz.E(Tipo::Dizionario)) Rifiuta("campo non valido");
 
@@ -253,7 +265,7 @@ class Lettore {
         if (const Oggetto* t = diz.Voce("T"); t && t->E(Tipo::Stringa)) {
             const std::size_t lunghezza =
                 genitore.empty() ? t->testo.size() : genitore.size() + 1 + t->testo.size();
-            if (lunghezza > LimitiCampi::kNomeMassimo) Rifiuta("nome di campo troppo lungo");
+            if (lunghezza > limiti_.nome) Rifiuta("nome di campo troppo lungo");
             nome = genitore.empty() ? t->testo : genitore + "." + t->testo;
         }
         if (const Oggetto* ft = diz.Voce("FT"); ft && ft->E(Tipo::Nome)) ered.tipoCampo = ft->testo;
@@ -275,6 +287,8 @@ class Lettore {
                 if (!k.E(Tipo::Riferimento)) Rifiuta("figlio non indiretto");
                 // Marked before it is read, so a child listed over and over is read once.
                 if (!visitati_.insert(k.numero).second) Rifiuta("campo ripetuto nell'albero");
+                // Boxes count with the fields: the filler draws the value again in each.
+                ContaCampo();
                 Oggetto kd = Risolvi(k);
                 if (!kd.E(Tipo::Dizionario)) Rifiuta("figlio non valido");
                 if (kd.Voce("T"))
@@ -306,7 +320,14 @@ class Lettore {
         m.campi.push_back(std::move(campo));
     }
 
+    void ContaCampo() {
+        if (++campiLetti_ > limiti_.campi) Rifiuta("troppi campi");
+    }
+
     std::string_view b_;
+    LimitiCampi::Limiti limiti_;
+    OggettiPdf::Conteggio conteggio_;
+    std::size_t nodiVisitati_ = 0;
     std::vector<long> posizioni_;
     std::vector<std::size_t> inizi_;  // where each object and the table begin, in order
     std::unordered_set<long> visitati_;
@@ -322,8 +343,9 @@ const Campo* Modello::Trova(std::string_view nome) const {
     return it == indice.end() ? nullptr : &campi[it->second];
 }
 
-std::variant<Modello, std::string> Leggi(std::string_view byte) {
-    return Lettore(byte).Leggi();
+std::variant<Modello, std::string> Leggi(std::string_view byte, const LimitiCampi::Limiti& limiti,
+                                         LimitiCampi::Lavoro* lavoro) {
+    return Lettore(byte, limiti).Leggi(lavoro);
 }
 
 }  // namespace ModelloPdf

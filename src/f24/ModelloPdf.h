@@ -1,5 +1,6 @@
 #pragma once
 
+#include "f24/LimitiCampi.h"
 #include "f24/OggettiPdf.h"
 
 #include <string>
@@ -58,8 +59,11 @@ struct Modello {
     const Campo* Trova(std::string_view nome) const;
 };
 
-// The template, or the reason it is refused (among them more fields or longer full names than
-// LimitiCampi allows, and a page tree or field tree that names an object twice).
-std::variant<Modello, std::string> Leggi(std::string_view byte);
+// The template, or the reason it is refused (among them a file, objects, fields and boxes, full
+// names or values beyond `limiti`, and a page tree or field tree that names an object twice).
+// `lavoro`, when given, receives what the reading did.
+std::variant<Modello, std::string> Leggi(std::string_view byte,
+                                         const LimitiCampi::Limiti& limiti = LimitiCampi::kModello,
+                                         LimitiCampi::Lavoro* lavoro = nullptr);
 
 }  // namespace ModelloPdf

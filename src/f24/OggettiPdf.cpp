@@ -125,8 +125,10 @@ std::optional<std::string> LeggiEsadecimale(std::string_view b, std::size_t& pos
     return std::nullopt;
 }
 
-std::optional<Oggetto> Leggi(std::string_view b, std::size_t& pos, int profondita) {
+std::optional<Oggetto> Leggi(std::string_view b, std::size_t& pos, int profondita,
+                             Conteggio* conto) {
     if (profondita > kProfonditaMassima) return std::nullopt;
+    if (conto && ++conto->letti > conto->massimi) return std::nullopt;
     SaltaSpazi(b, pos);
     if (pos >= b.size()) return std::nullopt;
     Oggetto o;
@@ -154,9 +156,9 @@ std::optional<Oggetto> Leggi(std::string_view b, std::size_t& pos, int profondit
                 pos += 2;
                 return o;
             }
-            auto chiave = Leggi(b, pos, profondita + 1);
+            auto chiave = Leggi(b, pos, profondita + 1, conto);
             if (!chiave || !chiave->E(Oggetto::Tipo::Nome)) return std::nullopt;
-            auto valore = Leggi(b, pos, profondita + 1);
+            auto valore = Leggi(b, pos, profondita + 1, conto);
             if (!valore) return std::nullopt;
             o.chiavi.push_back(std::move(chiave->testo));
             o.elementi.push_back(std::move(*valore));
@@ -179,7 +181,7 @@ std::optional<Oggetto> Leggi(std::string_view b, std::size_t& pos, int profondit
                 ++pos;
                 return o;
             }
-            auto valore = Leggi(b, pos, profondita + 1);
+            auto valore = Leggi(b, pos, profondita + 1, conto);
             if (!valore) return std::nullopt;
             o.elementi.push_back(std::move(*valore));
         }
@@ -320,12 +322,12 @@ Oggetto Oggetto::NuovoArray() {
     return o;
 }
 
-std::optional<Oggetto> LeggiOggetto(std::string_view byte, std::size_t& pos) {
-    return Leggi(byte, pos, 0);
+std::optional<Oggetto> LeggiOggetto(std::string_view byte, std::size_t& pos, Conteggio* conteggio) {
+    return Leggi(byte, pos, 0, conteggio);
 }
 
 std::optional<Oggetto> LeggiOggettoIndiretto(std::string_view byte, std::size_t posizione,
-                                             long numero) {
+                                             long numero, Conteggio* conteggio) {
     if (posizione >= byte.size()) return std::nullopt;
     std::size_t pos = posizione;
     SaltaSpazi(byte, pos);
@@ -337,7 +339,7 @@ std::optional<Oggetto> LeggiOggettoIndiretto(std::string_view byte, std::size_t 
     SaltaSpazi(byte, pos);
     if (byte.substr(pos, 3) != "obj") return std::nullopt;
     pos += 3;
-    return Leggi(byte, pos, 0);
+    return Leggi(byte, pos, 0, conteggio);
 }
 
 std::string StringaPdf(std::string_view byte) {

@@ -44,15 +44,24 @@ struct Oggetto {
     static Oggetto NuovoArray();
 };
 
+// Objects parsed, nested ones included, by the readings that share it. Each costs memory far
+// beyond its bytes ("0 " in an array is two bytes and a whole object), so a reading that would
+// go past `massimi` fails.
+struct Conteggio {
+    std::size_t letti = 0;
+    std::size_t massimi = static_cast<std::size_t>(-1);
+};
+
 // Reads one object starting at `pos` (blanks and comments before it are skipped) and leaves `pos`
-// after it; nothing on malformed bytes, and on a reference whose generation exceeds 65535.
-// Recursion is bounded, so hostile nesting cannot overflow the stack.
-std::optional<Oggetto> LeggiOggetto(std::string_view byte, std::size_t& pos);
+// after it; nothing on malformed bytes, on a reference whose generation exceeds 65535, and past
+// the count's bound. Recursion is bounded, so hostile nesting cannot overflow the stack.
+std::optional<Oggetto> LeggiOggetto(std::string_view byte, std::size_t& pos,
+                                    Conteggio* conteggio = nullptr);
 
 // An indirect object "n g obj ... endobj" at `posizione`: its value, when its header carries
 // `numero` and a generation of at most 65535. The data of a stream are not read.
 std::optional<Oggetto> LeggiOggettoIndiretto(std::string_view byte, std::size_t posizione,
-                                             long numero);
+                                             long numero, Conteggio* conteggio = nullptr);
 
 // A whole number without sign at `pos` (at most ten digits); `pos` moves past it.
 std::optional<long> InteroSemplice(std::string_view byte, std::size_t& pos);

@@ -1,6 +1,7 @@
 #include "f24/RiempimentoF24.h"
 
 #include "f24/AspettoCampo.h"
+#include "f24/LimitiCampi.h"
 #include "f24/ModelloPdf.h"
 #include "f24/ValoriF24.h"
 #include "frame/Cp1252.h"
@@ -160,6 +161,12 @@ std::string Utf8(const std::filesystem::path& p) {
     return std::string(s.begin(), s.end());
 }
 
+bool PiuGrandeDi(const std::filesystem::path& p, std::size_t massimo) {
+    std::error_code ec;
+    const auto dimensione = std::filesystem::file_size(p, ec);
+    return !ec && dimensione > massimo;
+}
+
 }  // namespace
 
 namespace {
@@ -203,18 +210,23 @@ std::optional<std::string> Riempi(std::string_view modello,
 
 std::string CompilaModello(const std::filesystem::path& modello, const std::filesystem::path& fdf,
                            const std::filesystem::path& uscita) {
+    const std::string nonModello =
+        "Il file " + Utf8(modello) +
+        " non è un modello F24 di Fiscorama: il modello F24 compilato non è stato creato.";
+    const std::string nonFdf =
+        "Il file " + Utf8(fdf) +
+        " non è un file FDF leggibile: il modello F24 compilato non è stato creato.";
+    // A file larger than any the readers accept is refused before it is read.
+    if (PiuGrandeDi(modello, LimitiCampi::kModelloMassimo)) return nonModello;
     const auto byteModello = Modulo1::LeggiByte(modello);
     if (!byteModello) return "Impossibile leggere il file:\r\n" + Utf8(modello);
     const auto letto = ModelloPdf::Leggi(*byteModello);
-    if (std::holds_alternative<std::string>(letto))
-        return "Il file " + Utf8(modello) +
-               " non è un modello F24 di Fiscorama: il modello F24 compilato non è stato creato.";
+    if (std::holds_alternative<std::string>(letto)) return nonModello;
+    if (PiuGrandeDi(fdf, LimitiCampi::kFdfMassimo)) return nonFdf;
     const auto byteFdf = Modulo1::LeggiByte(fdf);
     if (!byteFdf) return "Impossibile leggere il file:\r\n" + Utf8(fdf);
     const auto valori = LetturaFdf::Leggi(*byteFdf);
-    if (!valori)
-        return "Il file " + Utf8(fdf) +
-               " non è un file FDF leggibile: il modello F24 compilato non è stato creato.";
+    if (!valori) return nonFdf;
     const std::string pdf =
         RiempiModello(std::get<ModelloPdf::Modello>(letto), *byteModello, *valori);
     if (!Modulo1::RiscriviAtomico(uscita, pdf))

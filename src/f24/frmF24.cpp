@@ -3,6 +3,7 @@
 #include "f24/ArchivioF24.h"
 #include "f24/CompilazioneF24.h"
 #include "f24/FinestreF24.h"
+#include "f24/LimitiCampi.h"
 #include "f24/ScritturaFdf.h"
 #include "f24/frmCFdati.h"
 #include "frame/Cartelle.h"
@@ -41,9 +42,11 @@ constexpr int kLarghezzaCodFis = 315;   // 4725 twips
 constexpr int kLarghezzaCognome = 199;  // 2985 twips
 constexpr int kLarghezzaEnte = 399;     // 5985 twips
 
-QLineEdit* Casella(QWidget* genitore, const char* nome, int lunghezza) {
+// A box of free text (lunghezza 0) takes no longer a value than the reader of the FDF accepts.
+QLineEdit* Casella(QWidget* genitore, const char* nome, int lunghezza = 0) {
     auto* box = new QLineEdit(genitore);
     box->setObjectName(QLatin1String(nome));
+    if (lunghezza == 0) lunghezza = static_cast<int>(LimitiCampi::kValoreMassimo);
     Modulo1::CampoTesto(box, {lunghezza, QStringLiteral(",.;"), true});
     // Whatever writes the text, it stands in capitals with the caret at its end.
     QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& testo) {
@@ -111,8 +114,8 @@ frmF24::frmF24()
     setWindowTitle(QStringLiteral("Compilazione F24"));
 
     Frame1 = Riquadro(this, "Frame1", QStringLiteral("Delega"));
-    txtDelega = Casella(Frame1, "txtDelega", 0);
-    txtAgenzia = Casella(Frame1, "txtAgenzia", 0);
+    txtDelega = Casella(Frame1, "txtDelega");
+    txtAgenzia = Casella(Frame1, "txtAgenzia");
     txtProv = Casella(Frame1, "txtProv", 2);
     txtProv->setAlignment(Qt::AlignCenter);
     txtProv->setFixedWidth(40);
@@ -141,10 +144,10 @@ frmF24::frmF24()
     p1->setContentsMargins(0, 0, 0, 0);
     p1->addWidget(cmdCodFis);
     Label5 = Etichetta(Frame2, "Label5", QStringLiteral("Cognome:"));
-    txtCognome = Casella(Frame2, "txtCognome", 0);
+    txtCognome = Casella(Frame2, "txtCognome");
     txtCognome->setFixedWidth(kLarghezzaCognome);
     Label6 = Etichetta(Frame2, "Label6", QStringLiteral("Nome:"));
-    txtNome = Casella(Frame2, "txtNome", 0);
+    txtNome = Casella(Frame2, "txtNome");
     Label7 = Etichetta(Frame2, "Label7", QStringLiteral("Data di nascita:"));
     txtData = new QLineEdit(Frame2);
     txtData->setObjectName(QStringLiteral("txtData"));
@@ -155,7 +158,7 @@ frmF24::frmF24()
     cboSesso->setObjectName(QStringLiteral("cboSesso"));
     cboSesso->installEventFilter(this);
     Label9 = Etichetta(Frame2, "Label9", QStringLiteral("Comune nascita:"));
-    txtComuneN = Casella(Frame2, "txtComuneN", 0);
+    txtComuneN = Casella(Frame2, "txtComuneN");
     Label10 = Etichetta(Frame2, "Label10", QStringLiteral("Provincia di nascita:"));
     txtProvN = Casella(Frame2, "txtProvN", 2);
     txtProvN->setAlignment(Qt::AlignCenter);
@@ -183,11 +186,11 @@ frmF24::frmF24()
     g2->addWidget(lblNote, 2, 0, 2, 5);
 
     Frame3 = Riquadro(this, "Frame3", QStringLiteral("Domicilio fiscale"));
-    txtComuneR = Casella(Frame3, "txtComuneR", 0);
+    txtComuneR = Casella(Frame3, "txtComuneR");
     txtProvR = Casella(Frame3, "txtProvR", 2);
     txtProvR->setAlignment(Qt::AlignCenter);
     txtProvR->setFixedWidth(40);
-    txtIndirizzo = Casella(Frame3, "txtIndirizzo", 0);
+    txtIndirizzo = Casella(Frame3, "txtIndirizzo");
     auto* g3 = new QGridLayout(Frame3);
     g3->addWidget(Etichetta(Frame3, "Label11", QStringLiteral("Comune:")), 0, 0);
     g3->addWidget(txtComuneR, 0, 1);

@@ -122,8 +122,9 @@ TEST_F(CorniceProva, SuggerimentoDopoMezzoSecondo) {
     EXPECT_TRUE(principale.timerCoolBar->isActive());
     EXPECT_EQ(principale.timerCoolBar->interval(), 500);
     EXPECT_EQ(frmToolTip::Corrente(), nullptr);
-    QTest::qWait(700);
-    ASSERT_NE(frmToolTip::Corrente(), nullptr);
+    // Waits for the timer however busy the machine, not for a time; a timer that never fires
+    // still fails, after a minute.
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmToolTip::Corrente() != nullptr; }, 60000));
     EXPECT_TRUE(frmToolTip::Corrente()->isVisible());
     EXPECT_EQ(frmToolTip::Corrente()->lblToolTip->text(), " Ravvedimento operoso ");
     EXPECT_FALSE(principale.timerCoolBar->isActive());
@@ -155,11 +156,12 @@ TEST_F(CorniceProva, PannelliDiStato) {
     EXPECT_TRUE(principale.BarraDiStato().IconaPannello(1));
     EXPECT_TRUE(principale.Timer1->isActive());
     EXPECT_EQ(principale.Timer1->interval(), 1000);
-    // Midnight: the date follows within a second.
+    // Midnight: the date follows at the next tick.
     finta.oggi = QDate(2016, 6, 10);
-    QTest::qWait(1100);
-    EXPECT_EQ(principale.BarraDiStato().TestoPannello(1),
-              QString::fromUtf8("          Venerdì 10 Giugno 2016"));
+    const QString domani = QString::fromUtf8("          Venerdì 10 Giugno 2016");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return principale.BarraDiStato().TestoPannello(1) == domani; }, 60000));
+    EXPECT_EQ(principale.BarraDiStato().TestoPannello(1), domani);
     // The control covers the strip at any width.
     principale.resize(principale.width() + 200, principale.height());
     QCoreApplication::processEvents();

@@ -1,6 +1,11 @@
 // Templates and FDF files shaped to make the readers work far beyond their size: each must be
-// refused at once, with the message the user gets for any unreadable file.
+// refused, with the message the user gets for any unreadable file, after work bounded by the
+// file's size and the readers' limits. The work is counted (objects parsed, page-tree nodes and
+// fields visited, bytes allocated), never timed: the old readers took minutes or gigabytes on
+// these shapes, and a count tells that apart on any machine, however busy.
 #include "CartellaTemporanea.h"
+#include "ContaMemoria.h"
+#include "FormeOstili.h"
 #include "ModelloProva.h"
 #include "f24/LetturaFdf.h"
 #include "f24/LimitiCampi.h"
@@ -8,54 +13,24 @@
 #include "f24/OggettiPdf.h"
 #include "f24/RiempimentoF24.h"
 
-#include <chrono>
 #include <cstdio>
 #include <variant>
 
 namespace {
 
-using OggettiPdf::Oggetto;
+using FormeOstili::Casella;
+using FormeOstili::Fdf;
+using FormeOstili::Rif;
+using FormeOstili::Scheletro;
+using LimitiCampi::Limiti;
 
-// What a hostile file may cost: the old readers took minutes or gigabytes on these shapes; a
-// sanitizer build answers in a few milliseconds.
-constexpr double kMillisecondiMassimi = 500;
-
-template <class F>
-double Millisecondi(F&& f) {
-    const auto inizio = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio)
-        .count();
+// What a reading may cost in memory: a few times the file, and a few hundred bytes for each
+// object it parsed (objects are kept in vectors that grow by doubling).
+std::size_t MemoriaAmmessa(std::size_t file, std::size_t oggetti) {
+    return 4 * file + 256 * oggetti + 256 * 1024;
 }
 
-std::string Rif(long n) {
-    return std::to_string(n) + " 0 R ";
-}
-
-// A box of one page that is its own field (or a child field, when it has a /Parent).
-std::string Casella(const std::string& nome, long genitore = 0) {
-    std::string d = "<</T(" + nome + ")";
-    if (genitore)
-        d += "/Parent " + Rif(genitore);
-    else
-        d += "/FT/Tx/DA(/Helv 9 Tf 0 g)";
-    return d + "/Subtype/Widget/Rect[10 10 90 30]/P 6 0 R>>";
-}
-
-// The objects of a one-page template: 1 catalog, 2 page tree, 3 info, 4 font, 5 form, 6 page;
-// `campi` are the form's /Fields, the fields' objects come from 10 on.
-std::map<long, std::string> Scheletro(const std::string& campi) {
-    return {
-        {1, "<</Type/Catalog/Pages 2 0 R/AcroForm 5 0 R>>"},
-        {2, "<</Type/Pages/Kids[6 0 R]/Count 1>>"},
-        {3, "<</Producer(Fiscorama)/FiscoramaModello(f24imu)>>"},
-        {4, "<</Type/Font/Subtype/Type1/BaseFont/Helvetica/Encoding/WinAnsiEncoding>>"},
-        {5, "<</Fields[" + campi + "]/DR<</Font<</Helv 4 0 R>>>>/DA(/Helv 0 Tf 0 g)>>"},
-        {6, "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>"},
-    };
-}
-
-// A parent field with `figli` children, each a box; `voce` goes into the parent's dictionary.
+// A template with a parent field of `figli` children, each a box; `voce` goes into the parent.
 std::string GenitoreConFigli(const std::string& voce, int figli) {
     auto oggetti = Scheletro(Rif(10));
     std::string kids;
@@ -67,24 +42,40 @@ std::string GenitoreConFigli(const std::string& voce, int figli) {
     return FilePdf(oggetti);
 }
 
-// The template, or why it was refused; and the time the answer took.
+// The answer of a reading and what it cost.
 struct Lettura {
     bool letto = false;
     std::string motivo;
-    double millisecondi = 0;
+    LimitiCampi::Lavoro lavoro;
+    ContaMemoria::Misura memoria;
 };
 
-Lettura LeggiModello(const std::string& byte) {
+Lettura LeggiModello(const std::string& byte, const Limiti& limiti = LimitiCampi::kModello) {
     Lettura l;
-    l.millisecondi = Millisecondi([&] {
-        const auto m = ModelloPdf::Leggi(byte);
+    l.memoria = ContaMemoria::Misurando([&] {
+        const auto m = ModelloPdf::Leggi(byte, limiti, &l.lavoro);
         l.letto = std::holds_alternative<ModelloPdf::Modello>(m);
         if (!l.letto) l.motivo = std::get<std::string>(m);
     });
     return l;
 }
 
-TEST(ModelliOstili, APageTreeThatNamesANodeTwiceIsRefusedAtOnce) {
+Lettura LeggiFdf(const std::string& byte, const Limiti& limiti = LimitiCampi::kFdf) {
+    Lettura l;
+    l.memoria = ContaMemoria::Misurando(
+        [&] { l.letto = LetturaFdf::Leggi(byte, limiti, &l.lavoro).has_value(); });
+    return l;
+}
+
+// Every object parsed at most once (each takes at least two bytes of the file) and memory in
+// proportion.
+void LavoroLineare(const std::string& file, const Lettura& l, const std::string& caso = {}) {
+    EXPECT_LE(l.lavoro.oggetti, file.size() / 2) << caso;
+    EXPECT_LE(l.memoria.picco, MemoriaAmmessa(file.size(), l.lavoro.oggetti)) << caso;
+    EXPECT_LE(l.memoria.allocati, 2 * MemoriaAmmessa(file.size(), l.lavoro.oggetti)) << caso;
+}
+
+TEST(ModelliOstili, APageTreeThatNamesANodeTwiceIsRefusedAfterOneVisitANode) {
     // 15 levels, each listing the next node four times: 4^15 walks of the last one before.
     auto oggetti = Scheletro(Rif(10));
     oggetti[10] = Casella("a");
@@ -98,7 +89,9 @@ TEST(ModelliOstili, APageTreeThatNamesANodeTwiceIsRefusedAtOnce) {
     const Lettura l = LeggiModello(file);
     EXPECT_FALSE(l.letto);
     EXPECT_EQ(l.motivo, "pagina ripetuta");
-    EXPECT_LT(l.millisecondi, kMillisecondiMassimi);
+    // The page, the 15 nodes and the repeat that ends it.
+    EXPECT_LE(l.lavoro.nodiPagine, 18u);
+    LavoroLineare(file, l);
 
     // A node that names the root again, and the same tree without repeats, which is read.
     oggetti[115] = "<</Type/Pages/Kids[2 0 R]/Count 0>>";
@@ -106,7 +99,9 @@ TEST(ModelliOstili, APageTreeThatNamesANodeTwiceIsRefusedAtOnce) {
     for (long k = 100; k < 115; ++k)
         oggetti[k] = "<</Type/Pages/Parent 2 0 R/Kids[" + Rif(k + 1) + "]/Count 0>>";
     oggetti[115] = "<</Type/Pages/Kids[]/Count 0>>";
-    EXPECT_TRUE(LeggiModello(FilePdf(oggetti)).letto);
+    const Lettura buono = LeggiModello(FilePdf(oggetti));
+    EXPECT_TRUE(buono.letto) << buono.motivo;
+    EXPECT_EQ(buono.lavoro.nodiPagine, 17u);
 }
 
 TEST(ModelliOstili, NamesAndInheritedTextsAreBoundedBeforeChildrenCopyThem) {
@@ -123,24 +118,28 @@ TEST(ModelliOstili, NamesAndInheritedTextsAreBoundedBeforeChildrenCopyThem) {
         {"value", "/T(p)/V(" + lungo + ")"},
     };
     for (const auto& c : ostili) {
-        const Lettura l = LeggiModello(GenitoreConFigli(c.voce, 2000));
+        const std::string file = GenitoreConFigli(c.voce, 2000);
+        const Lettura l = LeggiModello(file);
         EXPECT_FALSE(l.letto) << c.nome;
         EXPECT_FALSE(l.motivo.empty()) << c.nome;
-        EXPECT_LT(l.millisecondi, kMillisecondiMassimi) << c.nome;
+        LavoroLineare(file, l, c.nome);
     }
 
-    // The bound is on the full name: parent, ".", child.
+    // The bounds: the full name (parent, ".", child), and the value.
     const std::size_t massimo = LimitiCampi::kNomeMassimo;
     const std::string genitore(massimo - 2, 'p');
-    const auto conNome = [&](const std::string& nomeGenitore) {
+    const auto conNome = [&](const std::string& nomeGenitore, const std::string& valore = "") {
         auto oggetti = Scheletro(Rif(10));
-        oggetti[10] = "<</FT/Tx/T(" + nomeGenitore + ")/Kids[11 0 R]>>";
+        oggetti[10] = "<</FT/Tx/T(" + nomeGenitore + ")/V(" + valore + ")/Kids[11 0 R]>>";
         oggetti[11] = Casella("c", 10);
         return LeggiModello(FilePdf(oggetti));
     };
     const Lettura giusto = conNome(genitore);
     ASSERT_TRUE(giusto.letto) << giusto.motivo;
     EXPECT_FALSE(conNome(genitore + "p").letto);
+    EXPECT_TRUE(conNome("p", std::string(LimitiCampi::kValoreMassimo, 'v')).letto);
+    EXPECT_EQ(conNome("p", std::string(LimitiCampi::kValoreMassimo + 1, 'v')).motivo,
+              "valore troppo lungo");
 }
 
 TEST(ModelliOstili, AChildListedOverAndOverIsReadOnce) {
@@ -151,10 +150,11 @@ TEST(ModelliOstili, AChildListedOverAndOverIsReadOnce) {
     oggetti[10] = "<</FT/Tx/T(p)/Kids[" + kids + "]>>";
     oggetti[11] = "<</T(c)/Parent 10 0 R/Subtype/Widget/Rect[10 10 90 30]/P 6 0 R/Pad(" +
                   std::string(128 * 1024, 'x') + ")>>";
-    const Lettura l = LeggiModello(FilePdf(oggetti));
+    const std::string file = FilePdf(oggetti);
+    const Lettura l = LeggiModello(file);
     EXPECT_FALSE(l.letto);
     EXPECT_EQ(l.motivo, "campo ripetuto nell'albero");
-    EXPECT_LT(l.millisecondi, kMillisecondiMassimi);
+    LavoroLineare(file, l);
 }
 
 TEST(ModelliOstili, ObjectsWrittenInsideOneAnotherAreReadOnlyToTheNext) {
@@ -192,10 +192,11 @@ TEST(ModelliOstili, ObjectsWrittenInsideOneAnotherAreReadOnlyToTheNext) {
     const Lettura l = LeggiModello(file);
     EXPECT_FALSE(l.letto);
     EXPECT_EQ(l.motivo, "oggetto 10 illeggibile");
-    EXPECT_LT(l.millisecondi, kMillisecondiMassimi);
+    LavoroLineare(file, l);
 }
 
-TEST(ModelliOstili, MoreFieldsThanAnyFormHoldsAreRefused) {
+TEST(ModelliOstili, FieldsAndBoxesBeyondTheBoundAreRefused) {
+    // Fields that are their own box.
     std::map<long, std::string> oggetti;
     std::string campi;
     for (long i = 0; i <= static_cast<long>(LimitiCampi::kCampiMassimi); ++i) {
@@ -203,10 +204,66 @@ TEST(ModelliOstili, MoreFieldsThanAnyFormHoldsAreRefused) {
         campi += Rif(10 + i);
     }
     oggetti.merge(Scheletro(campi));
-    // Linear work, but a bound all the same: each field costs memory.
-    const Lettura l = LeggiModello(FilePdf(oggetti));
+    const std::string file = FilePdf(oggetti);
+    const Lettura l = LeggiModello(file);
     EXPECT_FALSE(l.letto);
     EXPECT_EQ(l.motivo, "troppi campi");
+    EXPECT_EQ(l.lavoro.campi, LimitiCampi::kCampiMassimi + 1);
+    LavoroLineare(file, l);
+
+    // One field whose value the filler would draw in each of its boxes: they count with it.
+    const std::string troppe = FormeOstili::ModelloMolteCaselle(LimitiCampi::kCampiMassimi);
+    const Lettura caselle = LeggiModello(troppe);
+    EXPECT_EQ(caselle.motivo, "troppi campi");
+    LavoroLineare(troppe, caselle);
+    const Lettura giuste =
+        LeggiModello(FormeOstili::ModelloMolteCaselle(LimitiCampi::kCampiMassimi - 1));
+    EXPECT_TRUE(giuste.letto) << giuste.motivo;
+    EXPECT_EQ(giuste.lavoro.campi, LimitiCampi::kCampiMassimi);
+}
+
+TEST(ModelliOstili, ATemplateBeyondItsBytesOrObjectsIsRefused) {
+    // Arrays of tiny objects: two bytes each in the file, a hundred in memory. A 20 MB template
+    // took 3.2 GB.
+    const std::size_t oggetti = LimitiCampi::kOggettiMassimi;
+    const std::string molti = FormeOstili::ModelloOggettiMinuti(oggetti);
+    ASSERT_LT(molti.size(), LimitiCampi::kModelloMassimo);
+    const Lettura l = LeggiModello(molti);
+    EXPECT_FALSE(l.letto);
+    EXPECT_EQ(l.motivo, "troppi oggetti");
+    EXPECT_EQ(l.lavoro.oggetti, oggetti + 1);
+    LavoroLineare(molti, l);
+    // The same with a smaller bound stops as soon.
+    Limiti stretti = LimitiCampi::kModello;
+    stretti.oggetti = 1000;
+    const Lettura presto = LeggiModello(molti, stretti);
+    EXPECT_EQ(presto.motivo, "troppi oggetti");
+    EXPECT_EQ(presto.lavoro.oggetti, 1001u);
+    EXPECT_LE(presto.memoria.picco, MemoriaAmmessa(0, 1001));
+
+    // A file larger than any template is not parsed at all.
+    std::string grande = FormeOstili::ModelloOggettiMinuti(10);
+    grande.insert(grande.find("\r\n") + 2, LimitiCampi::kModelloMassimo, ' ');
+    const Lettura troppo = LeggiModello(grande);
+    EXPECT_EQ(troppo.motivo, "file troppo grande");
+    EXPECT_EQ(troppo.lavoro.oggetti, 0u);
+    EXPECT_LE(troppo.memoria.allocati, 4096u);
+
+    // The program's own templates stand far within every bound.
+    for (const char* nome : {"f24imu.pdf", "f24imusemplificato.pdf"}) {
+        std::string byte;
+        std::FILE* f = std::fopen((std::string(CARTELLA_MODULI) + "/" + nome).c_str(), "rb");
+        ASSERT_TRUE(f) << nome;
+        char buf[65536];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) byte.append(buf, n);
+        std::fclose(f);
+        const Lettura proprio = LeggiModello(byte);
+        ASSERT_TRUE(proprio.letto) << nome << ": " << proprio.motivo;
+        EXPECT_LT(byte.size() * 5, LimitiCampi::kModelloMassimo) << nome;
+        EXPECT_LT(proprio.lavoro.oggetti * 10, LimitiCampi::kOggettiMassimi) << nome;
+        EXPECT_LT(proprio.lavoro.campi * 5, LimitiCampi::kCampiMassimi) << nome;
+        LavoroLineare(byte, proprio, nome);
+    }
 }
 
 TEST(ModelliOstili, GenerationNumbersAbove65535AreRefused) {
@@ -217,7 +274,6 @@ TEST(ModelliOstili, GenerationNumbersAbove65535AreRefused) {
         oggetti[10] = Casella("a");
         const auto l = LeggiModello(FilePdf(oggetti));
         EXPECT_FALSE(l.letto) << generazione;
-        EXPECT_LT(l.millisecondi, kMillisecondiMassimi);
     }
     auto oggetti = Scheletro("10 65535 R");
     oggetti[10] = Casella("a");
@@ -246,13 +302,27 @@ TEST(OggettiPdf, ReferencesKeepGenerationsUpTo65535) {
     EXPECT_FALSE(OggettiPdf::LeggiOggettoIndiretto("7 4294967303 obj 1 endobj", 0, 7));
 }
 
-// An FDF of the given fields, as the writer lays it out.
-std::string Fdf(const std::string& campi) {
-    return "%FDF-1.2\r\n%\xE2\xE3\xCF\xD3\r\n1 0 obj<</FDF<</Fields[\r\n" + campi +
-           "]/F(c:/x.pdf)>>>>\r\nendobj\r\ntrailer\r\n<</Root 1 0 R>>\r\n%%EOF\r\n";
+TEST(OggettiPdf, EveryObjectCountsNestedOnesIncluded) {
+    struct Caso {
+        const char* byte;
+        std::size_t oggetti;
+    };
+    // A dictionary counts itself, each key and each value; a reference is one object.
+    const Caso casi[] = {{"0", 1},       {"[0 0 0]", 4},       {"<</A 1>>", 3},
+                         {"[5 0 R]", 2}, {"<</K[1 [2]]>>", 6}, {"(a) ", 1}};
+    for (const auto& c : casi) {
+        std::size_t pos = 0;
+        OggettiPdf::Conteggio conto;
+        ASSERT_TRUE(OggettiPdf::LeggiOggetto(c.byte, pos, &conto)) << c.byte;
+        EXPECT_EQ(conto.letti, c.oggetti) << c.byte;
+        // One fewer allowed: refused.
+        pos = 0;
+        OggettiPdf::Conteggio stretto{0, c.oggetti - 1};
+        EXPECT_FALSE(OggettiPdf::LeggiOggetto(c.byte, pos, &stretto)) << c.byte;
+    }
 }
 
-TEST(FdfOstili, LongParentNamesAndTooManyFieldsAreRefusedAtOnce) {
+TEST(FdfOstili, LongParentNamesAndTooManyFieldsAreRefused) {
     std::string figli;
     for (int i = 0; i < 2000; ++i) figli += "<</T(" + std::to_string(i) + ")/V(1)>>";
     std::string molti;
@@ -262,10 +332,10 @@ TEST(FdfOstili, LongParentNamesAndTooManyFieldsAreRefusedAtOnce) {
         Fdf(molti),
     };
     for (const auto& fdf : ostili) {
-        bool letto = true;
-        const double ms = Millisecondi([&] { letto = LetturaFdf::Leggi(fdf).has_value(); });
-        EXPECT_FALSE(letto);
-        EXPECT_LT(ms, kMillisecondiMassimi);
+        const Lettura l = LeggiFdf(fdf);
+        EXPECT_FALSE(l.letto);
+        EXPECT_LE(l.lavoro.campi, LimitiCampi::kCampiMassimi + 1);
+        LavoroLineare(fdf, l);
     }
 
     // The bound is on the full name.
@@ -280,6 +350,31 @@ TEST(FdfOstili, LongParentNamesAndTooManyFieldsAreRefusedAtOnce) {
     EXPECT_FALSE(LetturaFdf::Leggi(fdf(genitore + "p")));
 }
 
+TEST(FdfOstili, AnFdfBeyondItsBytesObjectsOrValueLengthIsRefused) {
+    // A 40 MB FDF of tiny objects took 3.4 GB.
+    const std::size_t oggetti = LimitiCampi::kOggettiMassimi;
+    const std::string molti = FormeOstili::FdfOggettiMinuti(oggetti);
+    ASSERT_LT(molti.size(), LimitiCampi::kFdfMassimo);
+    const Lettura l = LeggiFdf(molti);
+    EXPECT_FALSE(l.letto);
+    EXPECT_EQ(l.lavoro.oggetti, oggetti + 1);
+    LavoroLineare(molti, l);
+
+    std::string grande = FormeOstili::FdfOggettiMinuti(10);
+    grande.insert(grande.find("\r\n") + 2, LimitiCampi::kFdfMassimo, ' ');
+    const Lettura troppo = LeggiFdf(grande);
+    EXPECT_FALSE(troppo.letto);
+    EXPECT_EQ(troppo.lavoro.oggetti, 0u);
+    EXPECT_LE(troppo.memoria.allocati, 4096u);
+
+    // The value, which the filler draws again in each box of its field.
+    const auto conValore = [](std::size_t n) {
+        return LetturaFdf::Leggi(Fdf("<</T(a)/V(" + std::string(n, 'v') + ")>>"));
+    };
+    EXPECT_TRUE(conValore(LimitiCampi::kValoreMassimo));
+    EXPECT_FALSE(conValore(LimitiCampi::kValoreMassimo + 1));
+}
+
 class FileOstili : public CartellaTemporanea {};
 
 TEST_F(FileOstili, TheUserIsToldTheFileIsNotReadable) {
@@ -289,16 +384,71 @@ TEST_F(FileOstili, TheUserIsToldTheFileIsNotReadable) {
     Scrivi(cartella / "ostile.pdf", GenitoreConFigli("/T(" + std::string(4096, 'N') + ")", 10));
     Scrivi(cartella / "ostile.fdf",
            Fdf("<</T(" + std::string(4096, 'N') + ")/Kids[<</T(a)/V(1)>>]>>"));
+    // Larger than any template or FDF: refused without being read.
+    for (const char* nome : {"enorme.pdf", "enorme.fdf"}) {
+        Scrivi(cartella / nome, "");
+        std::filesystem::resize_file(cartella / nome, 40'000'000);
+    }
+    const std::string nonModello =
+        " non è un modello F24 di Fiscorama: il modello F24 compilato non è stato creato.";
+    const std::string nonFdf =
+        " non è un file FDF leggibile: il modello F24 compilato non è stato creato.";
+    struct Caso {
+        const char* modello;
+        const char* fdf;
+        std::string messaggio;
+    };
+    const Caso casi[] = {
+        {"ostile.pdf", "buono.fdf", "Il file " + Percorso("ostile.pdf") + nonModello},
+        {"buono.pdf", "ostile.fdf", "Il file " + Percorso("ostile.fdf") + nonFdf},
+        {"enorme.pdf", "buono.fdf", "Il file " + Percorso("enorme.pdf") + nonModello},
+        {"buono.pdf", "enorme.fdf", "Il file " + Percorso("enorme.fdf") + nonFdf},
+    };
+    for (const auto& c : casi) {
+        std::string messaggio;
+        const auto memoria = ContaMemoria::Misurando([&] {
+            messaggio =
+                RiempimentoF24::CompilaModello(cartella / c.modello, cartella / c.fdf, uscita);
+        });
+        EXPECT_EQ(messaggio, c.messaggio);
+        EXPECT_LT(memoria.allocati, 1'000'000u) << c.modello << " " << c.fdf;
+    }
+    EXPECT_FALSE(std::filesystem::exists(uscita));
+}
+
+TEST_F(FileOstili, AFieldOfManyBoxesDrawsAValueNoLongerThanTheBound) {
+    // A 192 KB template of 2,000 boxes and an FDF value of 1 MB made a 2 GB PDF.
+    const std::string modello = FormeOstili::ModelloMolteCaselle(2000);
+    ASSERT_LT(modello.size(), 250'000u);
+    Scrivi(cartella / "molte.pdf", modello);
+    Scrivi(cartella / "lungo.fdf", Fdf("<</T(a)/V(" + std::string(1'000'000, 'W') + ")>>"));
+    const auto uscita = cartella / "uscita.pdf";
     EXPECT_EQ(
-        RiempimentoF24::CompilaModello(cartella / "ostile.pdf", cartella / "buono.fdf", uscita),
-        "Il file " + Percorso("ostile.pdf") +
-            " non è un modello F24 di Fiscorama: il modello F24 compilato non è stato "
-            "creato.");
-    EXPECT_EQ(
-        RiempimentoF24::CompilaModello(cartella / "buono.pdf", cartella / "ostile.fdf", uscita),
-        "Il file " + Percorso("ostile.fdf") +
+        RiempimentoF24::CompilaModello(cartella / "molte.pdf", cartella / "lungo.fdf", uscita),
+        "Il file " + Percorso("lungo.fdf") +
             " non è un file FDF leggibile: il modello F24 compilato non è stato creato.");
     EXPECT_FALSE(std::filesystem::exists(uscita));
+
+    // The longest value accepted, in every box, plain and comb: the filled file grows with the
+    // boxes times the value, both bounded.
+    constexpr std::size_t kCaselle = 500;
+    for (const int celle : {0, static_cast<int>(LimitiCampi::kValoreMassimo)}) {
+        const std::string m = FormeOstili::ModelloMolteCaselle(kCaselle, celle);
+        Scrivi(cartella / "molte.pdf", m);
+        Scrivi(cartella / "giusto.fdf",
+               Fdf("<</T(a)/V(" + std::string(LimitiCampi::kValoreMassimo, 'W') + ")>>"));
+        std::string messaggio;
+        const auto memoria = ContaMemoria::Misurando([&] {
+            messaggio = RiempimentoF24::CompilaModello(cartella / "molte.pdf",
+                                                       cartella / "giusto.fdf", uscita);
+        });
+        ASSERT_EQ(messaggio, "") << celle;
+        const std::size_t pieno = std::filesystem::file_size(uscita);
+        // Each box: its widget written again, an appearance of at most 20 bytes a character.
+        const std::size_t perCasella = 300 + 20 * LimitiCampi::kValoreMassimo;
+        EXPECT_LE(pieno, m.size() + kCaselle * perCasella) << celle;
+        EXPECT_LE(memoria.picco, 4 * pieno + MemoriaAmmessa(m.size(), m.size() / 2)) << celle;
+    }
 }
 
 }  // namespace

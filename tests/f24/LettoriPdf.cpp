@@ -121,7 +121,8 @@ TestoLetto LeggiConMupdf(const std::filesystem::path& pdf) {
         const auto q = Numeri(Attributo(r, "quad"));
         const auto y = Numeri(Attributo(r, "y"));
         if (q.size() != 8 || y.empty()) continue;
-        t.caratteri.push_back({pagina, q[0], q[2], altezza - y[0], Entita(Attributo(r, "c"))});
+        t.caratteri.push_back(
+            {pagina, q[0], q[2], altezza - y[0], Entita(Attributo(r, "c")), q[5] - q[1]});
     }
     return t;
 }

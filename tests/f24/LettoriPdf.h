@@ -12,6 +12,7 @@ struct CarattereLetto {
     double x0 = 0, x1 = 0;  // left and right edge of the glyph's advance
     double y = 0;           // baseline
     std::string c;          // UTF-8
+    double altezza = 0;     // MuPDF: height of the glyph's quad, which follows the font size
 };
 
 struct TestoLetto {

@@ -1,6 +1,7 @@
 #include "CartellaTemporanea.h"
 #include "LettoriPdf.h"
 #include "ModelloProva.h"
+#include "f24/CompilazioneF24.h"
 #include "f24/LetturaFdf.h"
 #include "f24/ModelloPdf.h"
 #include "f24/RiempimentoF24.h"
@@ -135,7 +136,7 @@ TEST_F(Riempimento, CombCellsAlignmentAndClipping) {
     int fuori = 0;
     EXPECT_EQ(TestoNelRettangolo(letto, 0, 50, 700, 300, 716, &fuori), lungo);
     EXPECT_EQ(fuori, 0);
-    EXPECT_NE(Leggi(pdf).find("q 1 1 248 14 re W n\nBT\n/Helv 6 Tf 0 g\n"), std::string::npos);
+    EXPECT_NE(Leggi(pdf).find("q 0.5 0.5 249 15 re W n\nBT\n/Helv 6 Tf 0 g\n"), std::string::npos);
 }
 
 TEST_F(Riempimento, TheUpdateLeavesTheTemplateBytesAndAddsOneRevision) {
@@ -360,6 +361,89 @@ TEST(FileGuasti, AreRefusedOrFilledWithoutHarm) {
         (void)LetturaFdf::Leggi(fdf.substr(0, taglio));
     // Nesting without end is cut off rather than followed.
     EXPECT_FALSE(LetturaFdf::Leggi("%FDF-1.2\r\n1 0 obj" + std::string(100000, '[')));
+}
+
+}  // namespace
+
+namespace {
+
+// A full payer and two municipalities' rows, as the compilation writes them into the FDF.
+std::vector<LetturaFdf::ValoreFdf> ValoriCompilazione(bool semplificato) {
+    SchedaF24 p;
+    p.CodiceFiscale = "RSSMRA80A41H501W";
+    p.Cognome = "ROSSI";
+    p.Nome = "MARIA";
+    p.DataNascita = "01/01/1980";
+    p.Sesso = "M";
+    p.ComuneNascita = "ROMA";
+    p.ProvinciaNascita = "RM";
+    p.ComuneDomicilio = "MODENA";
+    p.ProvinciaDomicilio = "MO";
+    p.Indirizzo = "VIA EMILIA 1";
+    p.Iban = "IT60X0542811101000000123456";
+    const std::vector<std::string> righe = {"D548;X;;1;3912;2013;1234", "G337;X;;2;3918;2013;650",
+                                            "4;200;1;"};
+    const auto fogli = CompilazioneF24::PianoCompilazione(righe, 2, semplificato, true, p);
+    std::vector<LetturaFdf::ValoreFdf> valori;
+    for (const auto& c : fogli.front().campi) valori.push_back({c.nome, c.valore});
+    return valori;
+}
+
+TEST_F(Riempimento, AValueInCharacterBoxesHasOneSizeInEveryBox) {
+    // Wide capitals (M, W, D, G) were set smaller than the digits beside them: the fit measured
+    // the box less its text margins, narrower than the box the form draws.
+    struct Valore {
+        const char* descrizione;
+        std::vector<std::string> campi;
+    };
+    std::vector<std::string> codiceFiscale, iban;
+    for (int i = 1; i <= 16; ++i) codiceFiscale.push_back("cf" + std::to_string(i));
+    for (int i = 1; i <= 25; ++i) iban.push_back("iban" + std::to_string(i));
+    const std::vector<Valore> valori = {
+        {"tax code", codiceFiscale},
+        {"birth date and sex", {"g1", "g2", "m1", "m2", "a1", "a2", "a3", "a4", "sesso"}},
+        {"row 1 code", {"coca11", "coca12", "coca13", "coca14"}},
+        {"row 2 code", {"coca21", "coca22", "coca23", "coca24"}},
+        {"IBAN", iban},
+    };
+    for (const bool semplificato : {false, true}) {
+        const std::string modello = Leggi(std::filesystem::path(CARTELLA_MODULI) /
+                                          (semplificato ? "f24imusemplificato.pdf" : "f24imu.pdf"));
+        const auto letto = ModelloPdf::Leggi(modello);
+        ASSERT_TRUE(std::holds_alternative<ModelloPdf::Modello>(letto));
+        const auto& m = std::get<ModelloPdf::Modello>(letto);
+        const auto pdf = Riempi(modello, ValoriCompilazione(semplificato));
+        ASSERT_TRUE(pdf);
+        const auto file = cartella / "pieno.pdf";
+        Scrivi(file, *pdf);
+        const auto lettura = LeggiConMupdf(file);
+        ASSERT_EQ(lettura.errore, "");
+        for (const auto& v : valori) {
+            // Copy by copy: each page or half page the form repeats.
+            std::map<int, std::vector<const CarattereLetto*>> perCopia;
+            for (const auto& nome : v.campi) {
+                const ModelloPdf::Campo* campo = m.Trova(nome);
+                ASSERT_TRUE(campo) << nome;
+                for (std::size_t k = 0; k < campo->caselle.size(); ++k) {
+                    const auto& c = campo->caselle[k];
+                    for (const auto& g : lettura.caratteri)
+                        if (g.c != " " && g.pagina == c.pagina && (g.x0 + g.x1) / 2 > c.x1 &&
+                            (g.x0 + g.x1) / 2 < c.x2 && g.y > c.y1 && g.y < c.y2)
+                            perCopia[c.pagina * 10 + static_cast<int>(k)].push_back(&g);
+                }
+            }
+            ASSERT_FALSE(perCopia.empty()) << v.descrizione;
+            for (const auto& [copia, glifi] : perCopia) {
+                std::string testo;
+                for (const auto* g : glifi) testo += g->c;
+                ASSERT_EQ(glifi.size(), v.campi.size()) << v.descrizione << ": " << testo;
+                for (const auto* g : glifi)
+                    EXPECT_NEAR(g->altezza, glifi.front()->altezza, 0.01)
+                        << (semplificato ? "simplified" : "normal") << " form, " << v.descrizione
+                        << " " << testo << ": " << g->c << " against " << glifi.front()->c;
+            }
+        }
+    }
 }
 
 }  // namespace

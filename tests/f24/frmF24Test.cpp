@@ -1,5 +1,6 @@
 #include "../support/LimiteFile.h"
 #include "ProvaF24.h"
+#include "f24/LimitiCampi.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -139,7 +140,6 @@ TEST_F(FinestraF24, AFormThatCannotBeFilledOrOpenedIsNamed) {
     EXPECT_FALSE(QFile::exists(Compilato(kBase)));
 }
 
-
 // A template copy without its FDF would stay in datiF24, where the list of forms made never shows
 // it.
 TEST_F(FinestraF24, ATemplateCopyWhoseFdfCannotBeWrittenIsRemoved) {
@@ -243,6 +243,23 @@ TEST_F(FinestraF24, TypingRules) {
     EXPECT_EQ(f->txtData->text(), QStringLiteral("  /  /    "));
     EXPECT_EQ(f->cboSesso->currentIndex(), -1);
     EXPECT_EQ(f->cboSesso->count(), 2);
+}
+
+TEST_F(FinestraF24, TheFreeTextBoxesTakeNoLongerAValueThanTheReadersAccept) {
+    // A longer value would be written into the FDF, and the form made from it refused when
+    // opened from the list of forms made.
+    frmF24* f = Apri();
+    f->show();
+    const int massimo = static_cast<int>(LimitiCampi::kValoreMassimo);
+    for (QLineEdit* box : {f->txtDelega, f->txtAgenzia, f->txtCognome, f->txtNome, f->txtComuneN,
+                           f->txtComuneR, f->txtIndirizzo}) {
+        box->clear();
+        finta.appunti = QString(massimo + 20, QLatin1Char('A'));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text().size(), massimo) << box->objectName().toStdString();
+        QTest::keyClicks(box, QStringLiteral("BC"));
+        EXPECT_EQ(box->text().size(), massimo) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(FinestraF24, LegalEntitySwitchKeepsHiddenData) {
