@@ -3,6 +3,7 @@
 #include "f24/SchedaF24.h"
 #include "f24/frmF24.h"
 #include "frame/Cartelle.h"
+#include "frame/ElementiFinestra.h"
 #include "frame/Interazione.h"
 #include "frame/IntestazioneColonne.h"
 #include "frame/TestoImporti.h"
@@ -22,12 +23,7 @@ namespace {
 
 QPointer<ArchivioF24> g_istanza;
 
-QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo) {
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
+using Modulo1::Pulsante;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "f24/FinestreF24.h"
 #include "f24/ModelliF24.h"
 #include "frame/Cartelle.h"
+#include "frame/ElementiFinestra.h"
 #include "frame/FinestraPrincipale.h"
 #include "frame/Interazione.h"
 #include "frame/IntestazioneColonne.h"
@@ -30,12 +31,7 @@ std::filesystem::path Cartella() {
     return std::filesystem::path(FinestreF24::CartellaModelli().toStdU16String());
 }
 
-QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo) {
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
+using Modulo1::Pulsante;
 
 QString Elenco(const std::vector<std::string>& nomi) {
     QStringList righe;
