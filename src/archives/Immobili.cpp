@@ -168,7 +168,9 @@ void Immobili::RicaricaNome() {
         cboUtente->setCurrentIndex(indice);
         ElencaProprietario();
     }
-    lstCatasto->setCurrentRow(-1);
+    // No current row either: on taking the focus the list would make its first row current, and
+    // the first arrow key would then choose the second.
+    lstCatasto->setCurrentIndex(QModelIndex());
     lstCatasto->clearSelection();
     AbilitaPulsanti();
 }
@@ -183,7 +185,9 @@ void Immobili::ElencaProprietario() {
         lstCatasto->addItem(voce);
     }
     colonne_.FormatListBoxListItemsAsColumns(lstCatasto);
-    lstCatasto->setCurrentRow(-1);
+    // No current row either: on taking the focus the list would make its first row current, and
+    // the first arrow key would then choose the second.
+    lstCatasto->setCurrentIndex(QModelIndex());
     lstCatasto->clearSelection();
     AbilitaPulsanti();
 }
