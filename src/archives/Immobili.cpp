@@ -90,6 +90,9 @@ Immobili::Immobili()
          QStringLiteral("Rendita catastale"), QStringLiteral("Reddito dominicale")},
         lstCatasto, riquadro);
     titoli->setObjectName(QStringLiteral("IntestazioneCatasto"));
+    // The two incomes are amounts whatever a record holds, and their headings stay right-aligned
+    // with no owner listed.
+    colonne_.setColonneNumeriche({false, false, true, true});
     auto* interno = new QVBoxLayout(riquadro);
     interno->setSpacing(0);
     interno->addWidget(titoli);

@@ -54,6 +54,9 @@ ArchivioF24::ArchivioF24()
                                  QStringLiteral("Codice fiscale")},
                                 lstF24, Frame1);
     intestazione->setObjectName(QStringLiteral("IntestazioneF24"));
+    // Every column is text, a legal entity's tax code of digits included: its heading stays where
+    // it is whoever the payers are, and with none.
+    colonne_.setColonneNumeriche({false, false, false, false});
     auto* v1 = new QVBoxLayout(Frame1);
     v1->setSpacing(0);
     v1->addWidget(intestazione);

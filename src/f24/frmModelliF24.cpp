@@ -69,6 +69,9 @@ frmModelliF24::frmModelliF24()
          QStringLiteral("Anno"), QStringLiteral("Foglio")},
         lstF24, Frame1);
     intestazione->setObjectName(QStringLiteral("IntestazioneModelliF24"));
+    // Every column is text, the year and the sheet mark included: each starts under its heading,
+    // a sheet mark after the same gap from the year whether it is "1", "2", "s" or "-".
+    colonne_.setColonneNumeriche({false, false, false, false, false, false});
     auto* v1 = new QVBoxLayout(Frame1);
     v1->setSpacing(0);
     v1->addWidget(intestazione);
