@@ -10,6 +10,7 @@
 #include "frame/CMultiListbox.h"
 #include "frame/Cartelle.h"
 #include "frame/ColonnaGriglia.h"
+#include "frame/FineRiga.h"
 #include "frame/Interazione.h"
 #include "frame/IstanzaForm.h"
 #include "frame/ListaRighe.h"
@@ -395,7 +396,9 @@ void Archivio::EliminaDatiSelezionati() {
 void Archivio::CopiaDati() {
     const auto record = RecordCorrente();
     if (!record) return;
-    interazione().ImpostaAppunti(Q(Archivi::TestoAppunti(*record)));
+    // Lines end as the desktop's programs expect, or a paste shows them as one.
+    // Lines end as the desktop's programs expect, or a paste shows them as one.
+    interazione().ImpostaAppunti(Q(Archivi::TestoAppunti(*record, Modulo1::FineRigaSistema)));
     MsgBox(QStringLiteral("Fiscorama copiato negli appunti!"), Icona::Informazione);
 }
 

@@ -4,6 +4,7 @@
 #include "calculation/MainForm.h"
 #include "calculation/SchedaImu.h"
 #include "calculation/ValoriCondivisi.h"
+#include "frame/FineRiga.h"
 #include "frame/FormAttiva.h"
 #include "frame/IstanzaForm.h"
 #include "frame/ListaRighe.h"
@@ -177,9 +178,19 @@ TEST_F(FinestraArchivio, SelectionCopyAndDelete) {
     EXPECT_TRUE(A().Command1->isEnabled());
     EXPECT_TRUE(A().Command2->isEnabled());
 
+    // Lines end with the platform's line end, never a lone CR: pasted elsewhere, they stay lines.
     A().mnCopia->trigger();
-    EXPECT_TRUE(finta.appunti.startsWith("Contribuente: ROSSI\r"));
-    EXPECT_TRUE(finta.appunti.contains("IMU dovuta: 121,00\r"));
+    const QString a_capo = QString::fromLatin1(
+        Modulo1::FineRigaSistema.data(), static_cast<qsizetype>(Modulo1::FineRigaSistema.size()));
+    const QStringList righe = finta.appunti.split(a_capo);
+    ASSERT_EQ(righe.size(), 24);  // 23 lines and the empty rest after the last end
+    EXPECT_EQ(righe.front(), "Contribuente: ROSSI");
+    EXPECT_TRUE(righe.contains("IMU dovuta: 121,00"));
+    EXPECT_TRUE(righe.back().isEmpty());
+    for (const QString& riga : righe) {
+        EXPECT_FALSE(riga.contains(QLatin1Char('\r'))) << riga.toStdString();
+        EXPECT_FALSE(riga.contains(QLatin1Char('\n'))) << riga.toStdString();
+    }
     EXPECT_EQ(finta.UltimoMessaggio(), "Fiscorama copiato negli appunti!");
 
     finta.risposte.push_back(Risposta::No);

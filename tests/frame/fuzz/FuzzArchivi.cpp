@@ -68,7 +68,7 @@ void SuRighe(const std::vector<std::string>& righe) {
         (void)SchedaImu::DaRiga(r);
         (void)Archivi::Celle(r);
         (void)Archivi::ImportoVersato(r);
-        (void)Archivi::TestoAppunti(r);
+        (void)Archivi::TestoAppunti(r, "\r\n");
         (void)Archivi::PianoCaricamento(r);
         (void)Archivi::Quote(r);
         (void)SchedaCatastale::DaRiga(r);
