@@ -8,6 +8,7 @@
 #include "app/Splash.h"
 #include "calculation/MainForm.h"
 #include "frame/Cartelle.h"
+#include "frame/ElementiFinestra.h"
 #include "frame/ErroreApplicazione.h"
 #include "frame/FileRighe.h"
 #include "frame/FileTemporanei.h"
@@ -143,10 +144,13 @@ bool AvvioApplicazione(const OpzioniAvvio& opzioni) {
         if (opzioni.pausaSplash > 0)
             QThread::msleep(static_cast<unsigned long>(opzioni.pausaSplash));
         if (opzioni.primaDelCalcolo) opzioni.primaDelCalcolo();
-        splash->InPrimoPiano(false);
-        delete splash.data();
+        // The main window comes up painted under the splash before the splash goes, so the
+        // screen is never left empty between the two.
         Form<MainForm>().Azzera();
         Form<MainForm>().Show();
+        MostraDisegnata(Form<Principale>());
+        splash->InPrimoPiano(false);
+        delete splash.data();
         QGuiApplication::restoreOverrideCursor();
         return true;
     } catch (const ErroreApplicazione& errore) {

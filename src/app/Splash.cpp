@@ -1,16 +1,14 @@
 #include "app/Splash.h"
 
 #include "app/InformazioniProgramma.h"
+#include "frame/ElementiFinestra.h"
 #include "frame/ImmaginiProgramma.h"
 #include "frame/Versione.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
-#include <QThread>
 #include <QWindow>
 
 namespace {
@@ -53,17 +51,7 @@ Splash::Splash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) 
 }
 
 void Splash::MostraDisegnato() {
-    show();
-    // A window manager maps a new window only after a round trip: wait for it, within reason.
-    QElapsedTimer attesa;
-    attesa.start();
-    while (!(windowHandle() && windowHandle()->isExposed()) && attesa.elapsed() < 1000) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(5);
-    }
-    repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QGuiApplication::sync();
+    Modulo1::MostraDisegnata(*this);
 }
 
 void Splash::InPrimoPiano(bool sopra) {

@@ -4,6 +4,7 @@
 #include "app/FolderBas.h"
 #include "f24/frmCFdati.h"
 #include "frame/Cartelle.h"
+#include "frame/ElementiFinestra.h"
 #include "frame/FinestraPrincipale.h"
 #include "frame/Interazione.h"
 #include "frame/Risorse.h"
@@ -82,19 +83,9 @@ QString MotivoRifiuto(const Modulo1::RigaDifettosa& d) {
     return {};
 }
 
-class CursoreAttesa {
-  public:
-    CursoreAttesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursoreAttesa() { QApplication::restoreOverrideCursor(); }
-    CursoreAttesa(const CursoreAttesa&) = delete;
-    CursoreAttesa& operator=(const CursoreAttesa&) = delete;
-};
+using Modulo1::CursoreAttesa;
 
-QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo) {
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
+using Modulo1::Pulsante;
 
 QLabel* Testo(QWidget* genitore, const char* nome, const QString& testo) {
     auto* l = new QLabel(testo, genitore);

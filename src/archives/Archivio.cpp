@@ -10,6 +10,7 @@
 #include "frame/CMultiListbox.h"
 #include "frame/Cartelle.h"
 #include "frame/ColonnaGriglia.h"
+#include "frame/FineRiga.h"
 #include "frame/Interazione.h"
 #include "frame/IstanzaForm.h"
 #include "frame/ListaRighe.h"
@@ -132,14 +133,22 @@ Archivio::Archivio()
         List1[i]->setObjectName(QStringLiteral("List1(%1)").arg(k));
         List1[i]->setModel(modelloGriglia_);
         List1[i]->setModelColumn(k);
-        List1[i]->setFixedWidth(larghezze[k] / 15);
+        // The year column keeps its width; the three text columns share the room the window
+        // has, in the proportions of their widths, so a long name is cut only when the window
+        // is too narrow for it.
+        if (k == 3) {
+            List1[i]->setFixedWidth(larghezze[k] / 15);
+        } else {
+            List1[i]->setMinimumWidth(larghezze[k] / 15);
+            List1[i]->setSizePolicy(QSizePolicy::Ignored, List1[i]->sizePolicy().verticalPolicy());
+            righeGriglia->setColumnStretch(k, larghezze[k]);
+        }
         List1[i]->viewport()->installEventFilter(this);
         connect(List1[i], &QAbstractItemView::doubleClicked, this,
                 &Archivio::CaricaDatiSelezionati);
         righeGriglia->addWidget(Label2[i], 0, k);
         righeGriglia->addWidget(List1[i], 1, k);
     }
-    righeGriglia->setColumnStretch(4, 1);
     righeGriglia->setRowStretch(1, 1);
     VScroll1 = new QScrollBar(Qt::Vertical, grigliaArea);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
@@ -387,7 +396,9 @@ void Archivio::EliminaDatiSelezionati() {
 void Archivio::CopiaDati() {
     const auto record = RecordCorrente();
     if (!record) return;
-    interazione().ImpostaAppunti(Q(Archivi::TestoAppunti(*record)));
+    // Lines end as the desktop's programs expect, or a paste shows them as one.
+    // Lines end as the desktop's programs expect, or a paste shows them as one.
+    interazione().ImpostaAppunti(Q(Archivi::TestoAppunti(*record, Modulo1::FineRigaSistema)));
     MsgBox(QStringLiteral("Fiscorama copiato negli appunti!"), Icona::Informazione);
 }
 

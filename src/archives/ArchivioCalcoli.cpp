@@ -230,9 +230,10 @@ std::string NomeTipologia(std::string_view tipo) {
 
 }  // namespace
 
-std::string TestoAppunti(std::string_view riga) {
+std::string TestoAppunti(std::string_view riga, std::string_view fineRiga) {
     const SchedaImu s = SchedaImu::DaRiga(riga);
     const auto& campi = SchedaImu::Campi();
+    const std::string a_capo(fineRiga);
     std::string testo;
     for (int n = 1; n <= 22; ++n) {
         testo += EtichettaCampo(n);
@@ -240,18 +241,18 @@ std::string TestoAppunti(std::string_view riga) {
             testo += NomeTipologia(s.TipologiaImmobile);
         } else if (n == 15) {
             if (s.AbitazionePrincipale == "1")
-                testo += "SI\rNumero prop. ab. princ.: " + s.NumeroProprietari +
-                         "\rNumero figli: " + s.NumeroFigli;
+                testo += "SI" + a_capo + "Numero prop. ab. princ.: " + s.NumeroProprietari +
+                         a_capo + "Numero figli: " + s.NumeroFigli;
             else
                 testo += "NO";
         } else if (n == 18) {
             const double dovuta = Modulo1::ValoreImporto(s.TotaleContribuente) -
                                   Modulo1::ValoreImporto(s.DetrazioneTotale);
-            testo += s.DetrazioneTotale + "\rIMU dovuta: " + Modulo1::FormatoImporto(dovuta);
+            testo += s.DetrazioneTotale + a_capo + "IMU dovuta: " + Modulo1::FormatoImporto(dovuta);
         } else {
             testo += s.*campi[static_cast<std::size_t>(n - 1)];
         }
-        testo += '\r';
+        testo += a_capo;
     }
     return testo;
 }

@@ -68,7 +68,8 @@ class IndiceArchivio {
 // The caption of line n of the clipboard copy, empty outside 1..22.
 std::string EtichettaCampo(int n);
 
-// The readable copy of one record: 22 captioned lines, each ended by a lone CR.
-std::string TestoAppunti(std::string_view riga);
+// The readable copy of one record: 22 captioned lines (25 for a main home, 23 otherwise, as two
+// values take more than one), each ended by `fineRiga`.
+std::string TestoAppunti(std::string_view riga, std::string_view fineRiga);
 
 }  // namespace Archivi

@@ -90,6 +90,9 @@ Immobili::Immobili()
          QStringLiteral("Rendita catastale"), QStringLiteral("Reddito dominicale")},
         lstCatasto, riquadro);
     titoli->setObjectName(QStringLiteral("IntestazioneCatasto"));
+    // The two incomes are amounts whatever a record holds, and their headings stay right-aligned
+    // with no owner listed.
+    colonne_.setColonneNumeriche({false, false, true, true});
     auto* interno = new QVBoxLayout(riquadro);
     interno->setSpacing(0);
     interno->addWidget(titoli);
@@ -168,7 +171,9 @@ void Immobili::RicaricaNome() {
         cboUtente->setCurrentIndex(indice);
         ElencaProprietario();
     }
-    lstCatasto->setCurrentRow(-1);
+    // No current row either: on taking the focus the list would make its first row current, and
+    // the first arrow key would then choose the second.
+    lstCatasto->setCurrentIndex(QModelIndex());
     lstCatasto->clearSelection();
     AbilitaPulsanti();
 }
@@ -183,7 +188,9 @@ void Immobili::ElencaProprietario() {
         lstCatasto->addItem(voce);
     }
     colonne_.FormatListBoxListItemsAsColumns(lstCatasto);
-    lstCatasto->setCurrentRow(-1);
+    // No current row either: on taking the focus the list would make its first row current, and
+    // the first arrow key would then choose the second.
+    lstCatasto->setCurrentIndex(QModelIndex());
     lstCatasto->clearSelection();
     AbilitaPulsanti();
 }

@@ -1,6 +1,7 @@
 #include "calculation/frmFigli.h"
 
 #include "calculation/MainForm.h"
+#include "frame/ElementiFinestra.h"
 #include "frame/RegoleInserimento.h"
 
 #include <QGridLayout>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -75,6 +77,11 @@ frmFigli::frmFigli(MainForm& calcolo) : DialogoSenzaPrincipale(&calcolo), m_calc
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
     l->addWidget(Command1, 11, 0, 1, 3, Qt::AlignCenter);
+    // The columns alone make the window narrower than its title in a window manager's title bar.
+    const QMargins margini = l->contentsMargins();
+    l->addItem(
+        new QSpacerItem(Modulo1::LarghezzaPerIlTitolo(*this) - margini.left() - margini.right(), 0),
+        12, 0, 1, 3);
     l->setSizeConstraint(QLayout::SetFixedSize);
     connect(Command1, &QPushButton::clicked, this, [this] {
         RiportaDetrazione();

@@ -3,6 +3,7 @@
 #include "f24/SchedaF24.h"
 #include "f24/frmF24.h"
 #include "frame/Cartelle.h"
+#include "frame/ElementiFinestra.h"
 #include "frame/Interazione.h"
 #include "frame/IntestazioneColonne.h"
 #include "frame/TestoImporti.h"
@@ -22,12 +23,7 @@ namespace {
 
 QPointer<ArchivioF24> g_istanza;
 
-QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo) {
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
+using Modulo1::Pulsante;
 
 }  // namespace
 
@@ -58,6 +54,9 @@ ArchivioF24::ArchivioF24()
                                  QStringLiteral("Codice fiscale")},
                                 lstF24, Frame1);
     intestazione->setObjectName(QStringLiteral("IntestazioneF24"));
+    // Every column is text, a legal entity's tax code of digits included: its heading stays where
+    // it is whoever the payers are, and with none.
+    colonne_.setColonneNumeriche({false, false, false, false});
     auto* v1 = new QVBoxLayout(Frame1);
     v1->setSpacing(0);
     v1->addWidget(intestazione);

@@ -7,6 +7,7 @@
 #include "f24/ScritturaFdf.h"
 #include "f24/frmCFdati.h"
 #include "frame/Cartelle.h"
+#include "frame/ElementiFinestra.h"
 #include "frame/FinestraPrincipale.h"
 #include "frame/Interazione.h"
 #include "frame/NomiFile.h"
@@ -64,12 +65,7 @@ QLabel* Etichetta(QWidget* genitore, const char* nome, const QString& testo) {
     return l;
 }
 
-QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo) {
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
+using Modulo1::Pulsante;
 
 QGroupBox* Riquadro(QWidget* genitore, const char* nome, const QString& titolo) {
     auto* g = new QGroupBox(titolo, genitore);
@@ -81,13 +77,7 @@ std::string Std(const QString& s) {
     return s.toStdString();
 }
 
-class CursoreAttesa {
-  public:
-    CursoreAttesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursoreAttesa() { QApplication::restoreOverrideCursor(); }
-    CursoreAttesa(const CursoreAttesa&) = delete;
-    CursoreAttesa& operator=(const CursoreAttesa&) = delete;
-};
+using Modulo1::CursoreAttesa;
 
 void ErroreFile(const QString& percorso) {
     MsgBoxConFreccia(QStringLiteral("Impossibile creare il file:\r\n") +

@@ -3,6 +3,7 @@
 #include "f24/FinestreF24.h"
 #include "f24/ModelliF24.h"
 #include "frame/Cartelle.h"
+#include "frame/ElementiFinestra.h"
 #include "frame/FinestraPrincipale.h"
 #include "frame/Interazione.h"
 #include "frame/IntestazioneColonne.h"
@@ -30,12 +31,7 @@ std::filesystem::path Cartella() {
     return std::filesystem::path(FinestreF24::CartellaModelli().toStdU16String());
 }
 
-QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo) {
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
+using Modulo1::Pulsante;
 
 QString Elenco(const std::vector<std::string>& nomi) {
     QStringList righe;
@@ -73,6 +69,9 @@ frmModelliF24::frmModelliF24()
          QStringLiteral("Anno"), QStringLiteral("Foglio")},
         lstF24, Frame1);
     intestazione->setObjectName(QStringLiteral("IntestazioneModelliF24"));
+    // Every column is text, the year and the sheet mark included: each starts under its heading,
+    // a sheet mark after the same gap from the year whether it is "1", "2", "s" or "-".
+    colonne_.setColonneNumeriche({false, false, false, false, false, false});
     auto* v1 = new QVBoxLayout(Frame1);
     v1->setSpacing(0);
     v1->addWidget(intestazione);

@@ -64,10 +64,10 @@ std::vector<std::string> FormattaColonne(const std::vector<std::string>& voci,
 }
 
 ColonneDisposte DisponiColonne(const std::vector<std::string>& voci, std::string_view separatore,
-                               std::string_view riempimento) {
+                               std::string_view riempimento, const std::vector<bool>& numeriche) {
     std::vector<std::vector<std::string>> righe;
     righe.reserve(voci.size());
-    std::size_t colonne = 1;
+    std::size_t colonne = std::max<std::size_t>(1, numeriche.size());
     for (const auto& v : voci) {
         righe.push_back(Dividi(v, separatore));
         colonne = std::max(colonne, righe.back().size());
@@ -75,12 +75,16 @@ ColonneDisposte DisponiColonne(const std::vector<std::string>& voci, std::string
 
     std::vector<int> larghezza(colonne, 0);
     std::vector<bool> numerica(colonne, true);
+    std::vector<bool> conCelle(colonne, false);
     for (const auto& celle : righe) {
         for (std::size_t c = 0; c < celle.size(); ++c) {
             larghezza[c] = std::max(larghezza[c], Utf8::Lunghezza(celle[c]));
+            conCelle[c] = true;
             if (!NumeroItaliano(celle[c]) && TogliBlank(celle[c]) != "---") numerica[c] = false;
         }
     }
+    for (std::size_t c = 0; c < colonne; ++c)
+        numerica[c] = c < numeriche.size() ? numeriche[c] : numerica[c] && conCelle[c];
 
     const std::u32string spazio = Utf8::Decodifica(riempimento);
     const std::string carattere =

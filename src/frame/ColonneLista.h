@@ -21,13 +21,17 @@ std::vector<std::string> FormattaColonne(const std::vector<std::string>& voci,
 
 // The same work, with what a list drawing the cells itself needs besides the rows: each item's
 // own cells and, for every column, whether it is a number column (right-aligned).
+// `numeriche` says it for the first columns whatever their cells hold, so a column keeps one
+// alignment however its rows change; a column past those is judged by its cells, and a column
+// without a cell is a text column.
 struct ColonneDisposte {
     std::vector<std::string> righe;
     std::vector<std::vector<std::string>> celle;
     std::vector<bool> numeriche;
 };
 ColonneDisposte DisponiColonne(const std::vector<std::string>& voci, std::string_view separatore,
-                               std::string_view riempimento);
+                               std::string_view riempimento,
+                               const std::vector<bool>& numeriche = {});
 
 // The shared scroll bar: hidden while every row fits.
 struct BarraMultiLista {

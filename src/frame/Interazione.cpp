@@ -19,7 +19,14 @@ void ImpostaInterazione(Interazione* sostituto) {
 }
 
 Risposta MsgBox(const QString& testo, Icona icona, Pulsanti pulsanti, const QString& titolo) {
-    return interazione().Messaggio(testo, titolo, icona, pulsanti);
+    // A message shown while the caller holds the hourglass (writing or opening a document, say)
+    // gets the arrow: the user is asked to read and answer, not to wait.
+    const QCursor* cursore = QApplication::overrideCursor();
+    const bool freccia = cursore && cursore->shape() != Qt::ArrowCursor;
+    if (freccia) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const Risposta risposta = interazione().Messaggio(testo, titolo, icona, pulsanti);
+    if (freccia) QApplication::restoreOverrideCursor();
+    return risposta;
 }
 
 bool ApriDocumentoConAvviso(const QString& percorso) {
@@ -30,7 +37,5 @@ bool ApriDocumentoConAvviso(const QString& percorso) {
 }
 
 void MsgBoxConFreccia(const QString& testo, Icona icona) {
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
     MsgBox(testo, icona);
-    QApplication::restoreOverrideCursor();
 }

@@ -1,5 +1,7 @@
 #include "frame/InterazioneQt.h"
 
+#include "frame/ElementiFinestra.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -7,29 +9,19 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSpacerItem>
-#include <QStyle>
 #include <QUrl>
 
 namespace {
 
-// Qt sizes a message box for its title in the plain font with little room to spare; a window
-// manager draws the title bold between the window's icon and three buttons, and cuts it
-// ("Fis... ma") when the text is short. One more button's width leaves room for the frame and the
-// gaps.
-void LarghezzaPerIlTitolo(QMessageBox& box) {
+// A message box as wide as its title needs in a window manager's title bar.
+void SpazioPerIlTitolo(QMessageBox& box) {
     auto* griglia = qobject_cast<QGridLayout*>(box.layout());
     if (!griglia) return;
-    QFont carattere = QApplication::font("QMdiSubWindowTitleBar");
-    carattere.setBold(true);
-    const int pulsante = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
-    int larghezza = QFontMetrics(carattere).horizontalAdvance(box.windowTitle()) + 5 * pulsante;
-    if (const QScreen* schermo = box.screen())
-        larghezza = qMin(larghezza, schermo->availableGeometry().width());
     const QMargins margini = griglia->contentsMargins();
-    griglia->addItem(new QSpacerItem(larghezza - margini.left() - margini.right(), 0),
-                     griglia->rowCount(), 0, 1, griglia->columnCount());
+    griglia->addItem(
+        new QSpacerItem(Modulo1::LarghezzaPerIlTitolo(box) - margini.left() - margini.right(), 0),
+        griglia->rowCount(), 0, 1, griglia->columnCount());
 }
 
 }  // namespace
@@ -77,7 +69,7 @@ Risposta InterazioneQt::Messaggio(const QString& testo, const QString& titolo, I
             box.setDefaultButton(QMessageBox::No);
             break;
     }
-    LarghezzaPerIlTitolo(box);
+    SpazioPerIlTitolo(box);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return Risposta::Si;

@@ -17,8 +17,8 @@ bool clsListBox::FormatListBoxListItemsAsColumns(QListWidget* ctlVvListBox) cons
     voci.reserve(static_cast<std::size_t>(ctlVvListBox->count()));
     for (int i = 0; i < ctlVvListBox->count(); ++i)
         voci.push_back(ctlVvListBox->item(i)->text().toStdString());
-    const Modulo1::ColonneDisposte colonne =
-        Modulo1::DisponiColonne(voci, separatore_.toStdString(), riempimento_.toStdString());
+    const Modulo1::ColonneDisposte colonne = Modulo1::DisponiColonne(
+        voci, separatore_.toStdString(), riempimento_.toStdString(), numeriche_);
     for (int i = 0; i < ctlVvListBox->count(); ++i) {
         const auto k = static_cast<std::size_t>(i);
         QStringList celle;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <Qt>
 
+#include <vector>
+
 class QListWidget;
 
 // Rewrites the items of a list, whose cells are joined by a separator, into aligned columns in a
@@ -24,10 +26,15 @@ class clsListBox {
     QString ColumnPaddingString() const { return riempimento_; }
     void setColumnPaddingString(const QString& valore) { riempimento_ = valore; }
 
+    // Whether each column, from the first, is a number column (right-aligned) or a text column,
+    // whatever its cells hold; columns past these are judged by their cells.
+    void setColonneNumeriche(std::vector<bool> numeriche) { numeriche_ = std::move(numeriche); }
+
     // True when every item was rewritten.
     bool FormatListBoxListItemsAsColumns(QListWidget* ctlVvListBox) const;
 
   private:
     QString separatore_ = QStringLiteral(";");
     QString riempimento_ = QStringLiteral("     ");
+    std::vector<bool> numeriche_;
 };

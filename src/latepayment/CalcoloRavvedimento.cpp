@@ -69,11 +69,16 @@ std::optional<Rifiuto> Controlla(const Letta& a, const Letta& s) {
         if (*c->versata > *c->dovuta)
             return Rifiuto{std::string(MessaggioVersata), IconaAvviso::Informazione,
                            c->caselle.versata};
-    // Counting back from the payment would give negative interest.
-    for (const Letta* c : {&a, &s})
-        if (c->Dovuta() && sys_days(*c->ravvedimento) < sys_days(*c->versamento))
-            return Rifiuto{std::string(MessaggioAnteriore), IconaAvviso::Esclamazione,
-                           c->caselle.dataRavvedimento};
+    // Counting back from the payment would give negative interest. With nothing paid the date is
+    // the deadline the window filled in, not a payment the user typed: nothing is late yet.
+    for (const Letta* c : {&a, &s}) {
+        if (!c->Dovuta() || sys_days(*c->ravvedimento) >= sys_days(*c->versamento)) continue;
+        if (*c->versata == 0.0)
+            return Rifiuto{MessaggioPrimaDellaScadenza(ScriviData(*c->versamento)),
+                           IconaAvviso::Informazione, c->caselle.dataRavvedimento};
+        return Rifiuto{std::string(MessaggioAnteriore), IconaAvviso::Esclamazione,
+                       c->caselle.dataRavvedimento};
+    }
     return std::nullopt;
 }
 
@@ -93,6 +98,12 @@ std::int64_t Centesimi(const std::string& didascalia) {
 }
 
 }  // namespace
+
+std::string MessaggioPrimaDellaScadenza(std::string_view scadenza) {
+    return "La data del ravvedimento è anteriore alla scadenza della rata (" +
+           std::string(scadenza) +
+           "): la rata non è ancora in ritardo e non c'è nulla da ravvedere.";
+}
 
 double AliquotaSanzione(std::int64_t giorni) {
     if (giorni < 15) return 0.2;

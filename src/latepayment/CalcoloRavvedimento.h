@@ -80,6 +80,10 @@ inline constexpr std::string_view MessaggioAnteriore =
 inline constexpr std::string_view MessaggioAnte2011 =
     "Non è possibile eseguire calcoli anteriori al 2011.";
 
+// With nothing paid the payment date is the instalment's deadline: a correction before it finds
+// nothing late. `scadenza` is that date as dd/mm/yyyy.
+std::string MessaggioPrimaDellaScadenza(std::string_view scadenza);
+
 Esito Calcola(const Ingresso& ingresso);
 
 // Penalty rate in percent for a delay of that many days.

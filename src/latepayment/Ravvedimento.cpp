@@ -1,5 +1,6 @@
 #include "latepayment/Ravvedimento.h"
 
+#include "frame/ElementiFinestra.h"
 #include "frame/Interazione.h"
 #include "frame/RegoleInserimento.h"
 #include "frame/Risorse.h"
@@ -98,8 +99,7 @@ void Segue(QLabel* testo, const QLabel* didascalia) {
 }
 
 QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo, QPoint posto) {
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(QLatin1String(nome));
+    QPushButton* b = Modulo1::Pulsante(genitore, nome, testo);
     b->move(posto);
     b->setFixedSize(1815 / 15, 375 / 15);
     return b;

@@ -4,6 +4,7 @@
 #include "calculation/MostraMessaggio.h"
 #include "frame/CaratteriUtf8.h"
 #include "frame/Cartelle.h"
+#include "frame/ElementiFinestra.h"
 #include "frame/FinestraPrincipale.h"
 #include "frame/Interazione.h"
 #include "frame/RegoleInserimento.h"
@@ -84,11 +85,7 @@ QLabel* Nascosta(QWidget* genitore, const char* nome) {
     return l;
 }
 
-QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo) {
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
+using Modulo1::Pulsante;
 
 QRadioButton* Opzione(QWidget* genitore, const QString& nome, const QString& testo) {
     auto* o = new QRadioButton(testo, genitore);
@@ -147,13 +144,7 @@ void Scambia(QWidget* entrante) {
         posto->setCurrentWidget(entrante);
 }
 
-class CursoreAttesa {
-  public:
-    CursoreAttesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursoreAttesa() { QApplication::restoreOverrideCursor(); }
-    CursoreAttesa(const CursoreAttesa&) = delete;
-    CursoreAttesa& operator=(const CursoreAttesa&) = delete;
-};
+using Modulo1::CursoreAttesa;
 
 }  // namespace
 

@@ -100,6 +100,43 @@ TEST_F(CorniceProva, LoSplashEDisegnatoSopraTuttoPrimaDellaPausa) {
     EXPECT_FALSE(SplashAperto());
 }
 
+// Between the splash and the main window the screen is never empty: the main window is on screen
+// and painted before the splash goes.
+TEST_F(CorniceProva, LaFinestraPrincipaleEDisegnataPrimaCheLoSplashSeNeVada) {
+    // 'P' for a paint of the main window or of a control in it, 'H' for the splash hiding.
+    class Diario : public QObject {
+      public:
+        QString eventi;
+        bool principaleEsposta = false;
+
+      protected:
+        bool eventFilter(QObject* oggetto, QEvent* evento) override {
+            auto* w = qobject_cast<QWidget*>(oggetto);
+            if (!w) return false;
+            if (w->objectName() == QLatin1String("Splash") && evento->type() == QEvent::Hide) {
+                eventi += QLatin1Char('H');
+                const QWidget* principale =
+                    Modulo1::Caricata<Principale>() ? &Modulo1::Form<Principale>() : nullptr;
+                principaleEsposta = principale && principale->isVisible() &&
+                                    principale->windowHandle() &&
+                                    principale->windowHandle()->isExposed();
+            } else if (evento->type() == QEvent::Paint &&
+                       w->window()->objectName() == QLatin1String("Principale") &&
+                       !eventi.endsWith(QLatin1Char('P'))) {
+                eventi += QLatin1Char('P');
+            }
+            return false;
+        }
+    } diario;
+    qApp->installEventFilter(&diario);
+    EXPECT_TRUE(Modulo1::Main(Opzioni()));
+    qApp->removeEventFilter(&diario);
+    EXPECT_TRUE(diario.principaleEsposta);
+    EXPECT_TRUE(diario.eventi.startsWith(QStringLiteral("PH"))) << diario.eventi.toStdString();
+    EXPECT_FALSE(SplashAperto());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 // The calculation window as it first comes up shows a long municipality name whole.
 TEST_F(CorniceProva, IlComuneSiLeggeInteroAllAvvio) {
     Avvia();

@@ -269,6 +269,43 @@ TEST_F(FinestraStrumenti, BlankFormsAreWrittenAndOpened) {
     EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
 }
 
+// A blank form that cannot be written, or that the desktop cannot open, is told under the arrow:
+// the hourglass of the button is for the wait, not for reading the message.
+TEST_F(FinestraStrumenti, ABlankFormThatFailsIsToldUnderTheArrow) {
+    const struct {
+        QPushButton* pulsante;
+        const char* file;
+    } casi[] = {{S().cmdDownloadF24, "f24imu.pdf"},
+                {S().cmdEsempio, "f24imusemplificato.pdf"},
+                {S().cmdDicIMU, "dichiarazioneIMU.pdf"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.file);
+        // A folder in the file's place: the form cannot be written.
+        ASSERT_TRUE(QDir().mkpath(InTemp(QLatin1String(c.file))));
+        finta.messaggi.clear();
+        c.pulsante->click();
+        ASSERT_EQ(finta.messaggi.size(), 1u);
+        EXPECT_TRUE(
+            finta.messaggi[0].testo.startsWith(QStringLiteral("Impossibile creare il file")))
+            << finta.messaggi[0].testo.toStdString();
+        EXPECT_EQ(finta.messaggi[0].cursore, Qt::ArrowCursor);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        ASSERT_TRUE(QDir(InTemp(QLatin1String(c.file))).removeRecursively());
+
+        // Written, but no program opens it.
+        finta.apreDocumenti = false;
+        finta.messaggi.clear();
+        c.pulsante->click();
+        finta.apreDocumenti = true;
+        ASSERT_EQ(finta.messaggi.size(), 1u);
+        EXPECT_TRUE(
+            finta.messaggi[0].testo.startsWith(QStringLiteral("Impossibile aprire il file")))
+            << finta.messaggi[0].testo.toStdString();
+        EXPECT_EQ(finta.messaggi[0].cursore, Qt::ArrowCursor);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
 TEST_F(FinestraStrumenti, TheOtherToolsHideAndShowTheMainWindow) {
     QString titolo;
     int righe = 0;

@@ -163,29 +163,38 @@ TEST(TestoAppunti, CaptionsAndLineCounts) {
     s.TotaleContribuente = "500,00";
     s.DetrazioneTotale = "200,00";
     s.RataAcconto = "150,00";
-    const std::string principale = TestoAppunti(s.Riga());
-    EXPECT_EQ(std::count(principale.begin(), principale.end(), '\r'), 25);
-    EXPECT_EQ(principale.find('\n'), std::string::npos);
-    EXPECT_NE(principale.find("Tipologia immobile: Abitazione\rAbitazione principale: SI\r"
-                              "Numero prop. ab. princ.: 2\rNumero figli: 1\rImposta totale: "),
+    // Lines in the line end given, CR LF here, and no other.
+    const auto righe = [](const std::string& testo) {
+        std::size_t n = 0;
+        for (auto p = testo.find("\r\n"); p != std::string::npos; p = testo.find("\r\n", p + 2))
+            ++n;
+        EXPECT_EQ(static_cast<std::size_t>(std::count(testo.begin(), testo.end(), '\r')), n);
+        EXPECT_EQ(static_cast<std::size_t>(std::count(testo.begin(), testo.end(), '\n')), n);
+        return n;
+    };
+    const std::string principale = TestoAppunti(s.Riga(), "\r\n");
+    EXPECT_EQ(righe(principale), 25u);
+    EXPECT_NE(principale.find("Tipologia immobile: Abitazione\r\nAbitazione principale: SI\r\n"
+                              "Numero prop. ab. princ.: 2\r\nNumero figli: 1\r\nImposta totale: "),
               std::string::npos);
-    EXPECT_NE(principale.find("Detrazione totale: 200,00\rIMU dovuta: 300,00\rRata acconto: "
-                              "150,00\r"),
+    EXPECT_NE(principale.find("Detrazione totale: 200,00\r\nIMU dovuta: 300,00\r\nRata acconto: "
+                              "150,00\r\n"),
               std::string::npos);
-    EXPECT_TRUE(principale.starts_with("Contribuente: ROSSI\rIndirizzo immobile: \r"));
-    EXPECT_TRUE(principale.ends_with("Detrazione saldo: \r"));
+    EXPECT_TRUE(principale.starts_with("Contribuente: ROSSI\r\nIndirizzo immobile: \r\n"));
+    EXPECT_TRUE(principale.ends_with("Detrazione saldo: \r\n"));
 
     s.AbitazionePrincipale = "0";
     s.TipologiaImmobile = "3";
-    const std::string altro = TestoAppunti(s.Riga());
-    EXPECT_EQ(std::count(altro.begin(), altro.end(), '\r'), 23);
-    EXPECT_NE(altro.find("Tipologia immobile: Terreno\rAbitazione principale: NO\rImposta"),
+    const std::string altro = TestoAppunti(s.Riga(), "\r\n");
+    EXPECT_EQ(righe(altro), 23u);
+    EXPECT_NE(altro.find("Tipologia immobile: Terreno\r\nAbitazione principale: NO\r\nImposta"),
               std::string::npos);
 
     // A short line: missing fields are empty and unreadable amounts count as zero.
-    const std::string corta = TestoAppunti("ROSSI;VIA;ROMA;2013;x");
-    EXPECT_EQ(std::count(corta.begin(), corta.end(), '\r'), 23);
-    EXPECT_NE(corta.find("Detrazione totale: \rIMU dovuta: 0,00\r"), std::string::npos);
+    const std::string corta = TestoAppunti("ROSSI;VIA;ROMA;2013;x", "\n");
+    EXPECT_EQ(std::count(corta.begin(), corta.end(), '\n'), 23);
+    EXPECT_EQ(corta.find('\r'), std::string::npos);
+    EXPECT_NE(corta.find("Detrazione totale: \nIMU dovuta: 0,00\n"), std::string::npos);
 }
 
 // The index sorts the lines of the file as the hidden list orders them, and must then list, sum

@@ -4,6 +4,7 @@
 #include "calculation/MainForm.h"
 #include "calculation/SchedaImu.h"
 #include "calculation/ValoriCondivisi.h"
+#include "frame/FineRiga.h"
 #include "frame/FormAttiva.h"
 #include "frame/IstanzaForm.h"
 #include "frame/ListaRighe.h"
@@ -140,6 +141,32 @@ TEST_F(FinestraArchivio, TheScrollBarLeavesTheYearsInSight) {
               A().List1[3]->fontMetrics().horizontalAdvance(QStringLiteral("2013")));
 }
 
+// The text columns share the room the window has: long names and municipalities are shown whole
+// in a window wide enough for them, the grid reaches the window's right edge, and the scroll bar
+// still lies over the years.
+TEST_F(FinestraArchivio, TextColumnsTakeTheRoomThereIs) {
+    QByteArray righe;
+    for (int i = 0; i < 60; ++i)
+        righe +=
+            Riga("Bianchi Giuseppe Alessandro Maria", "SAN GIOVANNI IN PERSICETO", "2026", "1,00");
+    Scrivi(Imu(), righe);
+    A().Show();
+    QWidget* principale = A().window();
+    principale->resize(1155, 660);
+    QCoreApplication::processEvents();
+    for (const int k : {0, 2}) {
+        const ColonnaGriglia* colonna = A().List1[static_cast<std::size_t>(k)];
+        const QString testo = colonna->Testo(0);
+        EXPECT_GE(colonna->viewport()->width(), colonna->fontMetrics().horizontalAdvance(testo) + 8)
+            << testo.toStdString();
+    }
+    const QWidget* griglia = A().List1[3]->parentWidget();
+    EXPECT_EQ(A().List1[3]->geometry().right(), griglia->rect().right());
+    EXPECT_GT(A().List1[1]->width(), A().List1[0]->width());
+    ASSERT_TRUE(A().VScroll1->isVisible());
+    EXPECT_EQ(A().VScroll1->geometry().right(), A().List1[3]->geometry().right());
+}
+
 TEST_F(FinestraArchivio, SelectionCopyAndDelete) {
     Scrivi(Imu(), Riga("ROSSI", "ROMA", "2013", "10,00", "321,00") +
                       Riga("ADAMI", "ROMA", "2012", "5,00"));
@@ -151,9 +178,19 @@ TEST_F(FinestraArchivio, SelectionCopyAndDelete) {
     EXPECT_TRUE(A().Command1->isEnabled());
     EXPECT_TRUE(A().Command2->isEnabled());
 
+    // Lines end with the platform's line end, never a lone CR: pasted elsewhere, they stay lines.
     A().mnCopia->trigger();
-    EXPECT_TRUE(finta.appunti.startsWith("Contribuente: ROSSI\r"));
-    EXPECT_TRUE(finta.appunti.contains("IMU dovuta: 121,00\r"));
+    const QString a_capo = QString::fromLatin1(
+        Modulo1::FineRigaSistema.data(), static_cast<qsizetype>(Modulo1::FineRigaSistema.size()));
+    const QStringList righe = finta.appunti.split(a_capo);
+    ASSERT_EQ(righe.size(), 24);  // 23 lines and the empty rest after the last end
+    EXPECT_EQ(righe.front(), "Contribuente: ROSSI");
+    EXPECT_TRUE(righe.contains("IMU dovuta: 121,00"));
+    EXPECT_TRUE(righe.back().isEmpty());
+    for (const QString& riga : righe) {
+        EXPECT_FALSE(riga.contains(QLatin1Char('\r'))) << riga.toStdString();
+        EXPECT_FALSE(riga.contains(QLatin1Char('\n'))) << riga.toStdString();
+    }
     EXPECT_EQ(finta.UltimoMessaggio(), "Fiscorama copiato negli appunti!");
 
     finta.risposte.push_back(Risposta::No);

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -318,6 +319,23 @@ TEST_F(CalcoloTest, ChildrenThroughTheirDialog) {
     QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     EXPECT_FALSE(principale->isHidden());
     EXPECT_EQ(f->Text7->text(), "270,83");
+}
+
+// A window manager draws the title bold between the window's icon and three buttons: the
+// children dialog is wide enough to show "Dettagio detrazione figli" whole.
+TEST_F(CalcoloTest, TheChildrenDialogShowsItsTitleWhole) {
+    Clicca(f->Check1);
+    Sostituisci(f->txtFigli, QStringLiteral("2"));
+    QTest::mouseClick(f->cmdFigli, Qt::LeftButton);
+    auto* d = Dialogo<QWidget>("frmFigli");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Dettagio detrazione figli"));
+    QFont carattere = QApplication::font("QMdiSubWindowTitleBar");
+    carattere.setBold(true);
+    const int pulsante = d->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, d);
+    EXPECT_GE(d->width(),
+              QFontMetrics(carattere).horizontalAdvance(d->windowTitle()) + 4 * pulsante);
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
 }
 
 TEST_F(CalcoloTest, AppurtenancesThroughTheirDialog) {

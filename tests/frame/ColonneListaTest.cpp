@@ -65,6 +65,46 @@ TEST(FormattaColonne, EmptyCellBetweenSeparatorsWidensTheGap) {
     EXPECT_TRUE(FormattaColonne({}, ";", " ").empty());
 }
 
+// A column told how it aligns keeps it whatever its cells; one never told, with no cell at all,
+// is a text column (its heading stays left over an empty list).
+TEST(DisponiColonne, DeclaredColumnsKeepTheirAlignment) {
+    const struct {
+        const char* caso;
+        std::vector<std::string> voci;
+        std::vector<bool> dichiarate;
+        std::vector<bool> numeriche;
+        std::vector<std::string> righe;
+    } casi[] = {
+        {"anni e fogli",
+         {"2026;1", "2026;s"},
+         {false, false},
+         {false, false},
+         {"2026 1", "2026 s"}},
+        {"solo cifre, dichiarate testo",
+         {"12;1", "7;2"},
+         {false, false},
+         {false, false},
+         {"12 1", "7  2"}},
+        {"testo dichiarato numero",
+         {"A;x", "BB;y"},
+         {false, true},
+         {false, true},
+         {"A  x", "BB y"}},
+        {"una colonna oltre le dichiarate",
+         {"A;12", "B;3"},
+         {false},
+         {false, true},
+         {"A 12", "B  3"}},
+        {"elenco vuoto, dichiarate", {}, {false, true, false}, {false, true, false}, {}},
+        {"elenco vuoto, non dichiarate", {}, {}, {false}, {}},
+    };
+    for (const auto& c : casi) {
+        const ColonneDisposte d = DisponiColonne(c.voci, ";", " ", c.dichiarate);
+        EXPECT_EQ(d.numeriche, c.numeriche) << c.caso;
+        EXPECT_EQ(d.righe, c.righe) << c.caso;
+    }
+}
+
 TEST(CalcolaBarra, HiddenWhileEveryRowFits) {
     EXPECT_EQ(CalcolaBarra(10, 10), (BarraMultiLista{false, 0, 10}));
     EXPECT_EQ(CalcolaBarra(3, 10), (BarraMultiLista{false, 0, 10}));

@@ -223,11 +223,27 @@ TEST(CalcoloRavvedimento, RefusalsInOrder) {
          acc([](Colonna&, Colonna& s) { s.versata = "1.000,00"; }),
          {versata, I, Casella::Text6, false}},
         {"June correction before the payment",
-         acc([](Colonna& a, Colonna&) { a.dataRavvedimento = "15/06/2014"; }),
+         acc([](Colonna& a, Colonna&) {
+             a.versata = "100,00";
+             a.dataVersamento = "20/06/2014";
+             a.dataRavvedimento = "19/06/2014";
+         }),
          {anteriore, E, Casella::Text4, false}},
         {"December correction before the payment",
-         acc([](Colonna&, Colonna& s) { s.dataRavvedimento = "01/12/2014"; }),
+         acc([](Colonna&, Colonna& s) {
+             s.versata = "0,01";
+             s.dataRavvedimento = "01/12/2014";
+         }),
          {anteriore, E, Casella::Text8, false}},
+        {"June correction before the deadline, nothing paid",
+         acc([](Colonna& a, Colonna&) { a.dataRavvedimento = "15/06/2014"; }),
+         {MessaggioPrimaDellaScadenza("16/06/2014"), I, Casella::Text4, false}},
+        {"December correction before the deadline, nothing paid",
+         acc([](Colonna&, Colonna& s) {
+             s.versata = "";
+             s.dataRavvedimento = "01/12/2014";
+         }),
+         {MessaggioPrimaDellaScadenza("16/12/2014"), I, Casella::Text8, false}},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);

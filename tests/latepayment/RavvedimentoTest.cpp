@@ -196,6 +196,38 @@ TEST_F(FinestraRavvedimento, WorkedExampleTypedIn) {
     EXPECT_TRUE(Box("Text1")->hasFocus());
 }
 
+// With nothing paid the window fills the payment date with the deadline: a correction date before
+// it is told as before the deadline, nothing late, not as before a payment never typed. With a
+// payment typed the refusal stays the one about the payment.
+TEST_F(FinestraRavvedimento, ACorrectionBeforeTheDeadlineWithNothingPaidFindsNothingLate) {
+    Scrivi("Text1", QStringLiteral("500"));
+    QTest::keyClick(Box("Text2"), Qt::Key_Tab);
+    ASSERT_EQ(Box("Text3")->text(), "16/06/2014");
+    Scrivi("Text4", QStringLiteral("10062014"));
+    Calcola();
+    ASSERT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(finta.messaggi[0].testo,
+              QStringLiteral("La data del ravvedimento è anteriore alla scadenza della rata "
+                             "(16/06/2014): la rata non è ancora in ritardo e non c'è nulla da "
+                             "ravvedere."));
+    EXPECT_EQ(finta.messaggi[0].icona, Icona::Informazione);
+    EXPECT_TRUE(Box("Text4")->hasFocus());
+    EXPECT_EQ(Testo("Label18"), "");
+    EXPECT_EQ(Testo("Label23"), "");
+
+    // A partial payment typed by the user, then a correction before it.
+    finta.messaggi.clear();
+    Scrivi("Text2", QStringLiteral("100"));
+    Scrivi("Text3", QStringLiteral("20062014"));
+    Scrivi("Text4", QStringLiteral("19062014"));
+    Calcola();
+    ASSERT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(finta.messaggi[0].testo,
+              QStringLiteral(
+                  "La data del ravvedimento non può essere anteriore alla data di versamento."));
+    EXPECT_TRUE(Box("Text4")->hasFocus());
+}
+
 // Results go as soon as an entry they were computed from changes, so the report can never print
 // them beside other entries; moving through the boxes without changing a value keeps them.
 TEST_F(FinestraRavvedimento, ResultsGoWhenAnEntryChanges) {
@@ -373,8 +405,8 @@ TEST_F(FinestraRavvedimento, RefusedCalculationsShowTheMessageAndReturnToTheBox)
          kVersata,
          Icona::Informazione,
          "Text6"},
-        {"correction before the payment",
-         {{"Text1", "10,00"}, {"Text3", "20/07/2014"}},
+        {"correction before a payment",
+         {{"Text1", "10,00"}, {"Text2", "5,00"}, {"Text3", "20/07/2014"}},
          QStringLiteral("La data del ravvedimento non può essere anteriore alla data di "
                         "versamento."),
          Icona::Esclamazione,

@@ -1,5 +1,8 @@
 #include "InterazioneFinta.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 InterazioneFinta::InterazioneFinta() {
     ImpostaInterazione(this);
 }
@@ -10,7 +13,9 @@ InterazioneFinta::~InterazioneFinta() {
 
 Risposta InterazioneFinta::Messaggio(const QString& testo, const QString& titolo, Icona icona,
                                      Pulsanti pulsanti) {
-    messaggi.push_back({testo, titolo, icona, pulsanti});
+    std::optional<Qt::CursorShape> cursore;
+    if (const QCursor* c = QGuiApplication::overrideCursor()) cursore = c->shape();
+    messaggi.push_back({testo, titolo, icona, pulsanti, cursore});
     if (!risposte.empty()) {
         const Risposta r = risposte.front();
         risposte.pop_front();

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 // A scripted stand-in for the seam: answers are queued in advance, everything shown is recorded.
@@ -16,6 +17,8 @@ class InterazioneFinta : public Interazione {
         QString titolo;
         Icona icona;
         Pulsanti pulsanti;
+        // The pointer the user saw over the message: the application's override cursor, if any.
+        std::optional<Qt::CursorShape> cursore;
     };
 
     InterazioneFinta();

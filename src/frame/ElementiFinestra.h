@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+// Small pieces every window builds the same way.
+namespace Modulo1 {
+
+// A button named `nome` (its objectName) with caption `testo`. Enter presses it only when it has
+// the focus, never as the default button of a dialog.
+QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo);
+
+// The hourglass for the whole application while it lives; the caller's pointer afterwards.
+class CursoreAttesa {
+  public:
+    CursoreAttesa();
+    ~CursoreAttesa();
+    CursoreAttesa(const CursoreAttesa&) = delete;
+    CursoreAttesa& operator=(const CursoreAttesa&) = delete;
+};
+
+// How wide a window must be for a window manager to show its title whole: the title bold between
+// the window's icon and three buttons, with room for the frame and the gaps. Never wider than the
+// screen.
+int LarghezzaPerIlTitolo(const QWidget& finestra);
+
+// Shows a top-level window and returns once the window system has put it on screen and it has
+// been painted (within a second), so that nothing unpainted shows while the caller keeps the
+// event loop waiting.
+void MostraDisegnata(QWidget& finestra);
+
+}  // namespace Modulo1
