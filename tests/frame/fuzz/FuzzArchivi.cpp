@@ -66,8 +66,7 @@ void SuRighe(const std::vector<std::string>& righe) {
     (void)Catastale::RigheCsv(righe);
     for (const auto& r : righe) {
         (void)SchedaImu::DaRiga(r);
-        (void)Archivi::TestoAppunti(r, "
-");
+        (void)Archivi::TestoAppunti(r, "\r\n");
         (void)Archivi::PianoCaricamento(r);
         (void)Archivi::Quote(r);
         (void)SchedaCatastale::DaRiga(r);
