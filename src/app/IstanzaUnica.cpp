@@ -54,6 +54,12 @@ void AvvisaBloccoInutilizzabile(const QString& percorso, const QString& causa) {
            Icona::Critico);
 }
 
+void AvvisaNonEliminabile(const QString& mostrato, int errore) {
+    MsgBox(QStringLiteral("Impossibile eliminare il blocco degli archivi\r\n%1\r\n(%2).")
+               .arg(mostrato, Causa(errore)),
+           Icona::Critico);
+}
+
 bool ChiediDiSubentrare(const TitolareBlocco& titolare) {
     const QDateTime data = titolare.data.toLocalTime();
     const QString domanda =
@@ -172,10 +178,7 @@ EsitoIstanza PrendiIstanzaUnica() {
                                                  "scritto il proprio numero"));
                     return EsitoIstanza::NonScrivibile;
                 case Rimozione::Errore:
-                    MsgBox(QStringLiteral("Impossibile eliminare il blocco degli archivi\r\n%1\r\n"
-                                          "(%2).")
-                               .arg(mostrato, Causa(errore)),
-                           Icona::Critico);
+                    AvvisaNonEliminabile(mostrato, errore);
                     return EsitoIstanza::NonScrivibile;
             }
         }
@@ -185,10 +188,7 @@ EsitoIstanza PrendiIstanzaUnica() {
         if (!titolare) return EsitoIstanza::AltraIstanza;
         if (!ChiediDiSubentrare(*titolare)) return EsitoIstanza::Rinuncia;
         if (::unlink(QFile::encodeName(percorso).constData()) != 0 && errno != ENOENT) {
-            const QString causa = Causa(errno);
-            MsgBox(QStringLiteral("Impossibile eliminare il blocco degli archivi\r\n%1\r\n(%2).")
-                       .arg(mostrato, causa),
-                   Icona::Critico);
+            AvvisaNonEliminabile(mostrato, errno);
             return EsitoIstanza::NonScrivibile;
         }
     }

@@ -397,7 +397,6 @@ void Archivio::CopiaDati() {
     const auto record = RecordCorrente();
     if (!record) return;
     // Lines end as the desktop's programs expect, or a paste shows them as one.
-    // Lines end as the desktop's programs expect, or a paste shows them as one.
     interazione().ImpostaAppunti(Q(Archivi::TestoAppunti(*record, Modulo1::FineRigaSistema)));
     MsgBox(QStringLiteral("Fiscorama copiato negli appunti!"), Icona::Informazione);
 }

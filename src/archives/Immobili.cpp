@@ -9,6 +9,7 @@
 #include "calculation/ValoriCondivisi.h"
 #include "frame/Cartelle.h"
 #include "frame/Cp1252.h"
+#include "frame/ElementiFinestra.h"
 #include "frame/FileInUso.h"
 #include "frame/Interazione.h"
 #include "frame/IntestazioneColonne.h"
@@ -171,10 +172,7 @@ void Immobili::RicaricaNome() {
         cboUtente->setCurrentIndex(indice);
         ElencaProprietario();
     }
-    // No current row either: on taking the focus the list would make its first row current, and
-    // the first arrow key would then choose the second.
-    lstCatasto->setCurrentIndex(QModelIndex());
-    lstCatasto->clearSelection();
+    Modulo1::NessunaRigaCorrente(*lstCatasto);
     AbilitaPulsanti();
 }
 
@@ -188,10 +186,7 @@ void Immobili::ElencaProprietario() {
         lstCatasto->addItem(voce);
     }
     colonne_.FormatListBoxListItemsAsColumns(lstCatasto);
-    // No current row either: on taking the focus the list would make its first row current, and
-    // the first arrow key would then choose the second.
-    lstCatasto->setCurrentIndex(QModelIndex());
-    lstCatasto->clearSelection();
+    Modulo1::NessunaRigaCorrente(*lstCatasto);
     AbilitaPulsanti();
 }
 

@@ -3,6 +3,7 @@
 #include "archives/Catasto.h"
 #include "archives/ModoCatasto.h"
 #include "archives/RegistroCatastale.h"
+#include "frame/ElementiFinestra.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,9 +34,7 @@ frmCategorie::frmCategorie(QWidget* scheda)
             voce->setText(1, testo.mid(tab + 1));
         }
     }
-    // No current row: on taking the focus the list would make A/1 current, drawn as the place of
-    // the choice while nothing is chosen, and the first arrow key would then choose A/2.
-    List1->setCurrentIndex(QModelIndex());
+    Modulo1::NessunaRigaCorrente(*List1);
     List1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     List1->setMinimumSize(620, 480);
 

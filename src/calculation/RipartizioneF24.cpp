@@ -31,6 +31,21 @@ void CodiceComuneD10(Contesto& c) {
     r.lblCodCom = std::to_string(r.CodTributoComune);
 }
 
+// No State share in the year: every instalment goes to the municipality. `etichetteRate` shows
+// the instalment labels in the municipality's (buildings); otherwise its amounts in whole euro.
+void SenzaQuotaStato(Contesto& c, bool etichetteRate) {
+    auto& r = c.r;
+    r.lblF24Stato = kZero;
+    r.lblF24Stato1 = kZero;
+    r.lblF24Stato2 = kZero;
+    r.QuotaStatoAcconto = 0;
+    r.QuotaStatoSaldo = 0;
+    r.QuotaComuneAcconto = ArrotondaCentesimo(c.w.ImportoGiugno);
+    r.QuotaComuneSaldo = ArrotondaCentesimo(c.w.ImportoDicembre);
+    r.lblF24Com1 = etichetteRate ? r.Label12 : ImportoEuro(r.QuotaComuneAcconto);
+    r.lblF24Com2 = etichetteRate ? r.Label14 : ImportoEuro(r.QuotaComuneSaldo);
+}
+
 }  // namespace
 
 void RipartizioneF24(Contesto& c, double statoGiugno, double statoDicembre, ResiduoComune residuo) {
@@ -68,19 +83,6 @@ void RipartizioneF24(Contesto& c, double statoGiugno, double statoDicembre, Resi
     r.lblF24Stato2 = ImportoEuro(stato[1]);
     r.lblF24Com1 = ImportoEuro(comune[0]);
     r.lblF24Com2 = ImportoEuro(comune[1]);
-}
-
-void SenzaQuotaStato(Contesto& c, bool etichetteRate) {
-    auto& r = c.r;
-    r.lblF24Stato = kZero;
-    r.lblF24Stato1 = kZero;
-    r.lblF24Stato2 = kZero;
-    r.QuotaStatoAcconto = 0;
-    r.QuotaStatoSaldo = 0;
-    r.QuotaComuneAcconto = ArrotondaCentesimo(c.w.ImportoGiugno);
-    r.QuotaComuneSaldo = ArrotondaCentesimo(c.w.ImportoDicembre);
-    r.lblF24Com1 = etichetteRate ? r.Label12 : ImportoEuro(r.QuotaComuneAcconto);
-    r.lblF24Com2 = etichetteRate ? r.Label14 : ImportoEuro(r.QuotaComuneSaldo);
 }
 
 void RipartizioneFabbricati(Contesto& c) {

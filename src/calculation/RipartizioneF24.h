@@ -21,10 +21,6 @@ enum class ResiduoComune {
 // lblF24Stato is the caller's.
 void RipartizioneF24(Contesto& c, double statoGiugno, double statoDicembre, ResiduoComune residuo);
 
-// No State share in the year: every instalment goes to the municipality. `etichetteRate` shows
-// the instalment labels in the municipality's (buildings); otherwise its amounts in whole euro.
-void SenzaQuotaStato(Contesto& c, bool etichetteRate);
-
 // Buildings: the State share halved, June first; the municipality the rest of each instalment.
 void RipartizioneFabbricati(Contesto& c);
 

@@ -131,10 +131,7 @@ void ArchivioF24::CaricaF24() {
         lstF24->addItem(voce);
     }
     colonne_.FormatListBoxListItemsAsColumns(lstF24);
-    lstF24->clearSelection();
-    // No current row either: on taking the focus the list would make its first row current, drawn
-    // as if chosen while the buttons wait for a choice.
-    lstF24->setCurrentIndex(QModelIndex());
+    Modulo1::NessunaRigaCorrente(*lstF24);
     cmdLoad->setEnabled(false);
     cmdElimina->setEnabled(false);
 }

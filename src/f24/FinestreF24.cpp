@@ -72,7 +72,7 @@ QString DocumentoModello(const QString& nomeFdf) {
     const std::string errore =
         RiempimentoF24::CompilaModello(percorso(modello), percorso(fdf), percorso(compilato));
     if (!errore.empty()) {
-        MsgBoxConFreccia(QString::fromStdString(errore), Icona::Esclamazione);
+        MsgBox(QString::fromStdString(errore), Icona::Esclamazione);
         return {};
     }
     return compilato;

@@ -80,10 +80,10 @@ std::string Std(const QString& s) {
 using Modulo1::CursoreAttesa;
 
 void ErroreFile(const QString& percorso) {
-    MsgBoxConFreccia(QStringLiteral("Impossibile creare il file:\r\n") +
-                         QString::fromStdString(Modulo1::PercorsoPerMessaggio(
-                             QDir::toNativeSeparators(percorso).toStdString())),
-                     Icona::Esclamazione);
+    MsgBox(QStringLiteral("Impossibile creare il file:\r\n") +
+               QString::fromStdString(
+                   Modulo1::PercorsoPerMessaggio(QDir::toNativeSeparators(percorso).toStdString())),
+           Icona::Esclamazione);
 }
 
 // Takes away the template copies of this compilation that have no FDF beside them: the list of
@@ -450,7 +450,7 @@ bool frmF24::CompilaFoglio(const QString& cartella, const CompilazioneF24::Fogli
         cartella, Modulo1::NomeFileF24 + QString::fromStdString(foglio.suffisso)));
     ScritturaFdf fdf;
     fdf.Avviso = [](const std::string& testo) {
-        MsgBoxConFreccia(QString::fromStdString(testo), Icona::Nessuna);
+        MsgBox(QString::fromStdString(testo), Icona::Nessuna);
     };
     fdf.LeggiNomiCampi(percorso);
     fdf.ShowMessage = true;

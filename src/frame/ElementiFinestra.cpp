@@ -1,5 +1,6 @@
 #include "frame/ElementiFinestra.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -23,6 +24,11 @@ CursoreAttesa::CursoreAttesa() {
 
 CursoreAttesa::~CursoreAttesa() {
     QApplication::restoreOverrideCursor();
+}
+
+void NessunaRigaCorrente(QAbstractItemView& lista) {
+    lista.setCurrentIndex(QModelIndex());
+    lista.clearSelection();
 }
 
 int LarghezzaPerIlTitolo(const QWidget& finestra) {

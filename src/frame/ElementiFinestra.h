@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAbstractItemView;
 class QPushButton;
 class QWidget;
 
@@ -20,6 +21,11 @@ class CursoreAttesa {
     CursoreAttesa(const CursoreAttesa&) = delete;
     CursoreAttesa& operator=(const CursoreAttesa&) = delete;
 };
+
+// Leaves a list with no row chosen and none current. A list makes its first row current when it
+// takes the focus, drawn as if chosen while nothing is, and the first arrow key would then choose
+// the second row.
+void NessunaRigaCorrente(QAbstractItemView& lista);
 
 // How wide a window must be for a window manager to show its title whole: the title bold between
 // the window's icon and three buttons, with room for the frame and the gaps. Never wider than the

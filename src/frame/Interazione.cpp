@@ -35,7 +35,3 @@ bool ApriDocumentoConAvviso(const QString& percorso) {
            Icona::Esclamazione);
     return false;
 }
-
-void MsgBoxConFreccia(const QString& testo, Icona icona) {
-    MsgBox(testo, icona);
-}

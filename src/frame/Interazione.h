@@ -46,10 +46,6 @@ void ImpostaInterazione(Interazione* sostituto);
 // launch that failed), says so naming the file. False then.
 bool ApriDocumentoConAvviso(const QString& percorso);
 
-// A "Fiscorama" message box; as every message, shown under the arrow whatever cursor the caller
-// has set (an hourglass), and the caller's cursor is back afterwards.
-void MsgBoxConFreccia(const QString& testo, Icona icona);
-
 // Shorthand for the message boxes titled "Fiscorama". A message shown while the hourglass is up
 // is shown under the arrow; the hourglass is back afterwards.
 Risposta MsgBox(const QString& testo, Icona icona = Icona::Informazione,

@@ -17,11 +17,15 @@ QString NomeFile() {
                                static_cast<qsizetype>(Modulo1::FileComuni.size()));
 }
 
-void CaricaDa(const QString& percorso) {
+void CaricaDa(TabellaComuni& tabella, const QString& percorso) {
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly)) return;
     const QByteArray dati = file.readAll();
-    Comuni.Carica(std::string_view(dati.constData(), static_cast<std::size_t>(dati.size())));
+    tabella.Carica(std::string_view(dati.constData(), static_cast<std::size_t>(dati.size())));
+}
+
+QString ElencoIncorporato() {
+    return QStringLiteral(":/comuni/comuni.csv");
 }
 
 }  // namespace
@@ -33,8 +37,8 @@ bool EstraiFileComuni() {
 bool CaricaComuni() {
     Comuni.Svuota();
     const QString percorso = Modulo1::UnisciPercorso(Modulo1::CartellaTemp(), NomeFile());
-    if (Modulo1::EsisteFile(percorso)) CaricaDa(percorso);
-    if (Comuni.Numero() == 0) CaricaDa(QStringLiteral(":/comuni/comuni.csv"));
+    if (Modulo1::EsisteFile(percorso)) CaricaDa(Comuni, percorso);
+    if (Comuni.Numero() == 0) CaricaDa(Comuni, ElencoIncorporato());
     if (Comuni.Numero() > 0) return true;
     MsgBox(QStringLiteral("Impossibile leggere l'elenco dei comuni."), Icona::Esclamazione);
     return false;
@@ -47,11 +51,7 @@ void SvuotaComuni() {
 const TabellaComuni& ElencoComuni() {
     static const TabellaComuni elenco = [] {
         TabellaComuni t;
-        QFile file(QStringLiteral(":/comuni/comuni.csv"));
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray dati = file.readAll();
-            t.Carica(std::string_view(dati.constData(), static_cast<std::size_t>(dati.size())));
-        }
+        CaricaDa(t, ElencoIncorporato());
         return t;
     }();
     return elenco;

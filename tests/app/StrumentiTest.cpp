@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
+
 namespace {
 
 const QByteArray kRiga = "ROSSI;VIA ROMA 1;ROMA;H501;F;1;2;3;;A/2;1;5;100;1.000,00;;;;nota\r\n";
@@ -34,6 +36,17 @@ class FinestraStrumenti : public CartelleDiProva {
     }
 
     static Strumenti& S() { return Modulo1::Form<Strumenti>(); }
+
+    // The three blank forms: the button that writes each and the file it writes.
+    struct ModuloInBianco {
+        QPushButton* pulsante;
+        const char* file;
+    };
+    static std::array<ModuloInBianco, 3> ModuliInBianco() {
+        return {{{S().cmdDownloadF24, "f24imu.pdf"},
+                 {S().cmdEsempio, "f24imusemplificato.pdf"},
+                 {S().cmdDicIMU, "dichiarazioneIMU.pdf"}}};
+    }
     static bool PrincipaleVisibile() { return Modulo1::Form<Principale>().isVisible(); }
 
     QString InProgramma(const char* nome) const {
@@ -250,13 +263,7 @@ TEST_F(FinestraStrumenti, AnImportedLineHoldingAControlCharacterIsRefusedNamingT
 }
 
 TEST_F(FinestraStrumenti, BlankFormsAreWrittenAndOpened) {
-    const struct {
-        QPushButton* pulsante;
-        const char* file;
-    } casi[] = {{S().cmdDownloadF24, "f24imu.pdf"},
-                {S().cmdEsempio, "f24imusemplificato.pdf"},
-                {S().cmdDicIMU, "dichiarazioneIMU.pdf"}};
-    for (const auto& c : casi) {
+    for (const auto& c : ModuliInBianco()) {
         finta.documentiAperti.clear();
         c.pulsante->click();
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -272,13 +279,7 @@ TEST_F(FinestraStrumenti, BlankFormsAreWrittenAndOpened) {
 // A blank form that cannot be written, or that the desktop cannot open, is told under the arrow:
 // the hourglass of the button is for the wait, not for reading the message.
 TEST_F(FinestraStrumenti, ABlankFormThatFailsIsToldUnderTheArrow) {
-    const struct {
-        QPushButton* pulsante;
-        const char* file;
-    } casi[] = {{S().cmdDownloadF24, "f24imu.pdf"},
-                {S().cmdEsempio, "f24imusemplificato.pdf"},
-                {S().cmdDicIMU, "dichiarazioneIMU.pdf"}};
-    for (const auto& c : casi) {
+    for (const auto& c : ModuliInBianco()) {
         SCOPED_TRACE(c.file);
         // A folder in the file's place: the form cannot be written.
         ASSERT_TRUE(QDir().mkpath(InTemp(QLatin1String(c.file))));
