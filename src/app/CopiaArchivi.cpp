@@ -13,6 +13,18 @@ namespace Modulo1 {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A line, without its end, that holds no record: an empty one, or one of separators among blanks
+// (";;;;", " ; ;"), which the register would read as a record with every field empty. Blanks
+// alone are no such line: that is a record with its fields missing.
+bool SenzaDati(std::string_view riga) {
+    return riga.find_first_not_of("; ") == std::string_view::npos &&
+           (riga.empty() || riga.find(';') != std::string_view::npos);
+}
+
+}  // namespace
+
 bool StessoFile(const fs::path& uno, const fs::path& altro) {
     std::error_code ec;
     return fs::exists(altro, ec) && fs::equivalent(uno, altro, ec);
@@ -68,7 +80,7 @@ EsitoCopia CopiaCatastale(const fs::path& sorgente, const fs::path& destinazione
         const auto fine = testo.find('\n', inizio);
         const std::size_t dopo = fine == std::string_view::npos ? testo.size() : fine + 1;
         const std::string_view riga = testo.substr(inizio, dopo - inizio);
-        if (riga.find_first_not_of("\r\n") != std::string_view::npos) record += riga;
+        if (!SenzaDati(riga.substr(0, riga.find_last_not_of("\r\n") + 1))) record += riga;
         inizio = dopo;
     }
     return RiscriviAtomico(destinazione, record) ? EsitoCopia::Copiato : EsitoCopia::Errore;
@@ -79,7 +91,7 @@ int RecordCatastali(const fs::path& file) {
     if (!dati) return 0;
     int record = 0;
     PerOgniRiga(SenzaBom(*dati), [&](std::string_view riga) {
-        if (!riga.empty()) ++record;
+        if (!SenzaDati(riga)) ++record;
     });
     return record;
 }
@@ -93,10 +105,12 @@ std::optional<RigaDifettosa> RigaNonCatastale(const fs::path& file) {
     int riga = 1;
     int separatori = 0;
     int record = 0;
-    bool vuota = true;
+    bool vuota = true;  // nothing but its end so far
+    bool dati = false;  // something other than separators and blanks
     auto chiudi = [&]() -> bool {
-        if (!vuota) ++record;
-        return vuota || separatori == 17;
+        if (!dati && (vuota || separatori > 0)) return true;
+        ++record;
+        return separatori == 17;
     };
     char c = 0;
     while (in.get(c)) {
@@ -109,12 +123,16 @@ std::optional<RigaDifettosa> RigaNonCatastale(const fs::path& file) {
             ++riga;
             separatori = 0;
             vuota = true;
+            dati = false;
         } else if (byte < 0x20 || byte == 0x7F) {
             // A NUL would later read as the remains of an interrupted write.
             return RigaDifettosa{Controllo, riga};
         } else {
             vuota = false;
-            if (c == ';') ++separatori;
+            if (c == ';')
+                ++separatori;
+            else if (c != ' ')
+                dati = true;
         }
     }
     if (in.bad()) return RigaDifettosa{Illeggibile};

@@ -25,12 +25,14 @@ EsitoCopia CopiaSicura(const std::filesystem::path& sorgente,
 // Whether the two paths name one file (through a link, "..", or as the same path).
 bool StessoFile(const std::filesystem::path& uno, const std::filesystem::path& altro);
 
-// Copies an archive of cadastral records over `destinazione` as CopiaSicura does, less its empty
-// lines: the register would read each as a record with every field empty.
+// Copies an archive of cadastral records over `destinazione` as CopiaSicura does, less its lines
+// that hold no record (empty, or separators among blanks): the register would read each as a
+// record with every field empty.
 EsitoCopia CopiaCatastale(const std::filesystem::path& sorgente,
                           const std::filesystem::path& destinazione);
 
-// The records a cadastral archive holds: its lines that are not empty; 0 when it is missing.
+// The records a cadastral archive holds: its lines that are neither empty nor made of separators
+// among blanks; 0 when it is missing.
 int RecordCatastali(const std::filesystem::path& file);
 
 // Why a file is no archive of cadastral records.
@@ -49,7 +51,8 @@ struct RigaDifettosa {
 };
 
 // An archive of cadastral records holds lines of 18 ";"-separated fields, ended by CR LF or LF,
-// and no other control character. Gives the first fault, nothing when the file is sound.
+// and no other control character; empty lines and lines of separators among blanks hold no record
+// and are passed over. Gives the first fault, nothing when the file is sound.
 std::optional<RigaDifettosa> RigaNonCatastale(const std::filesystem::path& file);
 
 struct CopiaMancata {

@@ -105,6 +105,9 @@ TEST_F(RigaNonCatastaleTest, EveryNonEmptyLineHoldsEighteenFieldsAndNoControlCha
         {buona + ";X\r\n", RigaDifettosa{Campi, 1}},
         {buona + "\n" + buona + "\n" + "%PDF-1.4", RigaDifettosa{Campi, 3}},
         {" \r\n", RigaDifettosa{Campi, 1}},
+        // Separators alone, blanks among them or not, hold no record.
+        {std::string(17, ';') + "\r\n" + buona + "\r\n;; ;\r\n", std::nullopt},
+        {";\r\n ; ;\r\n" + std::string(30, ';'), RigaDifettosa{SenzaRecord}},
         // Control characters, wherever they stand and however many fields the line holds.
         {buona + "\r\n" + buona + std::string(1, '\0'), RigaDifettosa{Controllo, 2}},
         {std::string("A\0;B", 4) + "\r\n", RigaDifettosa{Controllo, 1}},
@@ -137,6 +140,8 @@ TEST_F(CopiaCatastaleTest, EmptyLinesAreLeftOutAndEveryOtherByteKept) {
         {"\n" + r + "\n\n" + r, r + "\n" + r, 2},
         {r + "\r\n\n" + r + "\n\r\n", r + "\r\n" + r + "\n", 2},
         {" \r\n" + r + "\r\n", " \r\n" + r + "\r\n", 2},
+        {";;;\r\n" + r + "\r\n ; ;\n" + r + "\r\n" + std::string(17, ';'), r + "\r\n" + r + "\r\n",
+         2},
         {"\r\n\r\n", "", 0},
     };
     for (const auto& c : casi) {

@@ -11,6 +11,8 @@ namespace {
 
 const QByteArray kRossi = "ROSSI;ROMA;VIA ROMA 1;0;1;;2;3;;A/2;1;5;100;100;1.000,00;;;nota\r\n";
 const QByteArray kBianchi = "BIANCHI;MODENA;PODERE;1;;;4;5;;;;;;50;;12,00;20,00;\r\n";
+// The 17 separators of a record with every field empty.
+const QByteArray kSeparatori(17, ';');
 
 }  // namespace
 
@@ -45,8 +47,11 @@ TEST_F(ImportazioneCatasto, TheRegisterIsReplacedOnlyAfterYesWhenItHoldsRecords)
         {kRossi + kBianchi,
          QStringLiteral("Attenzione: l'archivio catastale contiene 2 immobili, che verranno "
                         "sostituiti da quelli del file scelto.\r\nVuoi continuare?")},
-        // Empty lines are no records.
+        // Empty lines and lines of separators alone are no records.
         {"\r\n" + kBianchi + "\r\n",
+         QStringLiteral("Attenzione: l'archivio catastale contiene 1 immobile, che verrà "
+                        "sostituito da quelli del file scelto.\r\nVuoi continuare?")},
+        {kSeparatori + "\r\n" + kBianchi + " ; ;\r\n",
          QStringLiteral("Attenzione: l'archivio catastale contiene 1 immobile, che verrà "
                         "sostituito da quelli del file scelto.\r\nVuoi continuare?")},
     };
@@ -58,7 +63,7 @@ TEST_F(ImportazioneCatasto, TheRegisterIsReplacedOnlyAfterYesWhenItHoldsRecords)
         ASSERT_EQ(finta.messaggi.size(), 1u);
         EXPECT_EQ(finta.messaggi[0].testo, c.domanda);
         EXPECT_EQ(finta.messaggi[0].icona, Icona::Domanda);
-        EXPECT_EQ(finta.messaggi[0].pulsanti, Pulsanti::SiNo);
+        EXPECT_EQ(finta.messaggi[0].pulsanti, Pulsanti::SiNoPredefinitoNo);
         EXPECT_EQ(Leggi(Registro()), c.registro);
 
         finta.risposte.push_back(Risposta::Si);
@@ -71,8 +76,8 @@ TEST_F(ImportazioneCatasto, TheRegisterIsReplacedOnlyAfterYesWhenItHoldsRecords)
     }
 
     // An empty register is filled without a question.
-    for (const QByteArray& registro :
-         {QByteArray(), QByteArray("\r\n"), QByteArray("\xEF\xBB\xBF")}) {
+    for (const QByteArray& registro : {QByteArray(), QByteArray("\r\n"), QByteArray("\xEF\xBB\xBF"),
+                                       kSeparatori + "\r\n;;\r\n"}) {
         finta.messaggi.clear();
         QFile::remove(Registro());
         if (!registro.isNull()) Scrivi(Registro(), registro);
@@ -99,4 +104,34 @@ TEST_F(ImportazioneCatasto, EmptyLinesOfTheImportedFileBecomeNoRecord) {
     QStringList nomi;
     for (int i = 0; i < proprietari->count(); ++i) nomi << proprietari->itemText(i);
     EXPECT_EQ(nomi, (QStringList{"BIANCHI", "ROSSI"}));
+}
+
+// A line of separators alone, blanks among them or not, is a blank line: the register would read
+// it as a record with every field empty. Blanks alone are still a record with its fields missing.
+TEST_F(ImportazioneCatasto, LinesOfSeparatorsAloneBecomeNoRecord) {
+    Importa(kSeparatori + "\r\n" + kRossi + ";;;\r\n" + " ; ;  ;\n" + kBianchi + kSeparatori);
+    EXPECT_EQ(finta.UltimoMessaggio(),
+              QStringLiteral("Importazione catasto completata con successo."));
+    EXPECT_EQ(Leggi(Registro()), kRossi + kBianchi);
+
+    const struct {
+        QByteArray file;
+        QString motivo;
+    } rifiuti[] = {
+        {kSeparatori + "\r\n;\r\n \t;\r\n",
+         QStringLiteral("Il file scelto non è un archivio catastale: la riga 3 contiene un "
+                        "carattere di controllo.")},
+        {kSeparatori + "\r\n;\r\n ;\r\n",
+         QStringLiteral("Il file scelto non contiene nessun dato catastale.")},
+        {kRossi + "   \r\n" + kBianchi,
+         QStringLiteral("Il file scelto non è un archivio catastale: la riga 2 non è formata da "
+                        "18 campi separati da \";\".")},
+    };
+    for (const auto& r : rifiuti) {
+        Importa(r.file);
+        EXPECT_EQ(finta.UltimoMessaggio(),
+                  r.motivo + QStringLiteral("\r\nL'archivio catastale non è stato modificato."))
+            << r.file.toStdString();
+        EXPECT_EQ(Leggi(Registro()), kRossi + kBianchi);
+    }
 }
