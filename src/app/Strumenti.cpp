@@ -219,9 +219,10 @@ void Strumenti::cmdBackup_Click() {
 }
 
 void Strumenti::cmdRestore_Click() {
+    // Enter keeps the archives of the program folder.
     if (MsgBox(QStringLiteral("Attenzione: i file presenti nella cartella del programma verranno "
                               "sovrascritti.\r\nVuoi continuare?"),
-               Icona::Domanda, Pulsanti::SiNo) != Risposta::Si)
+               Icona::Domanda, Pulsanti::SiNoPredefinitoNo) != Risposta::Si)
         return;
     QString cartella = FolderBas::BrowseFolder(
         this, QStringLiteral("Seleziona la cartella o il drive dove sono le copie di sicurezza gli "
@@ -252,11 +253,11 @@ void Strumenti::cmdImport_Click() {
     }
     const QString catasto =
         Modulo1::UnisciPercorso(Modulo1::CartellaProgramma(), QStringLiteral("imucat.dat"));
-    // The records typed so far go only when the user says so.
+    // The records typed so far go only when the user says so: Enter keeps them.
     if (const int presenti = Modulo1::RecordCatastali(Percorso(catasto));
         presenti > 0 && !Modulo1::StessoFile(Percorso(file), Percorso(catasto)) &&
         MsgBox(QString::fromStdString(Modulo1::DomandaImportazione(presenti)), Icona::Domanda,
-               Pulsanti::SiNo) != Risposta::Si)
+               Pulsanti::SiNoPredefinitoNo) != Risposta::Si)
         return;
     switch (Modulo1::CopiaCatastale(Percorso(file), Percorso(catasto))) {
         case Modulo1::EsitoCopia::Copiato:

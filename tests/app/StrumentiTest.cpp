@@ -3,6 +3,7 @@
 #include "app/Principale.h"
 #include "app/Strumenti.h"
 #include "f24/frmCFdati.h"
+#include "frame/InterazioneQt.h"
 #include "frame/IstanzaForm.h"
 #include "frame/frmCodComune.h"
 #include "totals/frmTributi.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +21,23 @@
 namespace {
 
 const QByteArray kRiga = "ROSSI;VIA ROMA 1;ROMA;H501;F;1;2;3;;A/2;1;5;100;1.000,00;;;;nota\r\n";
+
+// The scripted seam, except that each message is the real box, answered by the Enter key.
+class InvioSuiMessaggi : public InterazioneFinta {
+  public:
+    Risposta Messaggio(const QString& testo, const QString& titolo, Icona icona,
+                       Pulsanti pulsanti) override {
+        InterazioneFinta::Messaggio(testo, titolo, icona, pulsanti);
+        QTimer::singleShot(0, qApp, [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible()) continue;
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+            }
+        });
+        return InterazioneQt().Messaggio(testo, titolo, icona, pulsanti);
+    }
+};
 
 }  // namespace
 
@@ -129,7 +148,7 @@ TEST_F(FinestraStrumenti, RestoreCopiesWhatTheFolderHolds) {
 
     finta.risposte.push_back(Risposta::No);
     S().cmdRestore->click();
-    EXPECT_EQ(finta.messaggi.back().pulsanti, Pulsanti::SiNo);
+    EXPECT_EQ(finta.messaggi.back().pulsanti, Pulsanti::SiNoPredefinitoNo);
     EXPECT_EQ(finta.messaggi.back().icona, Icona::Domanda);
     EXPECT_EQ(finta.messaggi.back().testo,
               QStringLiteral("Attenzione: i file presenti nella cartella del programma verranno "
@@ -138,9 +157,11 @@ TEST_F(FinestraStrumenti, RestoreCopiesWhatTheFolderHolds) {
     EXPECT_EQ(Leggi(InProgramma("imucat.dat")), kRiga);
 
     // Yes, then the chooser cancelled: nothing more.
+    finta.risposte.push_back(Risposta::Si);
     S().cmdRestore->click();
     EXPECT_EQ(finta.messaggi.size(), 2u);
 
+    finta.risposte.push_back(Risposta::Si);
     finta.cartelle.push_back(copie);
     S().cmdRestore->click();
     EXPECT_EQ(finta.UltimoMessaggio(),
@@ -151,6 +172,7 @@ TEST_F(FinestraStrumenti, RestoreCopiesWhatTheFolderHolds) {
 
     const QString vuota = radice.filePath(QStringLiteral("vuota"));
     QDir().mkpath(vuota);
+    finta.risposte.push_back(Risposta::Si);
     finta.cartelle.push_back(vuota);
     S().cmdRestore->click();
     EXPECT_EQ(
@@ -162,6 +184,7 @@ TEST_F(FinestraStrumenti, RestoreCopiesWhatTheFolderHolds) {
 // Copying each archive onto itself would empty it.
 TEST_F(FinestraStrumenti, RestoreFromTheProgramFolderItselfTruncatesNothing) {
     ArchiviNelProgramma();
+    finta.risposte.push_back(Risposta::Si);
     finta.cartelle.push_back(programma + QLatin1Char('/'));
     S().cmdRestore->click();
     const QString testo = finta.UltimoMessaggio();
@@ -174,11 +197,53 @@ TEST_F(FinestraStrumenti, RestoreFromTheProgramFolderItselfTruncatesNothing) {
     EXPECT_EQ(Contenuto(programma), (QStringList{"imu.dat", "imucat.dat", "imuf24.dat"}));
 }
 
+// The questions whose "Sì" replaces archives have "No" as their default: Enter keeps them.
+TEST_F(FinestraStrumenti, EnterOnAQuestionThatWouldReplaceArchivesKeepsThem) {
+    ArchiviNelProgramma();
+    Scrivi(InCopie("icicat.dat"), kRiga + kRiga);
+    Scrivi(InCopie("imu.dat"), "altri calcoli\r\n");
+    Scrivi(InCopie("imucat.dat"), kRiga + kRiga);
+    const char* const archivi[] = {"imu.dat", "imucat.dat", "imuf24.dat"};
+    QByteArrayList prima;
+    for (const char* a : archivi) prima << Leggi(InProgramma(a));
+    const struct {
+        QPushButton* pulsante;
+        QString domanda;
+    } casi[] = {
+        {S().cmdImport,
+         QStringLiteral("Attenzione: l'archivio catastale contiene 1 immobile, che verrà "
+                        "sostituito da quelli del file scelto.\r\nVuoi continuare?")},
+        {S().cmdRestore,
+         QStringLiteral("Attenzione: i file presenti nella cartella del programma verranno "
+                        "sovrascritti.\r\nVuoi continuare?")},
+    };
+    {
+        InvioSuiMessaggi invio;
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.pulsante->objectName().toStdString());
+            invio.messaggi.clear();
+            invio.file = {InCopie("icicat.dat")};
+            invio.cartelle = {copie};
+            c.pulsante->click();
+            ASSERT_EQ(invio.messaggi.size(), 1u);
+            EXPECT_EQ(invio.messaggi[0].testo, c.domanda);
+            EXPECT_EQ(invio.messaggi[0].icona, Icona::Domanda);
+            EXPECT_EQ(invio.messaggi[0].pulsanti, Pulsanti::SiNoPredefinitoNo);
+            EXPECT_EQ(invio.cartelle.size(), 1u);  // no folder was asked for
+            for (std::size_t i = 0; i < std::size(archivi); ++i)
+                EXPECT_EQ(Leggi(InProgramma(archivi[i])), prima[static_cast<qsizetype>(i)])
+                    << archivi[i];
+        }
+    }
+    ImpostaInterazione(&finta);
+}
+
 TEST_F(FinestraStrumenti, ImportReplacesTheCadastralArchiveOnlyWithEighteenFieldRecords) {
     ArchiviNelProgramma();
     const QString vecchio = InCopie("icicat.dat");
     Scrivi(vecchio, kRiga + kRiga);
     finta.file.push_back(vecchio);
+    finta.risposte.push_back(Risposta::Si);
     S().cmdImport->click();
     EXPECT_EQ(finta.UltimoMessaggio(),
               QStringLiteral("Importazione catasto completata con successo."));
