@@ -44,12 +44,13 @@ std::optional<std::string> NumeroCsv(std::string_view testo) {
 
 std::string CellaCsv(std::string_view testo) {
     std::string cella;
-    // A spreadsheet runs a cell that starts like this as a formula.
-    if (!testo.empty() &&
-        (testo[0] == '=' || testo[0] == '+' || testo[0] == '-' || testo[0] == '@'))
+    // A spreadsheet may run a cell that starts like this as a formula; some pass over a TAB or a
+    // CR in front of it first.
+    if (!testo.empty() && std::string_view("=+-@\t\r").find(testo[0]) != std::string_view::npos)
         cella += '\'';
     cella += testo;
-    if (cella.find_first_of(",\"") == std::string::npos) return cella;
+    // A line break inside a cell would end the row, and the guarded text would start the next.
+    if (cella.find_first_of(",\"\r\n") == std::string::npos) return cella;
     std::string citata = "\"";
     for (const char c : cella) {
         if (c == '"') citata += '"';

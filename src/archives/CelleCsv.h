@@ -12,8 +12,9 @@ namespace Catastale {
 // number.
 std::optional<std::string> NumeroCsv(std::string_view testo);
 
-// One cell: a leading apostrophe when a spreadsheet would run the text as a formula, then double
-// quotes around it, inner ones doubled, when it holds a comma or a double quote.
+// One cell: a leading apostrophe when a spreadsheet would run the text as a formula (it begins
+// with = + - @, a TAB or a CR), then double quotes around it, inner ones doubled, when it holds a
+// comma, a double quote or a line break.
 std::string CellaCsv(std::string_view testo);
 
 }  // namespace Catastale

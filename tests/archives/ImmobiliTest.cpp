@@ -135,6 +135,18 @@ TEST_F(FinestraImmobili, CsvExportInFileOrder) {
     EXPECT_EQ(finta.messaggi.back().icona, Icona::Esclamazione);
 }
 
+// A cell that begins with a TAB is guarded as one that begins with "=": a spreadsheet may pass
+// over the TAB and run the rest as a formula.
+TEST_F(FinestraImmobili, CsvExportGuardsACellBeginningWithATab) {
+    Scrivi(Cat(), Riga("\t=1+1", "0", "ROMA", "\t@SOMMA(A1)") + Riga("Zeta", "0", "\t", "Via Po"));
+    I().Show();
+    I().cmdExcel->click();
+    const QList<QByteArray> righe = Leggi(InTemp("catasto.csv")).split('\n');
+    ASSERT_EQ(righe.size(), 4);
+    EXPECT_TRUE(righe[1].startsWith("'\t=1+1,ROMA,'\t@SOMMA(A1),0,")) << righe[1].toStdString();
+    EXPECT_TRUE(righe[2].startsWith("Zeta,'\t,Via Po,0,")) << righe[2].toStdString();
+}
+
 // The entry window lists owners and municipalities in the browser's order: letters compared
 // without regard to case, each exact text once.
 TEST_F(FinestraImmobili, EntryListsSortLikeTheOwnerBox) {

@@ -107,6 +107,29 @@ TEST(RegistroCatastale, CsvHeaderThenFileOrderWithFormulaGuard) {
         EXPECT_EQ(RigheCsv({pericolo})[1], std::string("'") + pericolo);
 }
 
+// A spreadsheet may run a cell as a formula also after a TAB or a CR; a line break inside a cell
+// ends the row unless the cell is quoted, and the guarded text would then start a row of its own.
+TEST(RegistroCatastale, CsvCellsThatASpreadsheetWouldRun) {
+    const struct {
+        const char* testo;
+        const char* cella;
+    } casi[] = {
+        {"=1+1", "'=1+1"},
+        {"+1", "'+1"},
+        {"-1", "'-1"},
+        {"@SOMMA(A1)", "'@SOMMA(A1)"},
+        {"\t=1+1", "'\t=1+1"},
+        {"\t", "'\t"},
+        {"\r=1+1", "\"'\r=1+1\""},
+        {"\r\n=1+1", "\"'\r\n=1+1\""},
+        {"uno\ndue", "\"uno\ndue\""},
+        {"1=1", "1=1"},
+        {"a\t=1", "a\t=1"},
+        {"", ""},
+    };
+    for (const auto& c : casi) EXPECT_EQ(CellaCsv(c.testo), c.cella) << c.testo;
+}
+
 // A spreadsheet opening the file reads "1.000.00" as text and splits "Via Roma, 5" in two.
 TEST(RegistroCatastale, CsvCellsAsSpreadsheetsReadThem) {
     SchedaCatastale s;
