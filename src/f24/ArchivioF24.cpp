@@ -141,6 +141,8 @@ void ArchivioF24::cmdLoad_Click() {
     if (indice < 0) return;
     const SchedaF24 scheda =
         SchedaF24::DaRiga(archivio_->Righe()[static_cast<std::size_t>(indice)]);
+    // The record fills a window loaded afresh: nothing typed before stays beside it.
+    frmF24::Scarica();
     frmF24::Carica()->MostraScheda(scheda);
     close();
 }
@@ -162,12 +164,12 @@ void ArchivioF24::cmdExit_Click() {
     close();
 }
 
-// Every way out ends here, inside the close under way: the F24 window comes back, loaded afresh
+// Every way out ends here, inside the close under way: the F24 window comes back as it was left,
 // or with the record that "Carica dati selezionati" has just written into it.
 void ArchivioF24::closeEvent(QCloseEvent* evento) {
     evento->accept();
     if (chiusa_) return;
     chiusa_ = true;
     if (g_istanza == this) g_istanza = nullptr;
-    frmF24::Carica()->show();
+    frmF24::Carica()->MostraDopoArchivio();
 }

@@ -14,7 +14,8 @@ class QPushButton;
 
 // "Archivio dati F24": the payers saved from the F24 window, loaded back into it or deleted. It
 // lives between the F24 window's "Carica dati" and its own "Chiudi" or load, while the F24
-// window is unloaded; either way out shows the F24 window afresh.
+// window waits hidden: closing without a choice brings that window back as it was, a chosen record
+// fills the F24 window loaded afresh.
 class ArchivioF24 : public QWidget {
     Q_OBJECT
   public:

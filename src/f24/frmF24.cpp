@@ -310,7 +310,8 @@ bool frmF24::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 // "Chiudi" and the window manager's close both end here, so the steps of "Chiudi" run once,
-// inside the close under way; Scarica's close (for "Carica dati") only unloads.
+// inside the close under way; Scarica's close (for a record chosen in the payer archive) only
+// unloads.
 void frmF24::closeEvent(QCloseEvent* evento) {
     evento->accept();
     if (g_istanza == this) g_istanza = nullptr;
@@ -528,9 +529,15 @@ void frmF24::cmdCodFis_Click() {
     calcolo->show();
 }
 
+// The window waits hidden, as typed, for the payer archive window to bring it back.
 void frmF24::cmdLoad_Click() {
-    Scarica();
+    hide();
     ArchivioF24::Carica()->show();
+}
+
+void frmF24::MostraDopoArchivio() {
+    archivio_->Carica();
+    show();
 }
 
 void frmF24::cmdExit_Click() {

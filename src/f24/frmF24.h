@@ -32,6 +32,9 @@ class frmF24 : public QWidget {
     static frmF24* Apri(bool soloSemplificato);
     // Discards the instance without the effects of "Chiudi".
     static void Scarica();
+    // Shows the window again after the payer archive window, which may have deleted records
+    // meanwhile: the archive is read again, so that an overwrite brings none of them back.
+    void MostraDopoArchivio();
 
     // "Compila F24".
     void cmdF24_Click();

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -88,7 +89,7 @@ TEST_F(DatiF24, ArchiveWindowLoadsAndDeletes) {
     frmF24* f = Apri();
     f->txtDelega->setText(QStringLiteral("PERSO"));
     f->cmdLoad->click();
-    EXPECT_EQ(frmF24::Istanza(), nullptr);
+    EXPECT_FALSE(f->isVisible());
     ArchivioF24* a = ArchivioF24::Istanza();
     ASSERT_NE(a, nullptr);
     ASSERT_EQ(a->lstF24->count(), 2);
@@ -135,8 +136,97 @@ TEST_F(DatiF24, ArchiveWindowLoadsAndDeletes) {
     EXPECT_FALSE(QFile::exists(programma + "/imuf24.dat"));
     EXPECT_FALSE(a->cmdElimina->isEnabled());
     a->cmdExit->click();
-    ASSERT_NE(frmF24::Istanza(), nullptr);
-    EXPECT_EQ(frmF24::Istanza()->txtDelega->text(), QString());
+    ASSERT_EQ(frmF24::Istanza(), persona);
+    EXPECT_EQ(persona->txtCognome->text(), QStringLiteral("ROSSI"));
+}
+
+// The payer typed before "Carica dati" is still there when the archive window is closed without a
+// choice, by its "Chiudi" or by the window manager; a chosen record fills the window.
+TEST_F(DatiF24, ClosingTheArchiveWithoutAChoiceBringsTheWindowBackAsItWas) {
+    Scrivi(programma + "/imuf24.dat",
+           "RSSMRA80A01H501U;ROSSI;MARIO;01/01/1980;M;ROMA;RM;;;;;;;\r\n");
+    const struct {
+        const char* via;
+        bool ente;
+        void (*chiudi)(ArchivioF24*);
+    } casi[] = {
+        {"Chiudi", false, [](ArchivioF24* a) { a->cmdExit->click(); }},
+        {"barra del titolo", true, [](ArchivioF24* a) { a->close(); }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.via);
+        frmF24* f = Apri();
+        QTest::keyClicks(f->txtDelega, QStringLiteral("banca popolare"));
+        QTest::keyClicks(f->txtCodFis, QStringLiteral("vrdlgu75b12f205x"));
+        QTest::keyClicks(f->txtCognome, QStringLiteral("verdi"));
+        QTest::keyClicks(f->txtNome, QStringLiteral("luigi"));
+        f->txtData->setText(QStringLiteral("12/02/1975"));
+        f->cboSesso->setCurrentIndex(0);
+        QTest::keyClicks(f->txtIndirizzo, QStringLiteral("via po 1"));
+        f->modF24[1]->click();
+        if (c.ente) f->chkEnte->click();
+        const SchedaF24 scritta = f->Scheda();
+        EXPECT_EQ(scritta.Cognome, "VERDI");
+
+        f->cmdLoad->click();
+        EXPECT_FALSE(f->isVisible());
+        ASSERT_NE(ArchivioF24::Istanza(), nullptr);
+        EXPECT_TRUE(ArchivioF24::Istanza()->isVisible());
+        c.chiudi(ArchivioF24::Istanza());
+
+        EXPECT_EQ(ArchivioF24::Istanza(), nullptr);
+        ASSERT_EQ(frmF24::Istanza(), f);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(PrincipaleVisibile());
+        EXPECT_EQ(f->Scheda(), scritta);
+        EXPECT_EQ(f->chkEnte->isChecked(), c.ente);
+        EXPECT_EQ(f->EnteGiuridico, c.ente);
+        EXPECT_EQ(f->txtNome->isVisible(), !c.ente);
+        EXPECT_TRUE(f->modF24[1]->isChecked());
+
+        // A record chosen afterwards replaces what was typed.
+        f->cmdLoad->click();
+        ArchivioF24* a = ArchivioF24::Istanza();
+        a->lstF24->setCurrentRow(0);
+        a->cmdLoad->click();
+        frmF24* scelta = frmF24::Istanza();
+        ASSERT_NE(scelta, nullptr);
+        EXPECT_TRUE(scelta->isVisible());
+        EXPECT_FALSE(scelta->chkEnte->isChecked());
+        EXPECT_EQ(scelta->txtCognome->text(), QStringLiteral("ROSSI"));
+        EXPECT_EQ(scelta->txtProvN->text(), QStringLiteral("RM"));
+        EXPECT_EQ(scelta->txtDelega->text(), QString());
+        EXPECT_EQ(scelta->txtIndirizzo->text(), QString());
+        scelta->cmdExit->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Records deleted in the archive window stay deleted when the payer kept in the F24 window
+// overwrites its own record afterwards.
+TEST_F(DatiF24, AnOverwriteAfterTheArchiveWindowBringsNoDeletedRecordBack) {
+    Scrivi(programma + "/imuf24.dat",
+           "RSSMRA80A01H501U;ROSSI;MARIO;01/01/1980;M;ROMA;RM;;;;;;;\r\n"
+           "VRDLGU75B12F205X;VERDI;LUIGI;12/02/1975;M;MILANO;MI;;;;;;;\r\n");
+    frmF24* f = Apri();
+    Persona(f);
+    f->txtIban->clear();
+    f->txtDelega->setText(QStringLiteral("BANCA"));
+    f->cmdLoad->click();
+    ArchivioF24* a = ArchivioF24::Istanza();
+    ASSERT_NE(a, nullptr);
+    a->lstF24->setCurrentRow(1);
+    finta.risposte = {Risposta::Si};
+    a->cmdElimina->click();
+    ASSERT_EQ(a->lstF24->count(), 1);
+    a->cmdExit->click();
+    ASSERT_EQ(frmF24::Istanza(), f);
+
+    finta.risposte = {Risposta::Si, Risposta::Si};
+    f->cmdSave->click();
+    EXPECT_EQ(finta.UltimoMessaggio(), QStringLiteral("Dati archiviati!"));
+    EXPECT_EQ(Leggi(programma + "/imuf24.dat"),
+              QByteArray("RSSMRA80A01H501U;ROSSI;MARIO;01/01/1980;M;FORL\xCC;;;;;BANCA;;;\r\n"));
 }
 
 }  // namespace
