@@ -14,9 +14,11 @@
 #include "frame/IstanzaForm.h"
 #include "frame/RegoleInserimento.h"
 #include "frame/TestoImporti.h"
+#include "frame/modCodFis.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -75,6 +77,7 @@ Catasto::Catasto(QWidget* genitore)
     txtComune = combo("txtComune");
     // Typed in capitals, as the calculation and the list of municipalities spell the names.
     Modulo1::CampoTesto(txtComune, {0, QStringLiteral(";"), true});
+    txtComune->installEventFilter(this);
     txtUbicazione = new QLineEdit(this);
     txtUbicazione->setObjectName(QStringLiteral("txtUbicazione"));
     Modulo1::CampoTesto(txtUbicazione, senzaSeparatore);
@@ -214,6 +217,10 @@ Catasto::Catasto(QWidget* genitore)
 }
 
 bool Catasto::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == txtComune && evento->type() == QEvent::FocusOut) {
+        LasciaComune(static_cast<QFocusEvent*>(evento)->reason());
+        return QDialog::eventFilter(oggetto, evento);
+    }
     if (evento->type() != QEvent::KeyPress) return QDialog::eventFilter(oggetto, evento);
     const auto* tasto = static_cast<QKeyEvent*>(evento);
     const QString testo = tasto->text();
@@ -228,6 +235,18 @@ bool Catasto::eventFilter(QObject* oggetto, QEvent* evento) {
     if (SoloCifre(i))
         return !(testo.size() == 1 && (testo.at(0).isDigit() || testo.at(0) == QLatin1Char(',')));
     return false;
+}
+
+// Leaving the municipality for another field: a name of one municipality of the program's list
+// takes the list's spelling, as in the calculation, and a long name is read from its start.
+void Catasto::LasciaComune(Qt::FocusReason motivo) {
+    if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return;
+    const modCodFis::TabellaComuni& elenco = modCodFis::ElencoComuni();
+    if (const auto k = elenco.CercaUnico(S(txtComune->currentText()))) {
+        const QString nome = Q(elenco.ComuniNome[*k]);
+        if (txtComune->currentText() != nome) txtComune->setEditText(nome);
+    }
+    txtComune->lineEdit()->setCursorPosition(0);
 }
 
 void Catasto::CaricaComboNomi() {

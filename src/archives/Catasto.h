@@ -61,6 +61,7 @@ class Catasto : public QDialog {
 
   private:
     bool Avvisa(const Calcolo::Messaggio& m);
+    void LasciaComune(Qt::FocusReason motivo);
 
     int indice_ = -1;
 };

@@ -158,6 +158,19 @@ std::optional<std::size_t> ArchivioImu::Trova(std::string_view chiave) const {
     return std::nullopt;
 }
 
+std::optional<std::size_t> ArchivioImu::Trova(std::string_view chiave,
+                                              const modCodFis::TabellaComuni& elenco) const {
+    const auto uguali = [&](std::string_view riga) {
+        for (const int n : {1, 2, 4})
+            if (Campo(riga, n) != Campo(chiave, n)) return false;
+        return Campo(riga, 3) == Campo(chiave, 3) ||
+               elenco.FormaNome(Campo(riga, 3)) == elenco.FormaNome(Campo(chiave, 3));
+    };
+    for (std::size_t i = 0; i < righe_.size(); ++i)
+        if (uguali(righe_[i])) return i;
+    return std::nullopt;
+}
+
 std::optional<Messaggio> ArchivioImu::Scrivibile() const {
     if (leggibile_) return std::nullopt;
     return Errore(

@@ -10,6 +10,7 @@
 #include "calculation/Messaggio.h"
 #include "calculation/SchedaImu.h"
 #include "frame/FileRighe.h"
+#include "frame/TabellaComuni.h"
 
 // The calculation archive imu.dat: Windows-1252 text, one record a line ending CR LF. The list of
 // lines in memory is kept equal to the file: every write either succeeds and updates both, or
@@ -40,6 +41,10 @@ class ArchivioImu {
 
     // The first line whose fields 1 to 4, joined with ";", equal the key.
     std::optional<std::size_t> Trova(std::string_view chiave) const;
+    // The same, with the municipalities compared by their one form in the program's list
+    // (TabellaComuni::FormaNome): a record archived as "FORLÌ" is the one "FORLI'" stands for.
+    std::optional<std::size_t> Trova(std::string_view chiave,
+                                     const modCodFis::TabellaComuni& elenco) const;
 
     // Appends the record as a new last line; the file is created when missing and never rewritten.
     std::optional<Messaggio> Aggiungi(const SchedaImu& scheda);

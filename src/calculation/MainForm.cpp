@@ -654,6 +654,14 @@ void MainForm::Collega() {
             });
         }
     }
+    // A long municipality name that another window writes is read from its start, as one typed;
+    // queued, after the completion has placed its caret.
+    connect(
+        Combo2, &QComboBox::editTextChanged, this,
+        [this] {
+            if (!Combo2->hasFocus()) Combo2->lineEdit()->setCursorPosition(0);
+        },
+        Qt::QueuedConnection);
     Check1->installEventFilter(this);
     // Enter goes on from the other boxes too, so the chain of fields reaches "&Calcola IMU".
     for (QCheckBox* casella :
@@ -680,7 +688,11 @@ void MainForm::Collega() {
     connect(Text2, &QLineEdit::textChanged, this,
             [this] { Text2->setCursorPosition(static_cast<int>(Text2->text().size())); });
 
-    connect(Command2, &QPushButton::clicked, this, &MainForm::NuovoCalcolo);
+    // A new calculation starts from the taxpayer: what is typed next goes there.
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        NuovoCalcolo();
+        Combo1->setFocus(Qt::OtherFocusReason);
+    });
     connect(Command1, &QPushButton::clicked, this, &MainForm::Calcola);
     connect(Command3, &QPushButton::clicked, this, &MainForm::Archivia);
     connect(cmdFigli, &QPushButton::clicked, this, &MainForm::ApriFigli);
@@ -826,9 +838,15 @@ bool MainForm::eventFilter(QObject* oggetto, QEvent* evento) {
     const int anno = interazione().Oggi().year();
     const std::string prima = m_modello.Testo(*c);
     Inoltra([&] { m_modello.Lascia(*c, anno); });
-    // The name the table holds goes through the completion, as a change of text does.
-    if (*c == C::Combo2 && m_modello.Testo(*c) != prima && !Modulo1::NoAutoCompleta) {
-        Modulo1::AutoCompletaCombo(Combo2);
+    if (*c == C::Combo2) {
+        // The list's spelling is an item of the box's list when the archive holds it: the item
+        // chosen brings the archive's code, as choosing it would.
+        if (m_modello.Testo(*c) != prima && !Modulo1::NoAutoCompleta) {
+            const int voce = Combo2->findText(Combo2->currentText());
+            if (voce >= 0 && voce != Combo2->currentIndex()) Combo2->setCurrentIndex(voce);
+        }
+        // A long name is read from its start once the box is left.
+        Combo2->lineEdit()->setCursorPosition(0);
     }
     return false;
 }

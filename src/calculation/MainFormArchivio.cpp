@@ -5,6 +5,7 @@
 #include "frame/Interazione.h"
 #include "frame/ListaRighe.h"
 #include "frame/ModelloRighe.h"
+#include "frame/modCodFis.h"
 
 void MainForm::CaricaArchivio() {
     m_archivio = std::make_unique<Calcolo::ArchivioImu>(
@@ -56,7 +57,8 @@ bool MainForm::ArchiviaDati() {
             std::filesystem::path(Modulo1::PercorsoApp().toStdString()));
     }
     std::optional<Calcolo::Messaggio> errore;
-    if (const auto indice = m_archivio->Trova(scheda.Chiave())) {
+    // The record of the same property, whatever spelling of its municipality it was archived with.
+    if (const auto indice = m_archivio->Trova(scheda.Chiave(), modCodFis::ElencoComuni())) {
         if (!MostraMessaggio(Calcolo::DomandaSovrascrittura())) return false;
         errore = m_archivio->Sostituisci(*indice, scheda);
     } else {

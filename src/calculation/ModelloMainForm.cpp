@@ -372,9 +372,16 @@ void ModelloMainForm::Lascia(Controllo c, int annoCorrente) {
             ImpostaTesto(C::Text7, Intero(static_cast<long long>(DetrazioneBase) +
                                           50 * NumeroIniziale(Testo(C::txtFigli))));
             break;
-        case C::Combo2:
-            if (t == "SAN REMO") ImpostaTesto(c, "SANREMO");
+        case C::Combo2: {
+            // A name of one municipality of the list takes the list's spelling, so the same town
+            // is archived, and totalled, under one name however it was typed.
+            const auto k = m_elencoItaliano ? m_elencoItaliano->CercaUnico(t) : std::nullopt;
+            if (k)
+                ImpostaTesto(c, m_elencoItaliano->ComuniNome[*k]);
+            else if (t == "SAN REMO")
+                ImpostaTesto(c, "SANREMO");
             break;
+        }
         default:
             break;
     }

@@ -2,6 +2,9 @@
 
 #include "frame/Cp1252.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace modCodFis {
 
 namespace {
@@ -81,6 +84,10 @@ void TabellaComuni::Carica(std::string_view dati) {
     }
     m_chiavi.reserve(ComuniNome.size());
     for (const auto& n : ComuniNome) m_chiavi.push_back(NomeElenco(n));
+    m_ordineChiavi.resize(m_chiavi.size());
+    std::iota(m_ordineChiavi.begin(), m_ordineChiavi.end(), std::size_t{0});
+    std::sort(m_ordineChiavi.begin(), m_ordineChiavi.end(),
+              [this](std::size_t a, std::size_t b) { return m_chiavi[a] < m_chiavi[b]; });
 }
 
 void TabellaComuni::Svuota() {
@@ -88,6 +95,7 @@ void TabellaComuni::Svuota() {
     ComuniCodice.clear();
     ComuniProv.clear();
     m_chiavi.clear();
+    m_ordineChiavi.clear();
 }
 
 std::optional<std::size_t> TabellaComuni::Cerca(std::string& nome) const {
@@ -109,6 +117,15 @@ std::optional<std::size_t> TabellaComuni::CercaUnico(std::string_view nome) cons
         trovato = k;
     }
     return trovato;
+}
+
+std::string TabellaComuni::FormaNome(std::string_view nome) const {
+    std::string chiave = NomeElenco(nome);
+    const auto k = std::lower_bound(
+        m_ordineChiavi.begin(), m_ordineChiavi.end(), chiave,
+        [this](std::size_t voce, const std::string& cercata) { return m_chiavi[voce] < cercata; });
+    if (!chiave.empty() && k != m_ordineChiavi.end() && m_chiavi[*k] == chiave) return chiave;
+    return Maiuscolo(nome);
 }
 
 }  // namespace modCodFis

@@ -36,9 +36,15 @@ class TabellaComuni {
     // list's spelling; nothing when no municipality or more than one bears it.
     std::optional<std::size_t> CercaUnico(std::string_view nome) const;
 
+    // One form for every spelling of a municipality: NomeElenco when it names an entry of the
+    // list ("Forlì" and "forli'" are both FORLI'), the name in capitals otherwise.
+    std::string FormaNome(std::string_view nome) const;
+
   private:
     // NomeElenco of each name, so a lookup converts only the name it looks for.
     std::vector<std::string> m_chiavi;
+    // The entries in the order of their keys, for FormaNome.
+    std::vector<std::size_t> m_ordineChiavi;
 };
 
 // A name as the list spells it: capitals, "SAN REMO" as "SANREMO", and an accented vowel that

@@ -108,10 +108,15 @@ int AnnoNumerico(std::string_view anno) {
                                        double{std::numeric_limits<int>::max()}));
 }
 
+std::string FormaComune(std::string_view comune, const modCodFis::TabellaComuni* elenco) {
+    return elenco ? elenco->FormaNome(comune) : Utf8::Maiuscolo(comune);
+}
+
 RisultatoTotali CalcolaTotali(const std::vector<std::string>& righe, std::string_view contribuente,
-                              std::string_view comune, std::string_view anno) {
+                              std::string_view comune, std::string_view anno,
+                              const modCodFis::TabellaComuni* elenco) {
     const bool dopo2012 = AnnoNumerico(anno) > 2012;
-    const std::string comuneMaiuscolo = Utf8::Maiuscolo(comune);
+    const std::string forma = FormaComune(comune, elenco);
 
     double t17 = 0, r19 = 0, d20 = 0, r21 = 0, d22 = 0;
     Somme terre, aree, stru, altri, princ;
@@ -121,7 +126,7 @@ RisultatoTotali CalcolaTotali(const std::vector<std::string>& righe, std::string
     for (const std::string& riga : righe) {
         if (Modulo1::Campo(riga, ";", 1) != contribuente) continue;
         const SchedaImu s = SchedaImu::DaRiga(riga);
-        if (s.AnnoContributivo != anno || Utf8::Maiuscolo(s.ComuneUbicazione) != comuneMaiuscolo)
+        if (s.AnnoContributivo != anno || FormaComune(s.ComuneUbicazione, elenco) != forma)
             continue;
         const Campi c = Leggi(s);
         if (c.illeggibile) ++esito.righeIlleggibili;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/TabellaComuni.h"
 #include "totals/EtichetteTotali.h"
 
 // The totals of one taxpayer in one municipality and year, from the lines of imu.dat, by group of
@@ -18,10 +19,16 @@ struct RisultatoTotali {
     int righeIlleggibili = 0;
 };
 
-// `righe` are the lines of imu.dat; `contribuente` and `anno` are matched exactly, `comune`
-// ignoring letter case.
+// The one form of a municipality's name by which the totals group the archive's lines, so that
+// a town archived in two spellings is one: TabellaComuni::FormaNome of the program's list, or
+// the name in capitals without a list.
+std::string FormaComune(std::string_view comune, const modCodFis::TabellaComuni* elenco);
+
+// `righe` are the lines of imu.dat; `contribuente` and `anno` are matched exactly, `comune` by
+// its FormaComune.
 RisultatoTotali CalcolaTotali(const std::vector<std::string>& righe, std::string_view contribuente,
-                              std::string_view comune, std::string_view anno);
+                              std::string_view comune, std::string_view anno,
+                              const modCodFis::TabellaComuni* elenco = nullptr);
 
 // The year as a number ("2013" gives 2013; a text that does not start with one gives 0).
 int AnnoNumerico(std::string_view anno);

@@ -10,6 +10,7 @@
 #include "frame/RegoleInserimento.h"
 #include "frame/RigheF24.h"
 #include "frame/TestoImporti.h"
+#include "frame/modCodFis.h"
 #include "totals/ApriF24.h"
 #include "totals/LetturaArchivio.h"
 #include "totals/RigheF24Totali.h"
@@ -115,6 +116,21 @@ void Riempi(QComboBox* combo, std::vector<std::string> valori) {
     combo->clear();
     combo->addItems(voci);
     combo->setCurrentIndex(-1);
+}
+
+// The municipality of a line as the totals group it.
+std::string Comune(const std::string& riga) {
+    return Totali::FormaComune(Modulo1::Campo(riga, ";", 3), &modCodFis::ElencoComuni());
+}
+
+// The first code the archive holds for the municipality, in any of its spellings and for any
+// taxpayer; empty when none.
+std::string CodiceDelComune(const std::vector<std::string>& righe, const std::string& comune) {
+    for (const auto& riga : righe) {
+        std::string codice = Modulo1::Campo(riga, ";", 34);
+        if (!codice.empty() && Comune(riga) == comune) return codice;
+    }
+    return {};
 }
 
 class Distinti {
@@ -529,8 +545,7 @@ void Verifica::Combo1Click() {
     if (contribuente.empty()) return;
     Distinti comuni;
     for (const auto& riga : List2)
-        if (Modulo1::Campo(riga, ";", 1) == contribuente)
-            comuni.Aggiungi(Modulo1::Campo(riga, ";", 3));
+        if (Modulo1::Campo(riga, ";", 1) == contribuente) comuni.Aggiungi(Comune(riga));
     Riempi(Combo2, std::move(comuni).Valori());
     if (Combo2->count() == 0) return;
     {
@@ -548,7 +563,7 @@ void Verifica::Combo2Click() {
     const std::string contribuente = Combo1->currentText().toStdString();
     Distinti anni;
     for (const auto& riga : List2)
-        if (Modulo1::Campo(riga, ";", 3) == comune && Modulo1::Campo(riga, ";", 1) == contribuente)
+        if (Modulo1::Campo(riga, ";", 1) == contribuente && Comune(riga) == comune)
             anni.Aggiungi(Modulo1::Campo(riga, ";", 4));
     {
         const QSignalBlocker blocco(Combo3);
@@ -558,7 +573,7 @@ void Verifica::Combo2Click() {
         Combo3->setCurrentIndex(Combo3->count() > 0 ? 0 : -1);
     }
     Combo3Click();
-    lblCodCat->setText(Q(Calcolo::CodiceCatastaleDaArchivio(List2, comune)));
+    lblCodCat->setText(Q(CodiceDelComune(List2, comune)));
 }
 
 void Verifica::Combo3Click() {
@@ -568,17 +583,17 @@ void Verifica::Combo3Click() {
     const std::string contribuente = Combo1->currentText().toStdString();
     QStringList indirizzi;
     for (const auto& riga : List2)
-        if (Modulo1::Campo(riga, ";", 4) == anno && Modulo1::Campo(riga, ";", 3) == comune &&
-            Modulo1::Campo(riga, ";", 1) == contribuente)
+        if (Modulo1::Campo(riga, ";", 4) == anno && Modulo1::Campo(riga, ";", 1) == contribuente &&
+            Comune(riga) == comune)
             indirizzi << Q(Modulo1::Campo(riga, ";", 2));
     List1->addItems(indirizzi);
     CalcolaTotali();
 }
 
 void Verifica::CalcolaTotali() {
-    const auto esito = Totali::CalcolaTotali(List2, Combo1->currentText().toStdString(),
-                                             Combo2->currentText().toStdString(),
-                                             Combo3->currentText().toStdString());
+    const auto esito = Totali::CalcolaTotali(
+        List2, Combo1->currentText().toStdString(), Combo2->currentText().toStdString(),
+        Combo3->currentText().toStdString(), &modCodFis::ElencoComuni());
     const auto& voci = Totali::VociEtichette();
     for (std::size_t i = 0; i < voci.size(); ++i) {
         const QString testo = Q(esito.etichette.*voci[i].campo);

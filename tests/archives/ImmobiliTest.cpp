@@ -12,6 +12,7 @@
 #include "frame/IntestazioneColonne.h"
 #include "frame/IstanzaForm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -283,6 +284,52 @@ TEST_F(FinestraImmobili, TypingRulesOfTheRegisterFields) {
     scheda.txtRA->clearFocus();
     emit scheda.txtRA->editingFinished();
     EXPECT_EQ(scheda.txtRA->text(), "1.234,00");
+}
+
+// Leaving the municipality, a name of one municipality of the program's list takes the list's
+// spelling, so the register holds one town under one name; any other name stays as typed, in
+// capitals. A long name is then read from its start.
+TEST_F(FinestraImmobili, TheMunicipalityTakesTheSpellingOfTheListOnLeaving) {
+    I().Show();
+    Modulo1::ModoCatasto = 1;
+    Catasto scheda(&I());
+    scheda.show();
+    QApplication::setActiveWindow(&scheda);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&scheda));
+    const struct {
+        QString digitato;
+        QString lasciato;
+    } casi[] = {
+        {QStringLiteral("Forl\u00EC"), "FORLI'"},
+        {"forli'", "FORLI'"},
+        {QStringLiteral("FORL\u00CC"), "FORLI'"},
+        {"san remo", "SANREMO"},
+        {"castro", "CASTRO"},  // two towns of that name
+        {QStringLiteral("Atlantid\u00E8"), QStringLiteral("ATLANTID\u00C8")},
+        {"san valentino in abruzzo citeriore", "SAN VALENTINO IN ABRUZZO CITERIORE"},
+    };
+    for (const auto& c : casi) {
+        scheda.txtComune->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        scheda.txtComune->lineEdit()->selectAll();
+        DigitaTesto(scheda.txtComune, c.digitato);
+        QTest::keyClick(scheda.txtComune, Qt::Key_Tab);
+        EXPECT_TRUE(scheda.txtUbicazione->hasFocus());
+        EXPECT_EQ(scheda.txtComune->currentText(), c.lasciato) << c.digitato.toStdString();
+        EXPECT_EQ(scheda.txtComune->lineEdit()->cursorPosition(), 0) << c.digitato.toStdString();
+    }
+
+    scheda.txtComune->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    scheda.txtComune->lineEdit()->selectAll();
+    DigitaTesto(scheda.txtComune, QStringLiteral("forl\u00EC"));
+    QTest::keyClick(scheda.txtComune, Qt::Key_Tab);
+    QTest::keyClicks(scheda.txtUbicazione, "Casa");
+    scheda.txtNome->setEditText("ROSSI");
+    scheda.txtRendita->setText("100,00");
+    scheda.Salva();
+    EXPECT_EQ(finta.UltimoMessaggio(), "Dati catastali archiviati!");
+    EXPECT_EQ(Leggi(Cat()), Riga("ROSSI", "0", "FORLI'", "Casa"));
 }
 
 TEST_F(FinestraImmobili, CategoriesInsertOnlyWhenEditing) {

@@ -546,6 +546,40 @@ TEST_F(ArchivioTest, AppendsThenReplacesAfterTheQuestion) {
     EXPECT_EQ(f->lblCodCat->text(), "F205");
 }
 
+// A property archived with another spelling of its municipality is the same record: once the box
+// has taken the list's spelling, the new calculation replaces it after the question instead of
+// standing beside it in the totals.
+TEST_F(ArchivioTest, AnotherSpellingOfTheMunicipalityIsTheSameRecord) {
+    QByteArray archiviata = RigaEsempio;
+    archiviata.replace(";MILANO;", ";FORL\xCC;").replace(";F205\r\n", ";D704\r\n");
+    {
+        QFile file(Archivio());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(archiviata);
+    }
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("4"));
+    Clicca(f->Check1);
+    Calcola();
+    Digita(f->Combo1, QStringLiteral("CONTRIBUENTE PROVA"));
+    Sostituisci(f->Combo3->lineEdit(), QStringLiteral("VIA ROMA 1"));
+    Entra(f->Combo2);
+    f->Combo2->lineEdit()->selectAll();
+    DigitaTesto(f->Combo2, QStringLiteral("forl\u00EC"));
+    Tasto(f->Combo2, Qt::Key_Return);
+    EXPECT_EQ(f->Combo2->currentText(), "FORLI'");
+    EXPECT_EQ(f->lblCodCat->text(), "D704");
+
+    Archivia({Risposta::Si, Risposta::Si, Risposta::Si});
+    EXPECT_EQ(Testi(), (QStringList{"Vuoi archiviare questi dati?",
+                                    "L'anno indicato non \u00e8 quello corrente, proseguo?",
+                                    "Questo immobile \u00e8 gi\u00e0 presente nell'archivio.\r\n"
+                                    "Vuoi sovrascriverlo?",
+                                    "Dati archiviati!"}));
+    EXPECT_EQ(Contenuto().count('\n'), 1);
+    EXPECT_TRUE(Contenuto().startsWith("CONTRIBUENTE PROVA;VIA ROMA 1;FORLI';2012;"));
+}
+
 // Results never go into the archive or a report beside inputs they were not computed from:
 // after a change of an input, "Archivia dati" and "Stampa" ask for a new calculation first.
 TEST_F(ArchivioTest, ResultsOfOtherInputsAreNeitherArchivedNorPrinted) {

@@ -1,4 +1,5 @@
 #include "AiutiFinestra.h"
+#include "DigitaTesto.h"
 #include "InterazioneFinta.h"
 #include "app/Avvio.h"
 #include "calculation/Etichetta.h"
@@ -333,6 +334,59 @@ TEST_F(MainFormTest, EnterAndEscapeFollowTheTabOrder) {
     Tasto(f->chkUnica, Qt::Key_Return);
     EXPECT_TRUE(f->Command1->hasFocus());
     EXPECT_FALSE(f->chkUnica->isChecked());
+}
+
+// After "Nuovo Calcolo" the user types the next taxpayer at once, and Enter does not start another
+// new calculation.
+TEST_F(MainFormTest, NewCalculationTakesTheFocusToTheTaxpayer) {
+    Digita(f->Combo3, QStringLiteral("VIA PO 1"));
+    Clicca(f->Command2);
+    EXPECT_TRUE(f->Combo1->hasFocus());
+    QTest::keyClicks(f->Combo1, QStringLiteral("ROSSI"));
+    EXPECT_EQ(f->Combo1->currentText(), "ROSSI");
+    EXPECT_EQ(f->Combo3->currentText(), "");
+
+    // From the keyboard too.
+    Entra(f->Command2);
+    Tasto(f->Command2, Qt::Key_Space);
+    EXPECT_TRUE(f->Combo1->hasFocus());
+    EXPECT_EQ(f->Combo1->currentText(), "");
+}
+
+// Leaving the municipality, a name of one municipality of the program's list takes the list's
+// spelling with its code; any other name stays as typed. Whatever the name, the box then shows it
+// from its start.
+TEST_F(MainFormTest, LeavingTheMunicipalityTakesTheSpellingOfTheList) {
+    const struct {
+        QString digitato;
+        QString lasciato;
+        const char* codice;
+    } casi[] = {
+        {QStringLiteral("Forl\u00EC"), "FORLI'", "D704"},
+        {"forli'", "FORLI'", "D704"},
+        {QStringLiteral("FORL\u00CC"), "FORLI'", "D704"},
+        {QStringLiteral("forl\u00EC del sannio"), "FORLI' DEL SANNIO", "D703"},
+        {"san remo", "SANREMO", "I138"},
+        {"castro", "CASTRO", ""},  // two towns of that name
+        {QStringLiteral("Atlantid\u00E8"), QStringLiteral("ATLANTID\u00C8"), ""},
+        {"san valentino in abruzzo citeriore", "SAN VALENTINO IN ABRUZZO CITERIORE", "I376"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.digitato.toStdString());
+        Entra(f->Combo2);
+        f->Combo2->lineEdit()->selectAll();
+        DigitaTesto(f->Combo2, c.digitato);
+        Tasto(f->Combo2, Qt::Key_Return);
+        EXPECT_TRUE(f->Text2->hasFocus());
+        EXPECT_EQ(f->Combo2->currentText(), c.lasciato);
+        EXPECT_EQ(f->lblCodCat->text(), c.codice);
+        EXPECT_EQ(f->Combo2->lineEdit()->cursorPosition(), 0);
+    }
+    // Written by another window while the user is elsewhere.
+    f->Combo2->setEditText(QStringLiteral("SAN VALENTINO IN ABRUZZO CITERIORE"));
+    QApplication::processEvents();
+    EXPECT_TRUE(f->Text2->hasFocus());
+    EXPECT_EQ(f->Combo2->lineEdit()->cursorPosition(), 0);
 }
 
 TEST_F(MainFormTest, ResetLeavesSomeBoxesAsTheyWere) {

@@ -134,6 +134,30 @@ TEST(TabellaComuni, SpellingsAndTheOneMunicipalityOfAName) {
     EXPECT_EQ(NomeElenco("Nard\xc3\xb2-x"), "NARDO'-X");
 }
 
+// One form for every spelling of a listed name, the capitals of any other.
+TEST(TabellaComuni, OneFormForEverySpelling) {
+    TabellaComuni t;
+    t.Carica(
+        "ROMA,H501,RM\r\nFORLI',D704,FC\r\nSANREMO,I138,IM\r\nCASTRO,C337,BG\r\n"
+        "CASTRO,M261,LE\r\nFRANCIA,Z110,EE\r\n");
+    const struct {
+        const char* nome;
+        const char* forma;
+    } casi[] = {
+        {"Forl\xc3\xac", "FORLI'"},  // Forlì
+        {"forli'", "FORLI'"},
+        {"FORL\xc3\x8c", "FORLI'"},
+        {"Roma", "ROMA"},
+        {"san remo", "SANREMO"},
+        {"castro", "CASTRO"},              // two towns of that name: still one name
+        {"Borg\xc3\xb2", "BORG\xc3\x92"},  // not listed: capitals, accent kept
+        {"forli", "FORLI"},
+        {"", ""},
+    };
+    for (const auto& c : casi) EXPECT_EQ(t.FormaNome(c.nome), c.forma) << c.nome;
+    EXPECT_EQ(TabellaComuni().FormaNome("Forl\xc3\xac"), "FORL\xc3\x8c");
+}
+
 TEST(TabellaComuni, SanRemoRewritesTheCallersName) {
     TabellaComuni t;
     for (std::string nome : {"san remo", "San Remo", "SAN REMO"}) {

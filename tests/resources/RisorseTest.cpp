@@ -132,6 +132,24 @@ TEST(PaginaCodiciTributo, ElencaTuttiICodiciImu) {
     }
 }
 
+// The guide says what the register's load into the calculation brings: the cadastral code is
+// filled in, so the user is told to type only the rate.
+TEST(PaginaGuida, IlRegistroPortaNelCalcoloAncheIlCodiceCatastale) {
+    const QString pagina =
+        QString::fromUtf8(LeggiRisorsa(QStringLiteral(":/pagine/imuguida.htm"))).simplified();
+    const auto sezione = pagina.indexOf(QStringLiteral("<h2 id=\"catasto\">"));
+    ASSERT_GE(sezione, 0);
+    const auto inizio = pagina.indexOf(QStringLiteral("Carica dati per calcolo IMU"), sezione);
+    ASSERT_GE(inizio, 0);
+    const QString voce =
+        pagina.mid(inizio, pagina.indexOf(QStringLiteral("</li>"), inizio) - inizio);
+    EXPECT_TRUE(voce.contains(QStringLiteral("il codice catastale del Comune compare da solo")))
+        << voce.toStdString();
+    EXPECT_FALSE(voce.contains(QStringLiteral("codice catastale e da"))) << voce.toStdString();
+    EXPECT_FALSE(voce.contains(QStringLiteral("restano da indicare aliquota e codice")))
+        << voce.toStdString();
+}
+
 struct Immagine {
     const char* nome;
     int larghezza;

@@ -164,16 +164,70 @@ TEST_F(FinestraVerifica, LaSceltaDelContribuenteScendeFinoAiTotali) {
     EXPECT_TRUE(finta.messaggi.empty());
 }
 
-TEST_F(FinestraVerifica, ComuneScrittoInDueModi) {
-    std::vector<Scheda> schede = {Immobile("ROMA", "H501", "1", "0", "100", "50"),
-                                  Immobile("Roma", "H501", "2", "0", "40", "10")};
-    Archivio(schede);
-    Verifica& v = Apri();
-    Scegli(v.Combo1, "ROSSI MARIO");
-    EXPECT_EQ(Voci(v.Combo2), (QStringList{"ROMA", "Roma"}));
-    Scegli(v.Combo2, "Roma");
-    EXPECT_EQ(Voci(v.List1), QStringList{"VIA Roma 2"});
-    EXPECT_EQ(v.Label4->text(), "400,00");
+// A municipality archived in two spellings is one municipality: one entry, one total, one
+// 12-euro rule and one F24. The archive stays as it was written.
+TEST_F(FinestraVerifica, UnComuneScrittoInDueModiEUnSoloComune) {
+    const auto Forli = [](std::string comune, std::string indirizzo) {
+        Scheda s;
+        s.comune = std::move(comune);
+        s.indirizzo = std::move(indirizzo);
+        s.codice = "D704";
+        s.tipo = "1";
+        s.totale = "10,68";
+        s.rata1 = "5,34";
+        s.rata2 = "5,34";
+        s.comune1 = "5,34";
+        s.comune2 = "5,34";
+        return s;
+    };
+    const struct {
+        std::vector<Scheda> schede;
+        QString comune;
+        QStringList indirizzi;
+        QString totale;
+    } casi[] = {
+        {{Forli("Forl\xEC", "VIA EMILIA 1"), Forli("forli'", "VIA EMILIA 2")},
+         "FORLI'",
+         {"VIA EMILIA 1", "VIA EMILIA 2"},
+         "21,36"},
+        {{Immobile("ROMA", "H501", "1", "0", "100", "50"),
+          Immobile("Roma", "H501", "2", "0", "40", "10")},
+         "ROMA",
+         {"VIA ROMA 1", "VIA Roma 2"},
+         "400,00"},
+        // Not a municipality of the list: the name in capitals.
+        {{Immobile("Borgo Nuovo", "Z999", "1", "0", "100", "50"),
+          Immobile("BORGO NUOVO", "Z999", "2", "0", "40", "10")},
+         "BORGO NUOVO",
+         {"VIA Borgo Nuovo 1", "VIA BORGO NUOVO 2"},
+         "400,00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.comune.toStdString());
+        finta.messaggi.clear();
+        Archivio(c.schede);
+        const QByteArray archivio = Leggi(programma + QStringLiteral("/imu.dat"));
+        Verifica& v = Apri();
+        Scegli(v.Combo1, "ROSSI MARIO");
+        EXPECT_EQ(Voci(v.Combo2), QStringList{c.comune});
+        EXPECT_EQ(v.Combo2->currentText(), c.comune);
+        EXPECT_EQ(Voci(v.Combo3), QStringList{"2013"});
+        EXPECT_EQ(Voci(v.List1), c.indirizzi);
+        EXPECT_EQ(v.Label4->text(), c.totale);
+        EXPECT_TRUE(finta.messaggi.empty());
+        EXPECT_EQ(Abilitati(v), (std::vector<bool>{true, true, true, true, false, false, true}));
+        v.Option1[0]->click();
+        v.cmdF24->click();
+        // One form, each row counting both properties.
+        ASSERT_GE(Modulo1::RigheF24.size(), 2u);
+        EXPECT_FALSE(Modulo1::F24PiuComuni);
+        const std::string inizio = v.lblCodCat->text().toStdString() + ";X;;2;";
+        for (std::size_t i = 0; i + 1 < Modulo1::RigheF24.size(); ++i)
+            EXPECT_EQ(Modulo1::RigheF24[i].rfind(inizio, 0), 0u) << Modulo1::RigheF24[i];
+        EXPECT_EQ(Leggi(programma + QStringLiteral("/imu.dat")), archivio);
+        frmF24::Scarica();
+        Modulo1::ScaricaFinestre();
+    }
 }
 
 TEST_F(FinestraVerifica, DodiciEuroNonSiVersano) {
