@@ -1,10 +1,12 @@
 // A property whose whole tax is the State's (a rate below the State's), from the calculation window
-// through the archive to the totals window and its F24 rows: each instalment is the State's, the
-// municipality has nothing, and each F24 asks for exactly its instalment.
+// through the archive, back into the calculation window and on to the totals window and its F24
+// rows: each instalment is the State's, the municipality has nothing, and each F24 asks for
+// exactly its instalment.
 #include "../calculation/AiutiFinestra.h"
 #include "../frame/CartelleDiProva.h"
 #include "app/Avvio.h"
 #include "app/Principale.h"
+#include "archives/Archivio.h"
 #include "calculation/MainForm.h"
 #include "f24/frmF24.h"
 #include "frame/IstanzaForm.h"
@@ -72,6 +74,14 @@ class ImpostaAlloStato : public CartelleDiProva, public ::testing::WithParamInte
         ASSERT_EQ(finta.UltimoMessaggio(), "Dati archiviati!");
     }
 
+    static void VerificaEtichette(const MainForm& f, const Caso& c) {
+        for (const auto& [nome, testo] : c.etichette) {
+            const auto* etichetta = f.findChild<QLabel*>(QLatin1String(nome));
+            ASSERT_NE(etichetta, nullptr) << nome;
+            EXPECT_EQ(etichetta->text().toStdString(), testo) << nome;
+        }
+    }
+
     // The F24 rows the totals window hands over for a payment (0 advance, 1 balance).
     Righe RigheF24(int pagamento) {
         Modulo1::Scarica<Verifica>();
@@ -97,13 +107,21 @@ TEST_P(ImpostaAlloStato, OgniRataAlloStatoSenzaRigaDelComune) {
     AiutiFinestra::Attiva(f);
     CalcolaEArchivia(f, c);
     ASSERT_EQ(f.lblCodCat->text().toStdString(), "D548");
-    for (const auto& [nome, testo] : c.etichette) {
-        const auto* etichetta = f.findChild<QLabel*>(QLatin1String(nome));
-        ASSERT_NE(etichetta, nullptr) << nome;
-        EXPECT_EQ(etichetta->text().toStdString(), testo) << nome;
-    }
+    VerificaEtichette(f, c);
     const QByteArray riga = Leggi(programma + QStringLiteral("/imu.dat"));
     EXPECT_TRUE(riga.contains(c.finescheda)) << riga.toStdString();
+
+    // Loaded back from the archive browser, the window shows the same split.
+    Archivio& archivio = Modulo1::Form<Archivio>();
+    archivio.Show();
+    archivio.List1[2]->setCurrentRow(0);
+    archivio.Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    {
+        SCOPED_TRACE("loaded back");
+        VerificaEtichette(Modulo1::Form<MainForm>(), c);
+    }
+
     EXPECT_EQ(RigheF24(0), c.acconto);
     EXPECT_EQ(RigheF24(1), c.saldo);
 }
