@@ -134,7 +134,8 @@ std::vector<Scrittura> PianoCaricamento(std::string_view riga) {
     testo("Label13", campo(20));
     globale(Scrittura::Tipo::RataSaldo, campo(21));
     // December takes what June's rounding left over.
-    testo("Label14", mostrato(arrotondato(zero(21) + zero(19) - arrotondato(zero(19)))));
+    const std::string dicembre = mostrato(arrotondato(zero(21) + zero(19) - arrotondato(zero(19))));
+    testo("Label14", dicembre);
     testo("Label15", campo(22));
     testo("txtNum", campo(23));
     testo("txtFigli", campo(24));
@@ -144,7 +145,13 @@ std::vector<Scrittura> PianoCaricamento(std::string_view riga) {
     if (const auto c = numero(26)) testo("lblF24Com1", mostrato(arrotondato(*c)));
     if (const auto s = numero(27)) testo("lblF24Stato1", mostrato(arrotondato(*s)));
     testo("lblF24Com2", mostrato(arrotondato(zero(28) + zero(26) - arrotondato(zero(26)))));
-    testo("lblF24Stato2", mostrato(arrotondato(zero(25) - zero(27))));
+    // Instalments that are all the State's (its share the whole tax): the State's December part is
+    // the December instalment as shown, as the calculation shows it.
+    constexpr double kMezzoCent = 0.005;
+    const bool rateAlloStato = zero(25) > 0 && zero(21) > 0 && zero(26) == 0 && zero(28) == 0 &&
+                               std::abs(zero(27) - zero(19)) < kMezzoCent &&
+                               std::abs(zero(29) - zero(21)) < kMezzoCent;
+    testo("lblF24Stato2", rateAlloStato ? dicembre : mostrato(arrotondato(zero(25) - zero(27))));
     testo("lblCodCom", campo(30));
     testo("lblCodSta", campo(31));
     const std::string opzioni = campo(32);

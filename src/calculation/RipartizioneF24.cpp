@@ -18,7 +18,7 @@ bool D10Dal2013(const Contesto& c) {
 }
 
 // D/10 from 2013: the municipality is paid under 3930 only when it has a part, which it has above
-// the State rate of D/10; without one the window shows what it always showed, "0" and no code.
+// the State rate of D/10; without one its labels show "0" and it has no code.
 void CodiceComuneD10(Contesto& c) {
     auto& r = c.r;
     if (r.QuotaComuneAcconto == 0 && r.QuotaComuneSaldo == 0) {
@@ -46,9 +46,36 @@ void SenzaQuotaStato(Contesto& c, bool etichetteRate) {
     r.lblF24Com2 = etichetteRate ? r.Label14 : ImportoEuro(r.QuotaComuneSaldo);
 }
 
+// The State's share is the whole tax owed (a rate at or below the State's) and neither instalment
+// is a credit, which would be the municipality's.
+bool StatoTuttaImposta(const Contesto& c) {
+    const double dovuto = c.w.ImpostaContribuente - c.w.Detrazione;
+    return c.r.QuotaStatoAnno > 0 && c.r.QuotaStatoAnno >= dovuto && c.w.ImportoGiugno >= 0 &&
+           c.w.ImportoDicembre >= 0;
+}
+
+// Each instalment is the State's to the cent and the municipality has nothing, so the F24 of an
+// instalment asks for the instalment and carries no municipality row.
+void RateAlloStato(Contesto& c, bool etichetteRate) {
+    auto& r = c.r;
+    r.QuotaStatoAcconto = ArrotondaCentesimo(c.w.ImportoGiugno);
+    r.QuotaStatoSaldo = ArrotondaCentesimo(c.w.ImportoDicembre);
+    r.QuotaComuneAcconto = 0;
+    r.QuotaComuneSaldo = 0;
+    r.lblF24Stato1 = etichetteRate ? r.Label12 : ImportoEuro(r.QuotaStatoAcconto);
+    r.lblF24Stato2 = etichetteRate ? r.Label14 : ImportoEuro(r.QuotaStatoSaldo);
+    r.lblF24Com1 = ImportoEuro(0);
+    r.lblF24Com2 = ImportoEuro(0);
+}
+
 }  // namespace
 
-void RipartizioneF24(Contesto& c, double statoGiugno, double statoDicembre, ResiduoComune residuo) {
+void RipartizioneF24(Contesto& c, double statoGiugno, double statoDicembre, ResiduoComune residuo,
+                     bool etichetteRate) {
+    if (StatoTuttaImposta(c)) {
+        RateAlloStato(c, etichetteRate);
+        return;
+    }
     auto& r = c.r;
     const std::array<double, 2> rata = {c.w.ImportoGiugno, c.w.ImportoDicembre};
     const std::array<double, 2> voluta = {statoGiugno, statoDicembre};
@@ -97,7 +124,7 @@ void RipartizioneFabbricati(Contesto& c) {
     // cent, so that at the State rate of D/10 it is left nothing.
     const bool d10 = D10Dal2013(c);
     RipartizioneF24(c, giugno, ArrotondaCentesimo(ss - giugno),
-                    d10 ? ResiduoComune::QuotaStato : ResiduoComune::EtichettaStato);
+                    d10 ? ResiduoComune::QuotaStato : ResiduoComune::EtichettaStato, true);
     if (d10) CodiceComuneD10(c);
 }
 
@@ -109,7 +136,7 @@ void RipartizioneTerreni(Contesto& c) {
     const double ss = c.r.QuotaStatoAnno;
     c.r.lblF24Stato = ImportoEuro(ss);
     const double meta = ArrotondaCentesimo(ss / 2);
-    RipartizioneF24(c, meta, meta, ResiduoComune::MetaQuotaAnno);
+    RipartizioneF24(c, meta, meta, ResiduoComune::MetaQuotaAnno, false);
 }
 
 void RipartizioneTerreniVersato(Contesto& c, double statoVersato) {
@@ -120,7 +147,7 @@ void RipartizioneTerreniVersato(Contesto& c, double statoVersato) {
     const double ss = c.r.QuotaStatoAnno;
     c.r.lblF24Stato = ImportoEuro(ss);
     RipartizioneF24(c, ArrotondaCentesimo(statoVersato), ArrotondaCentesimo(ss - statoVersato),
-                    ResiduoComune::QuotaStato);
+                    ResiduoComune::QuotaStato, false);
 }
 
 void RipartizioneUnica(Contesto& c) {
@@ -139,6 +166,8 @@ void RipartizioneUnica(Contesto& c) {
         r.QuotaComuneAcconto = ArrotondaCentesimo(tt - ss);
         r.QuotaStatoSaldo = 0;
         r.QuotaComuneSaldo = 0;
+        // The whole tax is the State's: so is the payment, as the window shows it.
+        if (StatoTuttaImposta(c)) r.lblF24Stato1 = r.Label12;
         if (D10Dal2013(c)) CodiceComuneD10(c);
     } else {
         r.lblF24Stato = kZero;

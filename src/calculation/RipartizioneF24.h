@@ -18,8 +18,11 @@ enum class ResiduoComune {
 // State part never exceeds its instalment: what one instalment cannot hold moves to the other,
 // which can since the State share of the year is no more than the tax. The municipality takes the
 // rest, never below 0; an instalment below 0 (a credit in December) is the municipality's alone.
-// lblF24Stato is the caller's.
-void RipartizioneF24(Contesto& c, double statoGiugno, double statoDicembre, ResiduoComune residuo);
+// Where the State's share is the whole tax, each instalment is the State's and the municipality's
+// amounts are 0; its labels are then the instalment labels when `etichetteRate` (buildings, whose
+// instalments show whole euro), else its amounts in whole euro. lblF24Stato is the caller's.
+void RipartizioneF24(Contesto& c, double statoGiugno, double statoDicembre, ResiduoComune residuo,
+                     bool etichetteRate);
 
 // Buildings: the State share halved, June first; the municipality the rest of each instalment.
 void RipartizioneFabbricati(Contesto& c);

@@ -56,6 +56,14 @@ std::string Saldo(double giugno, double dicembre) {
     return dicembre == 0 ? kNessuno : Arrotondato(giugno + dicembre - R(giugno));
 }
 
+// Group D instalments that are all the State's (a rate at or below the State's): its December State
+// share is then balanced as the other groups' are, so that its rows ask for the instalments.
+bool RateTutteAlloStato(const Somme& g) {
+    constexpr double kMezzoCent = 0.005;
+    return g.c26 == 0 && g.c28 == 0 && std::abs(g.s27 - g.r19) < kMezzoCent &&
+           std::abs(g.s29 - g.r21) < kMezzoCent;
+}
+
 // Group D municipality amounts of 1 euro or less show no amount.
 std::string OltreUno(double x) {
     return x > 1 ? Arrotondato(x) : kNessuno;
@@ -214,7 +222,9 @@ RisultatoTotali CalcolaTotali(const std::vector<std::string>& righe, std::string
     e.Label21 = Saldo(altri.c26, altri.c28);
     e.Label43 = Saldo(altri.s27, altri.s29);
     e.Label56 = dopo2012 ? OltreUno(stru.c28) : ArrotondatoO(stru.r21, stru.r21);
-    e.Label57 = dopo2012 ? ArrotondatoO(stru.s29, stru.s29) : kNessuno;
+    e.Label57 = !dopo2012                  ? kNessuno
+                : RateTutteAlloStato(stru) ? Saldo(stru.s27, stru.s29)
+                                           : ArrotondatoO(stru.s29, stru.s29);
 
     auto unica = [](double a, double b) { return ArrotondatoO(a + b, a + b); };
     e.Label27 = unica(terre.c26, terre.c28);

@@ -155,7 +155,8 @@ double Valore(const std::string& etichetta) {
 
 // The split of the buildings variants: besides what every split gives, the State halves add up
 // to the State share, and where an instalment holds its State half the municipality takes the
-// rest of it after the State part shown (after the State part itself for D/10 from 2013).
+// rest of it after the State part shown (after the State part itself for D/10 from 2013), unless
+// the State's share is the whole tax.
 void VerificaRipartizione(const DatiCalcolo& d, const RisultatoCalcolo& r) {
     VerificaQuoteF24(d, r);
     const double anno = std::stod(d.Text2);
@@ -167,7 +168,8 @@ void VerificaRipartizione(const DatiCalcolo& d, const RisultatoCalcolo& r) {
         }
         const double meta = ArrotondaCentesimo(r.QuotaStatoAnno / 2);
         const bool d10 = anno > 2012 && tipo == 7;
-        if (r.QuotaStatoAcconto == meta && r.lavoro.ImportoGiugno >= 0 && !d.chkUnica) {
+        if (r.QuotaStatoAcconto == meta && r.lavoro.ImportoGiugno >= 0 && !d.chkUnica &&
+            !StatoTuttaImposta(r)) {
             const double resto = r.lavoro.ImportoGiugno - (d10 ? meta : Valore(r.lblF24Stato1));
             EXPECT_NEAR(r.QuotaComuneAcconto, std::max(0.0, ArrotondaCentesimo(resto)), 1e-6);
         }

@@ -1,6 +1,7 @@
-// The F24 split of every variant over kinds, rates and years: the State share never exceeds the
-// tax, State and municipality make up each instalment, and at the State rate of D/10 the figures
-// are those D/10 always had; then the worked cases of a rate below the State rate.
+// The F24 split of every variant over kinds, rates, incomes, months and years: the State share
+// never exceeds the tax, State and municipality make up each instalment, and where the State's
+// share is the whole tax each instalment is the State's; then the worked cases of a rate below the
+// State rate.
 #include <cmath>
 #include <vector>
 
@@ -19,23 +20,25 @@ namespace {
 // Rates below, at and above the State rate of each kind.
 std::vector<std::string> Aliquote(int tipo) {
     if (tipo == 7) return {"1", "2", "4", "10,6"};
-    if (tipo == 6 || tipo == 8) return {"4,6", "7,6", "10,6"};
+    if (tipo == 6 || tipo == 8) return {"1", "4,6", "7,6", "10,6"};
     return {"1", "3,8", "4,6", "10,6"};
 }
 
-// Every kind, the main home among them, in every year, with a whole and a part year.
+// Every kind, the main home among them, in every year, with a whole and two part years; land is
+// farmed directly except for 7 months. Incomes whose instalments end in 49 and in 50 cents.
 std::vector<DatiCalcolo> Griglia() {
     std::vector<DatiCalcolo> casi;
     for (int anno = 2012; anno <= 2026; ++anno) {
         for (int tipo = 0; tipo <= 9; ++tipo) {
             const int kind = tipo == 9 ? 0 : tipo;
             for (const std::string& aliquota : Aliquote(kind)) {
-                for (const char* rendita : {"958,19", "3.000,00"}) {
-                    for (const bool annoIntero : {true, false}) {
+                for (const char* rendita : {"958,19", "2.000,00", "3.000,00"}) {
+                    for (const std::string mesi : {"12", "8", "7"}) {
                         DatiCalcolo d = tipo == 9 ? AbitazionePrincipale(rendita, aliquota, anno)
                                                   : Immobile(kind, rendita, aliquota, anno);
-                        if (kind == 3) d.chkTerreni = annoIntero;
-                        if (!annoIntero) d = Mesi(d, "7", "4", "3");
+                        if (kind == 3) d.chkTerreni = mesi != "7";
+                        if (mesi == "8") d = Mesi(d, "8", "6", "2");
+                        if (mesi == "7") d = Mesi(d, "7", "4", "3");
                         casi.push_back(d);
                     }
                 }
@@ -65,8 +68,8 @@ std::vector<AccontoVersato> Versamenti(const RisultatoCalcolo& normale) {
     return v;
 }
 
-// At the State rate of D/10 the State takes the whole tax, as it always did: its halves to the
-// cent, the municipality "0" and no municipality code, normal, single and paid as computed.
+// At the State rate of D/10 the State takes the whole tax: each instalment to the cent and as the
+// window shows it, the municipality "0" and no municipality code, normal, single and paid.
 void VerificaD10AliquotaStato(const DatiCalcolo& d) {
     const auto r = CalcolaIMU(d);
     ASSERT_TRUE(r);
@@ -77,8 +80,8 @@ void VerificaD10AliquotaStato(const DatiCalcolo& d) {
              {{"lblCodCom", "0"},
               {"lblCodSta", "3925"},
               {"lblF24Stato", ImportoEuro(ss)},
-              {"lblF24Stato1", ImportoEuro(giugno)},
-              {"lblF24Stato2", ImportoEuro(dicembre)},
+              {"lblF24Stato1", r->Label12},
+              {"lblF24Stato2", r->Label14},
               {"lblF24Com1", "0"},
               {"lblF24Com2", "0"}},
              {{"QuotaStatoAnno", ss},
@@ -105,8 +108,8 @@ void VerificaD10AliquotaStato(const DatiCalcolo& d) {
     ASSERT_TRUE(versato);
     Verifica(*versato,
              {{"lblCodCom", "0"},
-              {"lblF24Stato1", ImportoEuro(giugno)},
-              {"lblF24Stato2", ImportoEuro(dicembre)},
+              {"lblF24Stato1", versato->Label12},
+              {"lblF24Stato2", versato->Label14},
               {"lblF24Com1", "0"},
               {"lblF24Com2", "0"}},
              {{"QuotaComuneAcconto", 0}, {"QuotaComuneSaldo", 0}});
@@ -261,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
               {"QuotaStatoSaldo", 784.87},
               {"QuotaComuneAcconto", 0},
               {"QuotaComuneSaldo", 0}}},
-        // Up to 2012 every kind but the main home, here a dwelling at rate 1 (State rate 3,8).
+        // Up to 2012 every kind but the main home, here a dwelling at rate 1 (State rate 3,8):
+        // each instalment is the State's, the 49 cents of each included.
         Caso{"Abitazione2012_Aliquota1",
              Immobile(0, "958,19", "1", 2012),
              {{"Label8", "160,98"},
@@ -271,12 +275,31 @@ INSTANTIATE_TEST_SUITE_P(
               {"lblCodSta", "3919"},
               {"lblF24Stato", "161,00"},
               {"lblF24Stato1", "80,00"},
-              {"lblF24Stato2", "80,00"},
+              {"lblF24Stato2", "81,00"},
               {"lblF24Com1", "0,00"},
               {"lblF24Com2", "0,00"}},
-             {{"QuotaStatoAcconto", 80.49},
-              {"QuotaComuneAcconto", 0.49},
+             {{"QuotaStatoAnno", 160.97592},
+              {"QuotaStatoAcconto", 80.49},
+              {"QuotaComuneAcconto", 0},
               {"QuotaStatoSaldo", 80.49},
-              {"QuotaComuneSaldo", 0.49}}}));
+              {"QuotaComuneSaldo", 0}}},
+        // Group D at 1 per thousand for 8 months: halves of 45,50, shown 46,00 and 45,00.
+        Caso{"GruppoD2013_Aliquota1_OttoMesi",
+             Mesi(Immobile(6, "2.000,00", "1", 2013), "8", "6", "2"),
+             {{"Label10", "91,00"},
+              {"Label12", "46,00"},
+              {"Label14", "45,00"},
+              {"lblCodCom", "3930"},
+              {"lblCodSta", "3925"},
+              {"lblF24Stato", "91,00"},
+              {"lblF24Stato1", "46,00"},
+              {"lblF24Stato2", "45,00"},
+              {"lblF24Com1", "0,00"},
+              {"lblF24Com2", "0,00"}},
+             {{"QuotaStatoAnno", 91},
+              {"QuotaStatoAcconto", 45.5},
+              {"QuotaComuneAcconto", 0},
+              {"QuotaStatoSaldo", 45.5},
+              {"QuotaComuneSaldo", 0}}}));
 
 }  // namespace

@@ -143,7 +143,7 @@ std::vector<Caso> Casi() {
         {"Fisso_GruppoD2013AliquotaBassa",
          Chi::AccontoFisso,
          Immobile(6, "10.400,00", "5,6", 2013),
-         // The State's 3.974,88 fills December's 1.277,64 and the rest of it goes in June.
+         // The State's 3.974,88 is the whole tax: each instalment is the State's.
          {{"Label12", "2.697,00"},
           {"Label14", "1.278,00"},
           {"lblF24Stato", "3.975,00"},
@@ -152,7 +152,7 @@ std::vector<Caso> Casi() {
           {"lblF24Stato2", "1.278,00"},
           {"lblF24Com2", "0,00"}},
          {{"QuotaStatoAcconto", 2697.24},
-          {"QuotaComuneAcconto", 0.24},
+          {"QuotaComuneAcconto", 0},
           {"QuotaStatoSaldo", 1277.64},
           {"QuotaComuneSaldo", 0}}},
         {"TerreniFisso2012",
