@@ -192,7 +192,7 @@ std::optional<EsitoIstanza> Giudica(const QString& percorso, int& attese) {
     int errore = 0;
     const auto foto = FotografaBlocco(percorso, errore);
     if (!foto) {
-        // Gone meanwhile, or no file any more, which the next round names.
+        // Gone meanwhile, or replaced by what is no file, which the next round names.
         if (errore == ENOENT || !NonUnFile(percorso).isEmpty()) return std::nullopt;
         AvvisaBloccoInutilizzabile(percorso, Causa(errore));
         return EsitoIstanza::NonScrivibile;
