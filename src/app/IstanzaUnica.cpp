@@ -1,29 +1,35 @@
 #include "app/IstanzaUnica.h"
 
+#include "app/BloccoArchivi.h"
+
 #include "frame/Cartelle.h"
 #include "frame/Interazione.h"
 #include "frame/ProvaScrittura.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
 #include <QThread>
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace Modulo1 {
 
 namespace {
 
 std::unique_ptr<QLockFile> g_istanza;
+
+// What a lock file says of a holder on another machine.
+struct TitolareBlocco {
+    QString host;
+    QDateTime data;  // when the lock was written
+};
 
 // A live holder writes its process id right after locking the file; this long with the file still
 // unreadable, it is no Fiscorama starting.
@@ -84,56 +90,125 @@ QString NonUnFile(const QString& percorso) {
     return S_ISDIR(st.st_mode) ? QStringLiteral("è una cartella") : QStringLiteral("non è un file");
 }
 
-// The error number of opening the lock for reading; 0 when it can be read.
-int ErroreLettura(const QString& percorso) {
-    const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    ::close(fd);
-    return 0;
+// Whether the lock names its holder by a process id, a positive number on its first line, as
+// QLockFile reads it. Any other file (empty after a power cut, damaged) names no one.
+bool NominaUnProcesso(const QByteArray& testo) {
+    const qsizetype fine = testo.indexOf('\n');
+    bool ok = false;
+    const qint64 pid = (fine < 0 ? testo : testo.left(fine)).trimmed().toLongLong(&ok);
+    return ok && pid > 0;
 }
 
-// Whether the lock names its holder by a process id, by the rule QLockFile judges it with. Any
-// other file (empty after a power cut, damaged) is held by no one that could be checked.
-bool TitolareLeggibile(const QString& percorso) {
-    qint64 pid = 0;
-    QString host;
-    QString programma;
-    return QLockFile(percorso).getLockInfo(&pid, &host, &programma);
+// The holder of the lock when it was written on another machine (another machine id, or another
+// host name when the file has no machine id), where its process cannot be looked for; nothing
+// when it was written here. The file holds, a line each: process id, program name, host name,
+// machine id, boot id; files of older writers stop after the host name.
+std::optional<TitolareBlocco> TitolareAltrove(const FotoBlocco& foto) {
+    const QList<QByteArray> righe = foto.testo.split('\n');
+    if (righe.size() < 3) return std::nullopt;
+    const QString host = QString::fromUtf8(righe.at(2)).trimmed();
+    const QByteArray macchina = righe.size() > 3 ? righe.at(3).trimmed() : QByteArray();
+    const QByteArray nostra = QSysInfo::machineUniqueId();
+    const bool altrove = !macchina.isEmpty() && !nostra.isEmpty()
+                             ? macchina != nostra
+                             : !host.isEmpty() && host != QSysInfo::machineHostName();
+    if (!altrove) return std::nullopt;
+    return TitolareBlocco{host, foto.scritto};
 }
 
-enum class Rimozione { Rimosso, Sparito, InUso, Errore };
+// A lock that names no holder, as a power cut or damage leaves it: replaced with a notice unless a
+// process holds it. Nothing when the start tries again.
+std::optional<EsitoIstanza> SenzaTitolare(const QString& percorso, const FotoBlocco& foto,
+                                          int& attese) {
+    // A holder locks the file before it writes its id: held, it is still being written.
+    if (foto.tenuto) {
+        if (++attese < kAtteseScrittura) {
+            QThread::msleep(kAttesaMs);
+            return std::nullopt;
+        }
+        AvvisaBloccoInutilizzabile(percorso,
+                                   QStringLiteral("è aperto da un altro processo che non vi ha "
+                                                  "scritto il proprio numero"));
+        return EsitoIstanza::NonScrivibile;
+    }
+    int errore = 0;
+    switch (RimuoviBlocco(percorso, foto, errore)) {
+        case Rimozione::Rimosso:
+            MsgBox(QStringLiteral("Il blocco degli archivi\r\n%1\r\nnon indicava il processo che "
+                                  "lo aveva creato (file vuoto o danneggiato, per esempio dopo "
+                                  "un'interruzione improvvisa) ed è stato sostituito.")
+                       .arg(QDir::toNativeSeparators(percorso)),
+                   Icona::Informazione);
+            return std::nullopt;
+        case Rimozione::Cambiato:
+        case Rimozione::InUso:
+            return std::nullopt;
+        case Rimozione::Errore:
+            break;
+    }
+    AvvisaNonEliminabile(QDir::toNativeSeparators(percorso), errore);
+    return EsitoIstanza::NonScrivibile;
+}
 
-// Removes a lock no live process holds. A holder keeps the file locked with flock for its whole
-// life, from before it writes its id: a file this process can lock is nobody's.
-Rimozione RimuoviSeLibero(const QString& percorso, int& errore) {
-    const QByteArray nome = QFile::encodeName(percorso);
-    const int fd = ::open(nome.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        errore = errno;
-        return errore == ENOENT ? Rimozione::Sparito : Rimozione::Errore;
+// A lock written on this machine that no process holds: its holder is gone. QLockFile replaces
+// such a lock where it can; the one it left is removed here, or named when the user may not.
+std::optional<EsitoIstanza> LasciatoQui(const QString& percorso, const FotoBlocco& foto) {
+    int errore = 0;
+    switch (RimuoviBlocco(percorso, foto, errore)) {
+        case Rimozione::Rimosso:
+        case Rimozione::Cambiato:
+            return std::nullopt;
+        case Rimozione::InUso:
+            return EsitoIstanza::AltraIstanza;
+        case Rimozione::Errore:
+            break;
     }
-    Rimozione esito = Rimozione::Rimosso;
-    struct stat aperto {};
-    struct stat ora {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        esito = Rimozione::InUso;
-    } else if (::fstat(fd, &aperto) != 0 || ::stat(nome.constData(), &ora) != 0 ||
-               aperto.st_dev != ora.st_dev || aperto.st_ino != ora.st_ino) {
-        // Another start removed it and made its own meanwhile: that one is not ours to remove.
-        esito = Rimozione::Sparito;
-    } else if (::unlink(nome.constData()) != 0) {
-        errore = errno;
-        esito = errore == ENOENT ? Rimozione::Sparito : Rimozione::Errore;
+    AvvisaNonEliminabile(QDir::toNativeSeparators(percorso), errore);
+    return EsitoIstanza::NonScrivibile;
+}
+
+// A lock left on another machine, taken over when the user says so. Only the lock the user was
+// asked about is replaced: one another start took meanwhile, or that changed or is held by now,
+// belongs to an instance that runs.
+std::optional<EsitoIstanza> LasciatoAltrove(const QString& percorso, const FotoBlocco& foto,
+                                            const TitolareBlocco& titolare) {
+    if (!ChiediDiSubentrare(titolare)) return EsitoIstanza::Rinuncia;
+    int errore = 0;
+    switch (RimuoviBlocco(percorso, foto, errore)) {
+        case Rimozione::Rimosso:
+            return std::nullopt;
+        case Rimozione::Cambiato:
+        case Rimozione::InUso:
+            return EsitoIstanza::AltraIstanza;
+        case Rimozione::Errore:
+            break;
     }
-    ::close(fd);
-    return esito;
+    AvvisaNonEliminabile(QDir::toNativeSeparators(percorso), errore);
+    return EsitoIstanza::NonScrivibile;
+}
+
+// What the start does about a lock it could not take; nothing when it tries again.
+std::optional<EsitoIstanza> Giudica(const QString& percorso, int& attese) {
+    int errore = 0;
+    const auto foto = FotografaBlocco(percorso, errore);
+    if (!foto) {
+        // Gone meanwhile, or replaced by what is no file, which the next round names.
+        if (errore == ENOENT || !NonUnFile(percorso).isEmpty()) return std::nullopt;
+        AvvisaBloccoInutilizzabile(percorso, Causa(errore));
+        return EsitoIstanza::NonScrivibile;
+    }
+    if (!NominaUnProcesso(foto->testo)) return SenzaTitolare(percorso, *foto, attese);
+    // A running instance holds the lock's flock for its whole life, wherever it runs.
+    if (foto->tenuto) return EsitoIstanza::AltraIstanza;
+    if (const auto titolare = TitolareAltrove(*foto))
+        return LasciatoAltrove(percorso, *foto, *titolare);
+    return LasciatoQui(percorso, *foto);
 }
 
 }  // namespace
 
 EsitoIstanza PrendiIstanzaUnica() {
     const QString percorso = UnisciPercorso(PercorsoApp(), QStringLiteral("fiscorama.lock"));
-    const QString mostrato = QDir::toNativeSeparators(percorso);
     auto blocco = std::make_unique<QLockFile>(percorso);
     // Only the holder's death frees the lock, never its age: a long session is no stale lock.
     blocco->setStaleLockTime(0);
@@ -149,48 +224,7 @@ EsitoIstanza PrendiIstanzaUnica() {
             AvvisaNonScrivibile();
             return EsitoIstanza::NonScrivibile;
         }
-        if (const int errore = ErroreLettura(percorso); errore == ENOENT) {
-            continue;
-        } else if (errore != 0) {
-            AvvisaBloccoInutilizzabile(percorso, Causa(errore));
-            return EsitoIstanza::NonScrivibile;
-        }
-        if (!TitolareLeggibile(percorso)) {
-            int errore = 0;
-            switch (RimuoviSeLibero(percorso, errore)) {
-                case Rimozione::Rimosso:
-                    MsgBox(QStringLiteral("Il blocco degli archivi\r\n%1\r\nnon indicava il "
-                                          "processo che lo aveva creato (file vuoto o danneggiato, "
-                                          "per esempio dopo un'interruzione improvvisa) ed è stato "
-                                          "sostituito.")
-                               .arg(mostrato),
-                           Icona::Informazione);
-                    continue;
-                case Rimozione::Sparito:
-                    continue;
-                case Rimozione::InUso:
-                    if (++attese < kAtteseScrittura) {
-                        QThread::msleep(kAttesaMs);
-                        continue;
-                    }
-                    AvvisaBloccoInutilizzabile(
-                        percorso, QStringLiteral("è aperto da un altro processo che non vi ha "
-                                                 "scritto il proprio numero"));
-                    return EsitoIstanza::NonScrivibile;
-                case Rimozione::Errore:
-                    AvvisaNonEliminabile(mostrato, errore);
-                    return EsitoIstanza::NonScrivibile;
-            }
-        }
-        // QLockFile has already replaced a lock whose holder died on this machine; one it kept
-        // is either held here or was written where its holder cannot be looked for.
-        const auto titolare = TitolareAltrove(percorso);
-        if (!titolare) return EsitoIstanza::AltraIstanza;
-        if (!ChiediDiSubentrare(*titolare)) return EsitoIstanza::Rinuncia;
-        if (::unlink(QFile::encodeName(percorso).constData()) != 0 && errno != ENOENT) {
-            AvvisaNonEliminabile(mostrato, errno);
-            return EsitoIstanza::NonScrivibile;
-        }
+        if (const auto esito = Giudica(percorso, attese)) return *esito;
     }
     QFile::setPermissions(percorso, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     g_istanza = std::move(blocco);
@@ -199,23 +233,6 @@ EsitoIstanza PrendiIstanzaUnica() {
 
 void LasciaIstanzaUnica() {
     g_istanza.reset();
-}
-
-// The file holds, a line each: process id, program name, host name, machine id, boot id; files
-// of older writers stop after the host name.
-std::optional<TitolareBlocco> TitolareAltrove(const QString& percorso) {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QList<QByteArray> righe = file.read(4096).split('\n');
-    if (righe.size() < 3) return std::nullopt;
-    const QString host = QString::fromUtf8(righe.at(2)).trimmed();
-    const QByteArray macchina = righe.size() > 3 ? righe.at(3).trimmed() : QByteArray();
-    const QByteArray nostra = QSysInfo::machineUniqueId();
-    const bool altrove = !macchina.isEmpty() && !nostra.isEmpty()
-                             ? macchina != nostra
-                             : !host.isEmpty() && host != QSysInfo::machineHostName();
-    if (!altrove) return std::nullopt;
-    return TitolareBlocco{host, QFileInfo(file).lastModified()};
 }
 
 }  // namespace Modulo1

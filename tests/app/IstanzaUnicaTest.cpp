@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSysInfo>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -59,6 +62,42 @@ QString ErroreDi(const char* cosa) {
                                         QString::fromLocal8Bit(strerror(errno)));
 }
 
+// A fork whose child may paint windows: the painter hands work to the global thread pool, whose
+// threads a child does not inherit, so the pool is left with none before the fork.
+pid_t Fork() {
+    QThreadPool::globalInstance()->waitForDone();
+    return ::fork();
+}
+
+Modulo1::OpzioniAvvio OpzioniFiglio() {
+    Modulo1::OpzioniAvvio opzioni;
+    opzioni.pausaSplash = 0;
+    opzioni.dimensioneSchermo = [] { return QSize(1280, 800); };
+    return opzioni;
+}
+
+void ScriviEsito(QDataStream& uscita, const Modulo1::EsitoAvvio& esito,
+                 const InterazioneFinta& finta) {
+    uscita << static_cast<bool>(esito) << esito.stato << Modulo1::Caricata<Principale>()
+           << qint32(finta.messaggi.size());
+    for (const auto& m : finta.messaggi)
+        uscita << m.testo << m.titolo << qint32(m.icona) << qint32(m.pulsanti);
+}
+
+void LeggiEsito(QDataStream& ingresso, EsitoFiglio& esito) {
+    qint32 quanti = 0;
+    ingresso >> esito.avviato >> esito.stato >> esito.finestre >> quanti;
+    for (qint32 i = 0; i < quanti; ++i) {
+        InterazioneFinta::MessaggioMostrato m;
+        qint32 icona = 0;
+        qint32 pulsanti = 0;
+        ingresso >> m.testo >> m.titolo >> icona >> pulsanti;
+        m.icona = static_cast<Icona>(icona);
+        m.pulsanti = static_cast<Pulsanti>(pulsanti);
+        esito.messaggi.append(m);
+    }
+}
+
 // Runs `prepara` and then start-up in a child; `prepara` returns why it could not set up.
 EsitoFiglio AvvioNelFiglio(const InterazioneFinta& finta, const std::function<QString()>& prepara) {
     EsitoFiglio esito;
@@ -67,23 +106,14 @@ EsitoFiglio AvvioNelFiglio(const InterazioneFinta& finta, const std::function<QS
         esito.saltato = ErroreDi("pipe");
         return esito;
     }
-    const pid_t pid = ::fork();
+    const pid_t pid = Fork();
     if (pid == 0) {
         ::close(tubo[0]);
         QByteArray dati;
         QDataStream uscita(&dati, QIODevice::WriteOnly);
         const QString saltato = prepara();
         uscita << saltato;
-        if (saltato.isEmpty()) {
-            Modulo1::OpzioniAvvio opzioni;
-            opzioni.pausaSplash = 0;
-            opzioni.dimensioneSchermo = [] { return QSize(1280, 800); };
-            const auto esito = Modulo1::Main(opzioni);
-            uscita << static_cast<bool>(esito) << esito.stato << Modulo1::Caricata<Principale>()
-                   << qint32(finta.messaggi.size());
-            for (const auto& m : finta.messaggi)
-                uscita << m.testo << m.titolo << qint32(m.icona) << qint32(m.pulsanti);
-        }
+        if (saltato.isEmpty()) ScriviEsito(uscita, Modulo1::Main(OpzioniFiglio()), finta);
         ::_exit(ScriviTutto(tubo[1], dati) ? 0 : 1);
     }
     ::close(tubo[1]);
@@ -98,18 +128,7 @@ EsitoFiglio AvvioNelFiglio(const InterazioneFinta& finta, const std::function<QS
     }
     QDataStream ingresso(dati);
     ingresso >> esito.saltato;
-    if (!esito.saltato.isEmpty()) return esito;
-    qint32 quanti = 0;
-    ingresso >> esito.avviato >> esito.stato >> esito.finestre >> quanti;
-    for (qint32 i = 0; i < quanti; ++i) {
-        InterazioneFinta::MessaggioMostrato m;
-        qint32 icona = 0;
-        qint32 pulsanti = 0;
-        ingresso >> m.testo >> m.titolo >> icona >> pulsanti;
-        m.icona = static_cast<Icona>(icona);
-        m.pulsanti = static_cast<Pulsanti>(pulsanti);
-        esito.messaggi.append(m);
-    }
+    if (esito.saltato.isEmpty()) LeggiEsito(ingresso, esito);
     return esito;
 }
 
@@ -357,8 +376,8 @@ QByteArray CodaDelBlocco() {
 
 }  // namespace
 
-// A lock emptied by a power cut, or damaged, names no process that could be checked: it is
-// replaced, saying so, where before every start ended in silence.
+// A lock emptied by a power cut, or damaged, names no process that could be checked: no process
+// holds it, so it is replaced, and the start says so.
 TEST_F(BloccoLasciato, SenzaUnTitolareLeggibileSiSostituisceDicendolo) {
     const QByteArray coda = CodaDelBlocco();
     ASSERT_FALSE(coda.isEmpty());
@@ -519,4 +538,315 @@ TEST_F(CorniceProva, CartellaSuperioreSenzaPermessoNeDiceLaCausa) {
         EXPECT_TRUE(m.testo.contains(QDir::toNativeSeparators(dati))) << m.testo.toStdString();
         EXPECT_TRUE(m.testo.contains(QStringLiteral("permesso negato"))) << m.testo.toStdString();
     }
+}
+
+namespace {
+
+// The user, who does something while the lock's question is open before answering it.
+class DomandaCon : public InterazioneFinta {
+  public:
+    std::function<void()> mentreChiede;
+
+    Risposta Messaggio(const QString& testo, const QString& titolo, Icona icona,
+                       Pulsanti pulsanti) override {
+        if (icona == Icona::Domanda && mentreChiede) mentreChiede();
+        return InterazioneFinta::Messaggio(testo, titolo, icona, pulsanti);
+    }
+};
+
+}  // namespace
+
+// A crash leaves a lock that no process holds; where the user may not remove it, the start says
+// so, naming it, and never takes it for a running Fiscorama. One the user may remove is replaced.
+TEST_F(BloccoLasciato, LasciatoDaUnCrashCheNonSiPuoTogliereLoDice) {
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray macchina = QSysInfo::machineUniqueId();
+    const QByteArray avvio = QSysInfo::bootUniqueId();
+    struct Caso {
+        const char* nome;
+        QByteArray blocco;
+        mode_t cartella;    // the data folder's mode
+        bool altroUtente;   // the lock is another user's, the folder root's when shared
+        const char* causa;  // empty: the lock goes and the program starts
+    };
+    const Caso casi[] = {
+        {"processo finito, cartella in sola lettura", BloccoDi(PidFinito(), host, macchina, avvio),
+         0500, false, "permesso negato"},
+        // The process id lives again, in another process of this boot.
+        {"avvio precedente, cartella in sola lettura",
+         BloccoDi(QCoreApplication::applicationPid(), host, macchina, "avvio-precedente"), 0500,
+         false, "permesso negato"},
+        {"di un altro utente, cartella condivisa", BloccoDi(PidFinito(), host, macchina, avvio),
+         01777, true, "permesso negato"},
+        {"di un altro utente, cartella dell'utente", BloccoDi(PidFinito(), host, macchina, avvio),
+         0700, true, ""},
+    };
+    const QByteArray cartella = QFile::encodeName(programma.path());
+    const QByteArray temp = QFile::encodeName(temporanea.path());
+    const QByteArray blocco = QFile::encodeName(Prog("fiscorama.lock"));
+    const bool root = ::geteuid() == 0;
+    int eseguiti = 0;
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        if (caso.altroUtente && !root) {
+            std::printf("[ SKIPPED  ] %s: no other user without root\n", caso.nome);
+            continue;
+        }
+        // A lock of this user's or root's, as the case wants.
+        QFile::remove(Prog("fiscorama.lock"));
+        Lascia(caso.blocco);
+        const EsitoFiglio esito = AvvioNelFiglio(finta, [&] {
+            const bool condivisa = caso.cartella & S_ISVTX;
+            if (root &&
+                ((!condivisa && ::chown(cartella.constData(), kNessuno, kNessuno) != 0) ||
+                 ::chown(temp.constData(), kNessuno, kNessuno) != 0 ||
+                 (!caso.altroUtente && ::chown(blocco.constData(), kNessuno, kNessuno) != 0)))
+                return ErroreDi("chown");
+            if (::chmod(cartella.constData(), caso.cartella) != 0 ||
+                ::chmod(blocco.constData(), 0644) != 0)
+                return ErroreDi("chmod");
+            return SenzaPrivilegi();
+        });
+        ::chmod(cartella.constData(), 0700);
+        if (root) {
+            ::chown(cartella.constData(), 0, 0);
+            ::chown(temp.constData(), 0, 0);
+        }
+        if (!esito.saltato.isEmpty()) {
+            std::printf("[ SKIPPED  ] %s: %s\n", caso.nome, qPrintable(esito.saltato));
+            continue;
+        }
+        ++eseguiti;
+        const QString causa = QString::fromUtf8(caso.causa);
+        if (causa.isEmpty()) {
+            EXPECT_TRUE(esito.avviato);
+            EXPECT_TRUE(esito.finestre);
+            EXPECT_TRUE(esito.messaggi.empty());
+            EXPECT_NE(Leggi(Prog("fiscorama.lock")), caso.blocco);
+            EXPECT_GT(PidDelBlocco(Prog("fiscorama.lock")), 0);
+        } else {
+            EXPECT_FALSE(esito.avviato);
+            EXPECT_EQ(esito.stato, 1);
+            EXPECT_FALSE(esito.finestre);
+            EXPECT_EQ(Leggi(Prog("fiscorama.lock")), caso.blocco);
+            EXPECT_EQ(esito.messaggi.size(), 1);
+            if (esito.messaggi.size() != 1) continue;
+            const auto& m = esito.messaggi[0];
+            EXPECT_EQ(m.icona, Icona::Critico);
+            EXPECT_EQ(m.pulsanti, Pulsanti::Ok);
+            for (const QString& parte :
+                 {QStringLiteral("Impossibile eliminare il blocco degli archivi"),
+                  QDir::toNativeSeparators(Prog("fiscorama.lock")), causa})
+                EXPECT_TRUE(m.testo.contains(parte))
+                    << parte.toStdString() << " in " << m.testo.toStdString();
+        }
+    }
+    if (eseguiti == 0) GTEST_SKIP() << "no way here to make a lock the user cannot remove";
+}
+
+// A lock from another computer that is still locked has a live holder: no question, the start
+// ends as a second instance does.
+TEST_F(BloccoLasciato, DiUnAltroComputerMaTenutoNonSiChiede) {
+    const QByteArray blocco = BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio");
+    Lascia(blocco);
+    const int fd = ::open(QFile::encodeName(Prog("fiscorama.lock")).constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    finta.risposte = {Risposta::Si};
+    const auto esito = Modulo1::Main(Opzioni());
+    ::close(fd);
+    EXPECT_FALSE(esito);
+    EXPECT_EQ(esito.stato, 0);
+    EXPECT_TRUE(finta.messaggi.empty());
+    EXPECT_EQ(Leggi(Prog("fiscorama.lock")), blocco);
+    EXPECT_FALSE(Modulo1::Caricata<Principale>());
+}
+
+// Sì takes over the lock the user was asked about, and only that: one that changed, went or was
+// locked while the question was open stays as it is, and the start ends as a second instance.
+TEST_F(BloccoLasciato, DiUnAltroComputerCambiatoDuranteLaDomandaNonSiTocca) {
+    const QByteArray blocco = BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio");
+    const QByteArray altro = BloccoDi(4343, "ufficio-3", kAltraMacchina, "avvio");
+    const QString percorso = Prog("fiscorama.lock");
+    int tenuto = -1;
+    struct Caso {
+        const char* nome;
+        std::function<void()> cambia;
+        std::optional<QByteArray> dopo;  // the lock after the change; nothing when it went
+    };
+    const Caso casi[] = {
+        {"sostituito",
+         [&] {
+             Scrivi(Prog("nuovo.lock"), altro);
+             ASSERT_EQ(::rename(QFile::encodeName(Prog("nuovo.lock")).constData(),
+                                QFile::encodeName(percorso).constData()),
+                       0);
+         },
+         altro},
+        {"riscritto", [&] { Scrivi(percorso, altro); }, altro},
+        {"eliminato", [&] { ASSERT_TRUE(QFile::remove(percorso)); }, std::nullopt},
+        {"tenuto",
+         [&] {
+             tenuto = ::open(QFile::encodeName(percorso).constData(), O_RDONLY);
+             ASSERT_GE(tenuto, 0);
+             ASSERT_EQ(::flock(tenuto, LOCK_EX | LOCK_NB), 0);
+         },
+         blocco},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Lascia(blocco);
+        Modulo1::EsitoAvvio esito;
+        int domande = 0;
+        {
+            DomandaCon utente;
+            utente.risposte = {Risposta::Si};
+            utente.mentreChiede = caso.cambia;
+            esito = Modulo1::Main(Opzioni());
+            domande = static_cast<int>(utente.messaggi.size());
+        }
+        ImpostaInterazione(&finta);
+        if (tenuto >= 0) ::close(tenuto);
+        tenuto = -1;
+        EXPECT_FALSE(esito);
+        EXPECT_EQ(esito.stato, 0);
+        EXPECT_EQ(domande, 1);
+        EXPECT_FALSE(Modulo1::Caricata<Principale>());
+        EXPECT_EQ(QFileInfo::exists(percorso), caso.dopo.has_value());
+        if (caso.dopo) {
+            EXPECT_EQ(Leggi(percorso), *caso.dopo);
+        }
+        Modulo1::ScaricaFinestre();
+        Modulo1::RilasciaIstanzaUnica();
+    }
+}
+
+namespace {
+
+// A start-up in a child process, as a user's: its lock question stays open until the test answers
+// it, and once started the child keeps running, holding its lock, until the test ends it.
+class AvvioSospeso {
+  public:
+    AvvioSospeso() {
+        int comandi[2];
+        int eventi[2];
+        if (::pipe(comandi) != 0 || ::pipe(eventi) != 0) {
+            ADD_FAILURE() << ErroreDi("pipe").toStdString();
+            return;
+        }
+        pid_ = Fork();
+        if (pid_ == 0) {
+            ::close(comandi[1]);
+            ::close(eventi[0]);
+            Figlio(comandi[0], eventi[1]);
+        }
+        ::close(comandi[0]);
+        ::close(eventi[1]);
+        comandi_ = comandi[1];
+        eventi_ = eventi[0];
+    }
+    ~AvvioSospeso() {
+        if (pid_ <= 0) return;
+        // Answers a question still open with No, then ends the child.
+        ScriviTutto(comandi_, "FF");
+        ::close(comandi_);
+        ::close(eventi_);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    AvvioSospeso(const AvvioSospeso&) = delete;
+    AvvioSospeso& operator=(const AvvioSospeso&) = delete;
+
+    pid_t Pid() const { return pid_; }
+
+    // True once the child's question is open.
+    bool DomandaAperta() const {
+        char c = 0;
+        return ::read(eventi_, &c, 1) == 1 && c == 'D';
+    }
+
+    // Answers Sì; what start-up did, once it has ended or the windows are up.
+    EsitoFiglio RispondiSi() const {
+        EsitoFiglio esito;
+        qint32 lunghezza = 0;
+        if (!ScriviTutto(comandi_, "S") ||
+            ::read(eventi_, &lunghezza, sizeof lunghezza) != sizeof lunghezza) {
+            esito.saltato = QStringLiteral("the child did not answer");
+            ADD_FAILURE() << esito.saltato.toStdString();
+            return esito;
+        }
+        QByteArray dati(lunghezza, Qt::Uninitialized);
+        for (qint32 letti = 0; letti < lunghezza;) {
+            const ssize_t n = ::read(eventi_, dati.data() + letti, lunghezza - letti);
+            if (n <= 0) break;
+            letti += static_cast<qint32>(n);
+        }
+        QDataStream ingresso(dati);
+        LeggiEsito(ingresso, esito);
+        return esito;
+    }
+
+  private:
+    [[noreturn]] static void Figlio(int comandi, int eventi) {
+        DomandaCon utente;
+        utente.mentreChiede = [&] {
+            char c = 'D';
+            if (::write(eventi, &c, 1) == 1 && ::read(comandi, &c, 1) == 1)
+                utente.risposte = {c == 'S' ? Risposta::Si : Risposta::No};
+        };
+        const auto esito = Modulo1::Main(OpzioniFiglio());
+        QByteArray dati;
+        QDataStream uscita(&dati, QIODevice::WriteOnly);
+        ScriviEsito(uscita, esito, utente);
+        const qint32 lunghezza = static_cast<qint32>(dati.size());
+        const bool scritto = ScriviTutto(
+            eventi, QByteArray(reinterpret_cast<const char*>(&lunghezza), sizeof lunghezza) + dati);
+        char fine = 0;
+        [[maybe_unused]] const ssize_t n = ::read(comandi, &fine, 1);
+        ::_exit(scritto ? 0 : 1);
+    }
+
+    pid_t pid_ = -1;
+    int comandi_ = -1;
+    int eventi_ = -1;
+};
+
+// Names and contents of a folder's files.
+QMap<QString, QByteArray> Contenuto(const QString& cartella) {
+    QMap<QString, QByteArray> file;
+    for (const QFileInfo& info : QDir(cartella).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile f(info.filePath());
+        file.insert(info.fileName(), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+    return file;
+}
+
+}  // namespace
+
+// Two starts both ask about the same lock from another computer and both get Sì: the first takes
+// the archives, the second finds the lock it was asked about gone and leaves the first's alone.
+TEST_F(BloccoLasciato, DueAvviiCheLoPrendonoInsiemeUnoSoloParte) {
+    Lascia(BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio"));
+    QByteArray riga("ROSSI MARIO");
+    for (int i = 1; i < 34; ++i) riga += ";" + QByteArray::number(i);
+    Scrivi(Prog("imu.dat"), riga + "\r\n");
+
+    AvvioSospeso primo;
+    ASSERT_TRUE(primo.DomandaAperta());
+    AvvioSospeso secondo;
+    ASSERT_TRUE(secondo.DomandaAperta());
+
+    const EsitoFiglio partito = primo.RispondiSi();
+    EXPECT_TRUE(partito.avviato);
+    EXPECT_TRUE(partito.finestre);
+    EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), primo.Pid());
+    const auto dati = Contenuto(programma.path());
+
+    const EsitoFiglio rimasto = secondo.RispondiSi();
+    EXPECT_FALSE(rimasto.avviato);
+    EXPECT_EQ(rimasto.stato, 0);
+    EXPECT_FALSE(rimasto.finestre);
+    EXPECT_EQ(rimasto.messaggi.size(), 1);
+    EXPECT_EQ(Contenuto(programma.path()), dati);
+    EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), primo.Pid());
+    EXPECT_EQ(Leggi(Prog("imu.dat")), riga + "\r\n");
 }
