@@ -76,7 +76,7 @@ std::optional<std::vector<ValoreFdf>> Leggi(std::string_view byte,
     OggettiPdf::Conteggio conteggio{0, limiti.oggetti};
     std::size_t campi = 0;
     auto valori = LeggiValori(byte, limiti, conteggio, campi);
-    if (lavoro) *lavoro = {conteggio.letti, 0, campi};
+    if (lavoro) *lavoro = {conteggio.letti, 0, campi, conteggio.byte};
     return valori;
 }
 

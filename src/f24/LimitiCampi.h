@@ -52,6 +52,7 @@ struct Lavoro {
     std::size_t oggetti = 0;     // PDF objects parsed, nested ones included
     std::size_t nodiPagine = 0;  // page-tree nodes visited (templates)
     std::size_t campi = 0;       // field dictionaries and boxes
+    std::size_t byte = 0;        // bytes the object parser went over
 };
 
 }  // namespace LimitiCampi
