@@ -23,6 +23,7 @@ using FormeOstili::Fdf;
 using FormeOstili::Rif;
 using FormeOstili::Scheletro;
 using LimitiCampi::Limiti;
+using OggettiPdf::Oggetto;
 
 // What a reading may cost in memory: a few times the file, and a few hundred bytes for each
 // object it parsed (objects are kept in vectors that grow by doubling).
@@ -382,12 +383,38 @@ TEST(FdfOstili, AnFdfBeyondItsBytesObjectsOrValueLengthIsRefused) {
     EXPECT_EQ(troppo.lavoro.oggetti, 0u);
     EXPECT_LE(troppo.memoria.allocati, 4096u);
 
-    // The value, which the filler draws again in each box of its field.
-    const auto conValore = [](std::size_t n) {
-        return LetturaFdf::Leggi(Fdf("<</T(a)/V(" + std::string(n, 'v') + ")>>"));
+    // The value, which the filler draws again in each box of its field: its characters count,
+    // whether a byte each or in UTF-16, a surrogate pair (here U+1F600) one character.
+    struct Carattere {
+        const char* nome;
+        std::string byte;
     };
-    EXPECT_TRUE(conValore(LimitiCampi::kValoreMassimo));
-    EXPECT_FALSE(conValore(LimitiCampi::kValoreMassimo + 1));
+    const Carattere caratteri[] = {
+        {"Windows-1252", "v"},
+        {"UTF-16 literal", std::string("\0\xC8", 2)},
+        {"UTF-16 surrogate pair", "\xD8\x3D\xDE\x00"},
+    };
+    for (const auto& c : caratteri) {
+        const bool utf16 = c.byte != "v";
+        const auto conValore = [&](std::size_t n) {
+            std::string valore = utf16 ? "\xFE\xFF" : "";
+            for (std::size_t i = 0; i < n; ++i) valore += c.byte;
+            return LetturaFdf::Leggi(
+                Fdf("<</T(a)/V" + OggettiPdf::Scrivi(Oggetto::StringaLetterale(valore)) + ">>"));
+        };
+        const auto giusto = conValore(LimitiCampi::kValoreMassimo);
+        ASSERT_TRUE(giusto) << c.nome;
+        EXPECT_EQ(giusto->front().valore.size(), LimitiCampi::kValoreMassimo) << c.nome;
+        EXPECT_FALSE(conValore(LimitiCampi::kValoreMassimo + 1)) << c.nome;
+    }
+    // In hexadecimal form as well.
+    const auto esadecimale = [](std::size_t n) {
+        std::string cifre = "FEFF";
+        for (std::size_t i = 0; i < n; ++i) cifre += "20AC";
+        return LetturaFdf::Leggi(Fdf("<</T(a)/V<" + cifre + ">>>"));
+    };
+    EXPECT_TRUE(esadecimale(LimitiCampi::kValoreMassimo));
+    EXPECT_FALSE(esadecimale(LimitiCampi::kValoreMassimo + 1));
 }
 
 class FileOstili : public CartellaTemporanea {};
