@@ -339,7 +339,8 @@ class Lettore {
     std::size_t campiLetti_ = 0;
     std::unordered_map<long, int> pagine_;  // page object to its index
     std::unordered_set<long> nodiPagine_;   // every object of the page tree met so far
-    // Every object parsed, by number; a node's map keeps each in place as others are added.
+    // Every object parsed, by number. The map's entries never move, so the references Risolvi
+    // hands out stay valid while more objects are parsed.
     std::unordered_map<long, Oggetto> letti_;
 };
 
