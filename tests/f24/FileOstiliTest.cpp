@@ -392,7 +392,7 @@ TEST(FdfOstili, AnFdfBeyondItsBytesObjectsOrValueLengthIsRefused) {
     const Carattere caratteri[] = {
         {"Windows-1252", "v"},
         {"UTF-16 literal", std::string("\0\xC8", 2)},
-        {"UTF-16 surrogate pair", "\xD8\x3D\xDE\x00"},
+        {"UTF-16 surrogate pair", std::string("\xD8\x3D\xDE\x00", 4)},
     };
     for (const auto& c : caratteri) {
         const bool utf16 = c.byte != "v";

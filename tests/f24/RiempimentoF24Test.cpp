@@ -330,14 +330,14 @@ TEST(LetturaFdf, NestedKidsAndDottedNamesGiveFullNames) {
 TEST(LetturaFdf, TextStringsInUtf16AreDecoded) {
     // UTF-16 big-endian after the bytes FE FF, as literal or hexadecimal strings; the values come
     // out in Windows-1252, one byte a character, "?" where the code page has none.
+    static constexpr char kGrezzo[] = "(\xFE\xFF\0N\0I\0C\0O\0L\0\xD2\x20\xAC)";
     struct Caso {
         const char* nome;
         std::string stringa;  // as written in the FDF
         std::string valore;   // Windows-1252
     };
     const Caso casi[] = {
-        {"literal, raw bytes", std::string("(\xFE\xFF\0N\0I\0C\0O\0L\0\xD2\x20\xAC)", 20),
-         "NICOL\xD2\x80"},
+        {"literal, raw bytes", std::string(kGrezzo, sizeof kGrezzo - 1), "NICOL\xD2\x80"},
         {"literal, escapes", R"((\376\377\000R\000\(\000\)\000\\\000\310\040\031))",
          "R()\\\xC8\x92"},
         {"hexadecimal", "<FEFF00480035003000310020201C0041201D>",
