@@ -124,6 +124,12 @@ int main() {
              Scrivi(m, FormeOstili::ModelloOggettiMinuti(oggettiOltre));
              Scrivi(f, Valore(1));
          }},
+        {"12,000 page-tree nodes, one padded array",
+         [](const fs::path& m, const fs::path& f) {
+             Scrivi(m, FormeOstili::ModelloKidsCondivisi(FormeOstili::Condivisore::NodiPagine,
+                                                         12'000, 700'000));
+             Scrivi(f, Valore(1));
+         }},
         {"2,000 boxes, value of 1 MB",
          [](const fs::path& m, const fs::path& f) {
              Scrivi(m, FormeOstili::ModelloMolteCaselle(2000));

@@ -26,12 +26,13 @@ inline constexpr std::size_t kOggettiMassimi = 200'000;
 // per field written.
 inline constexpr std::size_t kCampiMassimi = 4'000;
 
-// Bytes of a full name (partial names joined by "."). The longest the program uses has ten
+// Characters of a full name (partial names joined by "."). The longest the program uses has ten
 // ("dectotimu1", "decimu41.6").
 inline constexpr std::size_t kNomeMassimo = 1'000;
 
-// Bytes of a field's value, which the filler draws again in every box of the field. The longest
-// the program writes is an address or a bank's name; the F24 window's boxes take no more.
+// Characters of a field's value, which the filler draws again in every box of the field (a byte
+// each in Windows-1252; a UTF-16 value is counted once decoded). The longest the program writes
+// is an address or a bank's name; the F24 window's boxes take no more.
 inline constexpr std::size_t kValoreMassimo = 500;
 
 // The bounds of one reading. The readers apply these; tests and fuzzers set smaller ones to
@@ -52,6 +53,7 @@ struct Lavoro {
     std::size_t oggetti = 0;     // PDF objects parsed, nested ones included
     std::size_t nodiPagine = 0;  // page-tree nodes visited (templates)
     std::size_t campi = 0;       // field dictionaries and boxes
+    std::size_t byte = 0;        // bytes the object parser went over
 };
 
 }  // namespace LimitiCampi

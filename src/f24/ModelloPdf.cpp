@@ -66,7 +66,7 @@ class Lettore {
         } catch (const Errore& e) {
             esito = e.motivo;
         }
-        if (lavoro) *lavoro = {conteggio_.letti, nodiVisitati_, campiLetti_};
+        if (lavoro) *lavoro = {conteggio_.letti, nodiVisitati_, campiLetti_, conteggio_.byte};
         return esito;
     }
 
@@ -136,29 +136,32 @@ class Lettore {
         return dopo == inizi_.end() ? b_.size() : *dopo;
     }
 
-    Oggetto Risolvi(const Oggetto& o) {
+    // The object a reference names, parsed once however many refer to it, so the work grows with
+    // the file and not with its references times the object. Anything else is itself.
+    const Oggetto& Risolvi(const Oggetto& o) {
         if (!o.E(Tipo::Riferimento)) return o;
         if (o.numero <= 0 || static_cast<std::size_t>(o.numero) >= posizioni_.size() ||
             posizioni_[static_cast<std::size_t>(o.numero)] == 0)
             Rifiuta("oggetto " + std::to_string(o.numero) + " assente");
+        if (const auto it = letti_.find(o.numero); it != letti_.end()) return it->second;
         const auto inizio =
             static_cast<std::size_t>(posizioni_[static_cast<std::size_t>(o.numero)]);
         auto letto = OggettiPdf::LeggiOggettoIndiretto(b_.substr(0, FineOggetto(inizio)), inizio,
                                                        o.numero, &conteggio_);
         if (conteggio_.letti > conteggio_.massimi) Rifiuta("troppi oggetti");
         if (!letto) Rifiuta("oggetto " + std::to_string(o.numero) + " illeggibile");
-        return std::move(*letto);
+        return letti_.emplace(o.numero, std::move(*letto)).first->second;
     }
 
-    Oggetto Dizionario(const Oggetto* o, const char* cosa) {
+    const Oggetto& Dizionario(const Oggetto* o, const char* cosa) {
         if (!o) Rifiuta(std::string(cosa) + " mancante");
-        Oggetto d = Risolvi(*o);
+        const Oggetto& d = Risolvi(*o);
         if (!d.E(Tipo::Dizionario)) Rifiuta(std::string(cosa) + " non valido");
         return d;
     }
 
     void LeggiInfo(Modello& m) {
-        const Oggetto info = Dizionario(m.trailer.Voce("Info"), "/Info");
+        const Oggetto& info = Dizionario(m.trailer.Voce("Info"), "/Info");
         const Oggetto* produttore = info.Voce("Producer");
         if (!produttore || !produttore->E(Tipo::Stringa) || produttore->testo != "Fiscorama")
             Rifiuta("non prodotto da Fiscorama");
@@ -174,7 +177,7 @@ class Lettore {
         if (profondita > kProfonditaCampi) Rifiuta("albero delle pagine troppo profondo");
         const Oggetto* kids = nodo.Voce("Kids");
         if (!kids) return;
-        const Oggetto elenco = Risolvi(*kids);
+        const Oggetto& elenco = Risolvi(*kids);
         if (!elenco.E(Tipo::Array)) Rifiuta("/Kids delle pagine non valido");
         for (const Oggetto& k : elenco.elementi) {
             ++nodiVisitati_;
@@ -182,7 +185,7 @@ class Lettore {
             // Each node once: a node listed again, even without pages below it, would have its
             // subtree walked once for every path to it.
             if (!nodiPagine_.insert(k.numero).second) Rifiuta("pagina ripetuta");
-            const Oggetto figlio = Dizionario(&k, "pagina");
+            const Oggetto& figlio = Dizionario(&k, "pagina");
             const Oggetto* tipo = figlio.Voce("Type");
             if (tipo && tipo->E(Tipo::Nome) && tipo->testo == "Pages")
                 LeggiPagine(figlio, profondita + 1);
@@ -192,13 +195,13 @@ class Lettore {
     }
 
     void LeggiModulo(Modello& m) {
-        const Oggetto catalogo = Dizionario(m.trailer.Voce("Root"), "/Root");
+        const Oggetto& catalogo = Dizionario(m.trailer.Voce("Root"), "/Root");
         if (const Oggetto* radice = catalogo.Voce("Pages"); radice && radice->E(Tipo::Riferimento))
             nodiPagine_.insert(radice->numero);
         LeggiPagine(Dizionario(catalogo.Voce("Pages"), "/Pages"), 0);
-        const Oggetto modulo = Dizionario(catalogo.Voce("AcroForm"), "/AcroForm");
-        const Oggetto risorse = Dizionario(modulo.Voce("DR"), "/DR");
-        const Oggetto font = Dizionario(risorse.Voce("Font"), "/Font");
+        const Oggetto& modulo = Dizionario(catalogo.Voce("AcroForm"), "/AcroForm");
+        const Oggetto& risorse = Dizionario(modulo.Voce("DR"), "/DR");
+        const Oggetto& font = Dizionario(risorse.Voce("Font"), "/Font");
         const Oggetto* helv = font.Voce("Helv");
         if (!helv || !helv->E(Tipo::Riferimento)) Rifiuta("font /Helv mancante");
         m.fontTesto = *helv;
@@ -207,7 +210,9 @@ class Lettore {
             radice.aspettoPredefinito = da->testo;
         ControllaEreditati(radice);
         radice.allineamento = static_cast<int>(InteroDi(modulo.Voce("Q"), 0));
-        const Oggetto campi = Risolvi(modulo.Voce("Fields") ? *modulo.Voce("Fields") : Oggetto());
+        const Oggetto* fields = modulo.Voce("Fields");
+        if (!fields) Rifiuta("/Fields mancante");
+        const Oggetto& campi = Risolvi(*fields);
         if (!campi.E(Tipo::Array)) Rifiuta("/Fields mancante");
         for (const Oggetto& rif : campi.elementi) Visita(m, rif, nullptr, "", radice, 0);
         if (m.campi.empty()) Rifiuta("nessun campo");
@@ -281,7 +286,7 @@ class Lettore {
         Campo campo;
         std::vector<std::pair<Oggetto, Oggetto>> figli;  // reference, dictionary
         if (const Oggetto* kids = diz.Voce("Kids")) {
-            const Oggetto elenco = Risolvi(*kids);
+            const Oggetto& elenco = Risolvi(*kids);
             if (!elenco.E(Tipo::Array)) Rifiuta("/Kids non valido");
             for (const Oggetto& k : elenco.elementi) {
                 if (!k.E(Tipo::Riferimento)) Rifiuta("figlio non indiretto");
@@ -334,6 +339,9 @@ class Lettore {
     std::size_t campiLetti_ = 0;
     std::unordered_map<long, int> pagine_;  // page object to its index
     std::unordered_set<long> nodiPagine_;   // every object of the page tree met so far
+    // Every object parsed, by number. The map's entries never move, so the references Risolvi
+    // hands out stay valid while more objects are parsed.
+    std::unordered_map<long, Oggetto> letti_;
 };
 
 }  // namespace

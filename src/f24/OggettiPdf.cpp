@@ -323,7 +323,10 @@ Oggetto Oggetto::NuovoArray() {
 }
 
 std::optional<Oggetto> LeggiOggetto(std::string_view byte, std::size_t& pos, Conteggio* conteggio) {
-    return Leggi(byte, pos, 0, conteggio);
+    const std::size_t inizio = pos;
+    auto o = Leggi(byte, pos, 0, conteggio);
+    if (conteggio) conteggio->byte += pos - inizio;
+    return o;
 }
 
 std::optional<Oggetto> LeggiOggettoIndiretto(std::string_view byte, std::size_t posizione,
@@ -339,7 +342,9 @@ std::optional<Oggetto> LeggiOggettoIndiretto(std::string_view byte, std::size_t 
     SaltaSpazi(byte, pos);
     if (byte.substr(pos, 3) != "obj") return std::nullopt;
     pos += 3;
-    return Leggi(byte, pos, 0, conteggio);
+    auto o = Leggi(byte, pos, 0, conteggio);
+    if (conteggio) conteggio->byte += pos - posizione;
+    return o;
 }
 
 std::string StringaPdf(std::string_view byte) {

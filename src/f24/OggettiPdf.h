@@ -46,10 +46,12 @@ struct Oggetto {
 
 // Objects parsed, nested ones included, by the readings that share it. Each costs memory far
 // beyond its bytes ("0 " in an array is two bytes and a whole object), so a reading that would
-// go past `massimi` fails.
+// go past `massimi` fails. `byte` adds up the bytes each reading went over, blanks and comments
+// included: read once each, the objects of a file make no more than the file.
 struct Conteggio {
     std::size_t letti = 0;
     std::size_t massimi = static_cast<std::size_t>(-1);
+    std::size_t byte = 0;
 };
 
 // Reads one object starting at `pos` (blanks and comments before it are skipped) and leaves `pos`

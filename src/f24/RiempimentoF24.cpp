@@ -178,19 +178,25 @@ std::string RiempiModello(const ModelloPdf::Modello& m, std::string_view modello
         if (m.Trova(v.nome)) perNome[v.nome] = {v.valore, v.valore};
     ValoriF24::Completa(m.tipo == "f24imusemplificato", perNome);
 
+    // A value the template already shows needs no new version.
+    std::vector<std::pair<const ModelloPdf::Campo*, const ValoriF24::Valore*>> cambiati;
+    for (const ModelloPdf::Campo& campo : m.campi) {
+        const auto it = perNome.find(campo.nome);
+        if (it == perNome.end()) continue;
+        if (it->second.valore == campo.valore && it->second.mostrato == campo.valore) continue;
+        cambiati.emplace_back(&campo, &it->second);
+    }
+    // Nothing to change: the template is the filled form, and an update without objects would
+    // leave a cross-reference section that readers take for damage.
+    if (cambiati.empty()) return std::string(modello);
+
     std::string out;
-    out.reserve(modello.size() + 1200 * perNome.size() + 4096);
+    out.reserve(modello.size() + 1200 * cambiati.size() + 4096);
     out.append(modello);
     if (out.back() != '\n' && out.back() != '\r') out += "\r\n";
     const std::size_t inizio = out.size();
     Aggiornamento aggiornamento(m, out);
-    for (const ModelloPdf::Campo& campo : m.campi) {
-        const auto it = perNome.find(campo.nome);
-        if (it == perNome.end()) continue;
-        // A value the template already shows needs no new version.
-        if (it->second.valore == campo.valore && it->second.mostrato == campo.valore) continue;
-        aggiornamento.Campo(campo, it->second);
-    }
+    for (const auto& [campo, valore] : cambiati) aggiornamento.Campo(*campo, *valore);
     aggiornamento.Chiudi(inizio);
     return out;
 }

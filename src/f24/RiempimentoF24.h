@@ -12,7 +12,8 @@
 // FDF and run no form scripts. The result is the template's bytes followed by one incremental
 // update: each filled field gets its /V and each of its boxes an appearance stream that draws the
 // value (with the amounts and totals the template's scripts would show), so every reader shows
-// and prints the form, and it stays editable.
+// and prints the form, and it stays editable. Values that change no field leave the template as
+// it is, without an update.
 namespace RiempimentoF24 {
 
 // The filled PDF, or nothing when the template is not one of the program's F24 templates (the

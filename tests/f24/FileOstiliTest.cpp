@@ -1,8 +1,8 @@
-// Templates and FDF files shaped to make the readers work far beyond their size: each must be
-// refused, with the message the user gets for any unreadable file, after work bounded by the
-// file's size and the readers' limits. The work is counted (objects parsed, page-tree nodes and
-// fields visited, bytes allocated), never timed: the old readers took minutes or gigabytes on
-// these shapes, and a count tells that apart on any machine, however busy.
+// Templates and FDF files shaped to make the readers work far beyond their size. Each is refused,
+// with the message the user gets for any unreadable file, or read, and either way after work
+// bounded by the file's size and the readers' limits. The work is counted (objects parsed, bytes
+// the parser went over, page-tree nodes and fields visited, bytes allocated), never timed: a
+// count holds to the same bound on any machine, however busy.
 #include "CartellaTemporanea.h"
 #include "ContaMemoria.h"
 #include "FormeOstili.h"
@@ -23,6 +23,7 @@ using FormeOstili::Fdf;
 using FormeOstili::Rif;
 using FormeOstili::Scheletro;
 using LimitiCampi::Limiti;
+using OggettiPdf::Oggetto;
 
 // What a reading may cost in memory: a few times the file, and a few hundred bytes for each
 // object it parsed (objects are kept in vectors that grow by doubling).
@@ -67,10 +68,11 @@ Lettura LeggiFdf(const std::string& byte, const Limiti& limiti = LimitiCampi::kF
     return l;
 }
 
-// Every object parsed at most once (each takes at least two bytes of the file) and memory in
-// proportion.
+// Every object parsed at most once (each takes at least two bytes of the file, and the parser
+// goes over no byte twice) and memory in proportion.
 void LavoroLineare(const std::string& file, const Lettura& l, const std::string& caso = {}) {
     EXPECT_LE(l.lavoro.oggetti, file.size() / 2) << caso;
+    EXPECT_LE(l.lavoro.byte, file.size()) << caso;
     EXPECT_LE(l.memoria.picco, MemoriaAmmessa(file.size(), l.lavoro.oggetti)) << caso;
     EXPECT_LE(l.memoria.allocati, 2 * MemoriaAmmessa(file.size(), l.lavoro.oggetti)) << caso;
 }
@@ -102,6 +104,20 @@ TEST(ModelliOstili, APageTreeThatNamesANodeTwiceIsRefusedAfterOneVisitANode) {
     const Lettura buono = LeggiModello(FilePdf(oggetti));
     EXPECT_TRUE(buono.letto) << buono.motivo;
     EXPECT_EQ(buono.lavoro.nodiPagine, 17u);
+}
+
+TEST(ModelliOstili, AnObjectManyReferToIsParsedOnce) {
+    // Page-tree nodes, or fields, whose /Kids all name one empty array padded with blanks: every
+    // bound holds, and the template is read. Parsed once per reference, 12,000 nodes and a
+    // megabyte of blanks would make 12 GB of parsing.
+    using FormeOstili::Condivisore;
+    for (const auto chi : {Condivisore::NodiPagine, Condivisore::Campi}) {
+        const char* nome = chi == Condivisore::NodiPagine ? "page tree" : "fields";
+        const std::string file = FormeOstili::ModelloKidsCondivisi(chi, 2000, 100'000);
+        const Lettura l = LeggiModello(file);
+        EXPECT_TRUE(l.letto) << nome << ": " << l.motivo;
+        LavoroLineare(file, l, nome);
+    }
 }
 
 TEST(ModelliOstili, NamesAndInheritedTextsAreBoundedBeforeChildrenCopyThem) {
@@ -367,12 +383,38 @@ TEST(FdfOstili, AnFdfBeyondItsBytesObjectsOrValueLengthIsRefused) {
     EXPECT_EQ(troppo.lavoro.oggetti, 0u);
     EXPECT_LE(troppo.memoria.allocati, 4096u);
 
-    // The value, which the filler draws again in each box of its field.
-    const auto conValore = [](std::size_t n) {
-        return LetturaFdf::Leggi(Fdf("<</T(a)/V(" + std::string(n, 'v') + ")>>"));
+    // The value, which the filler draws again in each box of its field: its characters count,
+    // whether a byte each or in UTF-16, a surrogate pair (here U+1F600) one character.
+    struct Carattere {
+        const char* nome;
+        std::string byte;
     };
-    EXPECT_TRUE(conValore(LimitiCampi::kValoreMassimo));
-    EXPECT_FALSE(conValore(LimitiCampi::kValoreMassimo + 1));
+    const Carattere caratteri[] = {
+        {"Windows-1252", "v"},
+        {"UTF-16 literal", std::string("\0\xC8", 2)},
+        {"UTF-16 surrogate pair", std::string("\xD8\x3D\xDE\x00", 4)},
+    };
+    for (const auto& c : caratteri) {
+        const bool utf16 = c.byte != "v";
+        const auto conValore = [&](std::size_t n) {
+            std::string valore = utf16 ? "\xFE\xFF" : "";
+            for (std::size_t i = 0; i < n; ++i) valore += c.byte;
+            return LetturaFdf::Leggi(
+                Fdf("<</T(a)/V" + OggettiPdf::Scrivi(Oggetto::StringaLetterale(valore)) + ">>"));
+        };
+        const auto giusto = conValore(LimitiCampi::kValoreMassimo);
+        ASSERT_TRUE(giusto) << c.nome;
+        EXPECT_EQ(giusto->front().valore.size(), LimitiCampi::kValoreMassimo) << c.nome;
+        EXPECT_FALSE(conValore(LimitiCampi::kValoreMassimo + 1)) << c.nome;
+    }
+    // In hexadecimal form as well.
+    const auto esadecimale = [](std::size_t n) {
+        std::string cifre = "FEFF";
+        for (std::size_t i = 0; i < n; ++i) cifre += "20AC";
+        return LetturaFdf::Leggi(Fdf("<</T(a)/V<" + cifre + ">>>"));
+    };
+    EXPECT_TRUE(esadecimale(LimitiCampi::kValoreMassimo));
+    EXPECT_FALSE(esadecimale(LimitiCampi::kValoreMassimo + 1));
 }
 
 class FileOstili : public CartellaTemporanea {};

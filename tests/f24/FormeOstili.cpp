@@ -68,4 +68,25 @@ std::string ModelloMolteCaselle(std::size_t caselle, int celle) {
     return FilePdf(oggetti);
 }
 
+std::string ModelloKidsCondivisi(Condivisore chi, long riferimenti, std::size_t spazi) {
+    std::map<long, std::string> oggetti;
+    std::string elenco;
+    for (long k = 100; k < 100 + riferimenti; ++k) {
+        oggetti[k] = chi == Condivisore::NodiPagine
+                         ? "<</Type/Pages/Parent 2 0 R/Kids 99 0 R/Count 0>>"
+                         : "<</FT/Tx/T(c" + std::to_string(k) +
+                               ")/Subtype/Widget/Rect[10 10 90 30]/P 6 0 R/Kids 99 0 R>>";
+        elenco += Rif(k);
+    }
+    if (chi == Condivisore::NodiPagine) {
+        oggetti.merge(Scheletro(Rif(10)));
+        oggetti[10] = Casella("a");
+        oggetti[2] = "<</Type/Pages/Kids[6 0 R " + elenco + "]/Count 1>>";
+    } else {
+        oggetti.merge(Scheletro(elenco));
+    }
+    oggetti[99] = "[" + std::string(spazi, ' ') + "]";
+    return FilePdf(oggetti);
+}
+
 }  // namespace FormeOstili

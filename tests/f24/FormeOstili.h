@@ -29,4 +29,9 @@ std::string ModelloOggettiMinuti(std::size_t n);
 // A template of one field "a" with `caselle` boxes, a comb of `celle` cells when not 0.
 std::string ModelloMolteCaselle(std::size_t caselle, int celle = 0);
 
+// A template whose page-tree nodes (or fields) all name, as their /Kids, one empty array padded
+// with `spazi` blanks: `riferimenti` of them.
+enum class Condivisore { NodiPagine, Campi };
+std::string ModelloKidsCondivisi(Condivisore chi, long riferimenti, std::size_t spazi);
+
 }  // namespace FormeOstili

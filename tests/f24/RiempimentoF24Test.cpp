@@ -48,6 +48,12 @@ std::string ControlloQpdf(const std::filesystem::path& pdf) {
     return out;
 }
 
+// An FDF of these field dictionaries, laid out as the program's writer lays it out.
+std::string FdfDi(const std::string& campi) {
+    return "%FDF-1.2\r\n%\xE2\xE3\xCF\xD3\r\n1 0 obj<</FDF<</Fields[\r\n" + campi +
+           "]/F(c:/x.pdf)>>>>\r\nendobj\r\ntrailer\r\n<</Root 1 0 R>>\r\n%%EOF\r\n";
+}
+
 class Riempimento : public CartellaTemporanea {
   protected:
     // Fills the test form and keeps the result in the test's folder.
@@ -153,6 +159,33 @@ TEST_F(Riempimento, TheUpdateLeavesTheTemplateBytesAndAddsOneRevision) {
     EXPECT_EQ(nuovo.find("ignoto"), std::string::npos);
     // Filling the same values twice gives the same bytes.
     EXPECT_EQ(*pdf, *Riempi(modello, {{"cognome", "ROSSI"}}));
+}
+
+TEST_F(Riempimento, ValuesThatChangeNoFieldLeaveTheTemplateAsItIs) {
+    // An update that changed nothing had a cross-reference section without entries: a damaged
+    // file to qpdf.
+    const std::string modello = ModelloDiProva().Byte();
+    Scrivi(cartella / "modello.pdf", modello);
+    struct Caso {
+        const char* nome;
+        std::string campi;
+    };
+    const Caso casi[] = {
+        {"no values", ""},
+        {"empty values", "<</T(cognome)/V()>><</T(imu1)/V()>><</T(anno1)/V()>>"},
+        {"names the template lacks", "<</T(ignoto)/V(ROSSI)>><</T(coca91)/V(H501)>>"},
+        {"the template's own values", "<</T(decimu11)/V(0)>><</T(plusimu)/V(+)>>"},
+    };
+    for (const auto& c : casi) {
+        Scrivi(cartella / "valori.fdf", FdfDi(c.campi));
+        const auto uscita = cartella / "uscita.pdf";
+        ASSERT_EQ(RiempimentoF24::CompilaModello(cartella / "modello.pdf", cartella / "valori.fdf",
+                                                 uscita),
+                  "")
+            << c.nome;
+        EXPECT_EQ(ControlloQpdf(uscita), "") << c.nome;
+        EXPECT_TRUE(Leggi(uscita) == modello) << c.nome;
+    }
 }
 
 TEST_F(Riempimento, OnlyTheProgramsF24TemplatesAreFilled) {
@@ -292,6 +325,44 @@ TEST(LetturaFdf, NestedKidsAndDottedNamesGiveFullNames) {
     for (const char* rotto : {"", "%PDF-1.4", "%FDF-1.2\r\n1 0 obj<</FDF 3>>",
                               "%FDF-1.2\r\n1 0 obj<</FDF<</Fields[<</V(x)>>]>>>>"})
         EXPECT_FALSE(LetturaFdf::Leggi(rotto)) << rotto;
+}
+
+TEST(LetturaFdf, TextStringsInUtf16AreDecoded) {
+    // UTF-16 big-endian after the bytes FE FF, as literal or hexadecimal strings; the values come
+    // out in Windows-1252, one byte a character, "?" where the code page has none.
+    static constexpr char kGrezzo[] = "(\xFE\xFF\0N\0I\0C\0O\0L\0\xD2\x20\xAC)";
+    struct Caso {
+        const char* nome;
+        std::string stringa;  // as written in the FDF
+        std::string valore;   // Windows-1252
+    };
+    const Caso casi[] = {
+        {"literal, raw bytes", std::string(kGrezzo, sizeof kGrezzo - 1), "NICOL\xD2\x80"},
+        {"literal, escapes", R"((\376\377\000R\000\(\000\)\000\\\000\310\040\031))",
+         "R()\\\xC8\x92"},
+        {"hexadecimal", "<FEFF00480035003000310020201C0041201D>",
+         "H501 \x93"
+         "A\x94"},
+        {"surrogate pair", "<FEFF0041D83DDE000042>", "A?B"},
+        {"unpaired surrogate", "<FEFF0041D83D0042DC00>", "A?B?"},
+        {"odd byte at the end", "<FEFF004100>", "A?"},
+        {"only the mark", "<FEFF>", ""},
+        {"Windows-1252 as it is",
+         "(\xFE"
+         "A)",
+         "\xFE"
+         "A"},
+    };
+    for (const auto& c : casi) {
+        const auto valori = LetturaFdf::Leggi(FdfDi("<</T(cognome)/V" + c.stringa + ">>"));
+        ASSERT_TRUE(valori) << c.nome;
+        ASSERT_EQ(valori->size(), 1u) << c.nome;
+        EXPECT_EQ(valori->front().valore, c.valore) << c.nome;
+    }
+    // Names too.
+    const auto valori = LetturaFdf::Leggi(FdfDi("<</T<FEFF0069006D00750031>/V(12)>>"));
+    ASSERT_TRUE(valori);
+    EXPECT_EQ(valori->front().nome, "imu1");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "../frame/AllineamentoColonne.h"
 #include "LettoriPdf.h"
 #include "ProvaF24.h"
+#include "f24/LimitiCampi.h"
+#include "f24/OggettiPdf.h"
 
 #include <QListWidget>
 #include <QScrollBar>
@@ -121,6 +123,88 @@ TEST_F(ModelliFatti, OpensTheFormFilledFromTheFdfBesideIt) {
     finta.apreDocumenti = false;
     m->cmdLoad->click();
     EXPECT_EQ(finta.UltimoMessaggio(), "Impossibile aprire il file " + Compilato(base) + ".");
+}
+
+// UTF-16 big-endian with its mark, as other programs write text strings.
+std::string Utf16(std::u16string_view testo) {
+    std::string byte = "\xFE\xFF";
+    for (const char16_t c : testo) {
+        byte += static_cast<char>(c >> 8);
+        byte += static_cast<char>(c & 0xFF);
+    }
+    return byte;
+}
+
+// FDF files another program may leave beside a form: values in UTF-16 are shown as text (a
+// character the form's font lacks as "?"), values that change no field open the template as it
+// is, and the form opened is sound for qpdf; a UTF-16 value longer than any box takes is refused
+// as any other.
+TEST_F(ModelliFatti, OpensFormsFromFdfFilesOfOtherPrograms) {
+    ASSERT_TRUE(QDir().mkdir(Dati()));
+    const QString base = QStringLiteral("f24imu_ROSSI_H501_saldo_2013_s");
+    ModelloProva modello = ModelloDiProva();
+    modello.tipo = "f24imusemplificato";
+    Scrivi(Dati() + "/" + base + ".pdf", QByteArray::fromStdString(modello.Byte()));
+    std::string lungo = "<FEFF";
+    for (std::size_t i = 0; i <= LimitiCampi::kValoreMassimo; ++i) lungo += "00C8";
+    lungo += ">";
+    struct Caso {
+        const char* nome;
+        std::string campi;
+        bool aperto;
+        // What the boxes of cognome and imu1 show (UTF-8, blanks left out).
+        std::string cognome;
+        std::string importo;
+    };
+    const Caso casi[] = {
+        {"UTF-16, hexadecimal",
+         "<</T(cognome)/V<FEFF00440045004C004C2019004100430051005500410020004E00490043004F004C00D2"
+         "002020AC>>><</T(imu1)/V<FEFF0032003500300030>>>",
+         true, "DELL’ACQUANICOLÒ€", "2.500"},
+        {"UTF-16, literal, a surrogate pair",
+         "<</T(cognome)/V" + OggettiPdf::StringaPdf(Utf16(u"ROSSI (È) \U0001F600")) + ">>", true,
+         "ROSSI(È)?", ""},
+        {"empty values", "<</T(cognome)/V()>><</T(imu1)/V()>>", true, "", ""},
+        {"names the form lacks", "<</T(ignoto)/V(ROSSI)>>", true, "", ""},
+        {"UTF-16 beyond the bound", "<</T(cognome)/V" + lungo + ">>", false, "", ""},
+    };
+    Scrivi(Dati() + "/" + base + ".fdf", "x");
+    frmModelliF24* m = Apri();
+    ASSERT_EQ(m->lstF24->count(), 1);
+    for (const auto& c : casi) {
+        Scrivi(
+            Dati() + "/" + base + ".fdf",
+            QByteArray::fromStdString("%FDF-1.2\r\n%\xE2\xE3\xCF\xD3\r\n1 0 obj<</FDF<</Fields[" +
+                                      c.campi + "]/F(C:/Fiscorama/datiF24/" + base.toStdString() +
+                                      ".pdf)>>>>\r\nendobj\r\ntrailer\r\n<</Root 1 0 R>>\r\n"
+                                      "%%EOF\r\n"));
+        QFile::remove(Compilato(base));
+        finta.messaggi.clear();
+        finta.documentiAperti.clear();
+        m->lstF24->setCurrentRow(0);
+        m->cmdLoad->click();
+        if (!c.aperto) {
+            EXPECT_TRUE(finta.documentiAperti.isEmpty()) << c.nome;
+            EXPECT_EQ(finta.UltimoMessaggio(),
+                      "Il file " + Dati() + "/" + base +
+                          ".fdf non è un file FDF leggibile: il modello F24 compilato non è "
+                          "stato creato.")
+                << c.nome;
+            continue;
+        }
+        EXPECT_TRUE(finta.messaggi.empty())
+            << c.nome << ": " << finta.UltimoMessaggio().toStdString();
+        ASSERT_EQ(finta.documentiAperti, QStringList{Compilato(base)}) << c.nome;
+        const std::string pdf = QFile::encodeName(Compilato(base)).toStdString();
+        std::string controllo;
+        EXPECT_EQ(Comando("qpdf --check " + Virgolettato(pdf) + " 2>&1", &controllo), 0) << c.nome;
+        EXPECT_EQ(controllo.find("WARNING"), std::string::npos) << c.nome << ": " << controllo;
+        const auto letto = LeggiConMupdf(pdf);
+        EXPECT_EQ(TestoNelRettangolo(letto, 0, 50, 700, 300, 716), c.cognome) << c.nome;
+        EXPECT_EQ(TestoNelRettangolo(letto, 1, 300, 570, 400, 586), c.importo) << c.nome;
+        // The total the form's script would show.
+        EXPECT_EQ(TestoNelRettangolo(letto, 1, 300, 480, 400, 496), c.importo) << c.nome;
+    }
 }
 
 TEST_F(ModelliFatti, DeleteAllSaysDoneOnlyWhenEverythingWent) {

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     LimitiCampi::Lavoro lavoro;
     const auto stretti = LetturaFdf::Leggi(byte, kLimitiFuzz, &lavoro);
-    if (lavoro.oggetti > kLimitiFuzz.oggetti + 1 || lavoro.campi > kLimitiFuzz.campi + 1)
+    if (lavoro.oggetti > kLimitiFuzz.oggetti + 1 || lavoro.campi > kLimitiFuzz.campi + 1 ||
+        lavoro.byte > byte.size())
         __builtin_trap();
     if (stretti) {
         if (byte.size() > kLimitiFuzz.byte || stretti->size() > kLimitiFuzz.campi) __builtin_trap();

@@ -1,9 +1,9 @@
 // libFuzzer target: the template reader and the filler on arbitrary bytes, as a damaged or
 // crafted template brings them. A template that is read is filled with a value for each of its
 // fields (amounts, accents and parentheses, text wider than any box); the filled file must begin
-// with the template's bytes. The same bytes are read again under small bounds: a template read
-// holds to every one of them, and the work done never passes them. Nothing may crash, hang or
-// read out of bounds.
+// with the template's bytes, or be them when no value changes a field. The same bytes are read
+// again under small bounds: a template read holds to every one of them, and the work done never
+// passes them. Nothing may crash, hang or read out of bounds.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,6 +22,9 @@ void Controlla(std::string_view byte, const LimitiCampi::Limiti& limiti) {
     LimitiCampi::Lavoro lavoro;
     const auto letto = ModelloPdf::Leggi(byte, limiti, &lavoro);
     if (lavoro.oggetti > limiti.oggetti + 1 || lavoro.campi > limiti.campi + 1) __builtin_trap();
+    // Each object parsed once: no byte goes through the parser more than twice (the trailer, and
+    // an object the table places after it).
+    if (lavoro.byte > 2 * byte.size()) __builtin_trap();
     const auto* modello = std::get_if<ModelloPdf::Modello>(&letto);
     if (!modello) return;
     if (byte.size() > limiti.byte) __builtin_trap();
