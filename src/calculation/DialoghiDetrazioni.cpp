@@ -59,8 +59,4 @@ std::string TotalePertinenze(std::string_view txtPrinc, std::string_view txtPert
         ValoreImporto(txtPert3));
 }
 
-void AggiornaTotale(DialogoPertinenze& p) {
-    p.lblTotale = TotalePertinenze(p.txtPrinc, p.txtPert1, p.txtPert2, p.txtPert3);
-}
-
 }  // namespace Calcolo

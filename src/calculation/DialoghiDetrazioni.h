@@ -35,19 +35,8 @@ std::string DetrazioneFiglio(std::string_view mesi);
 std::string TotaleFigli(const std::array<RigaFiglio, 8>& righe);
 std::string DetrazioneTotale(std::string_view lblTotFigli);
 
-struct DialogoPertinenze {
-    std::string txtPrinc = "0";
-    std::string txtPert1 = "0";
-    std::string txtPert2 = "0";
-    std::string txtPert3 = "0";
-    std::string lblTotale = "0";
-};
-
 // ((main home + appurtenance 1) + appurtenance 2) + appurtenance 3, "#,##0.00".
 std::string TotalePertinenze(std::string_view txtPrinc, std::string_view txtPert1,
                              std::string_view txtPert2, std::string_view txtPert3);
-
-// After any change of a box: the total follows the boxes.
-void AggiornaTotale(DialogoPertinenze& dialogo);
 
 }  // namespace Calcolo

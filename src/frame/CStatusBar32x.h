@@ -33,7 +33,7 @@ class CStatusBar32x {
     void Parent(QWidget* contenitore) { genitore_ = contenitore; }
     void DestroyStatBar();
     void Resize();
-    // Plain text through the control; the pane is no longer painted by the program.
+    // Plain text through the control; what DrawTextPic painted in the pane goes.
     void SetStatBarText(int PaneNumber, const QString& StringToAdd);
 
     // What pane Pane shows, for the tests.

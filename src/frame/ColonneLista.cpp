@@ -57,12 +57,6 @@ bool NumeroItaliano(std::string_view cella) {
     return i == t.size();
 }
 
-std::vector<std::string> FormattaColonne(const std::vector<std::string>& voci,
-                                         std::string_view separatore,
-                                         std::string_view riempimento) {
-    return DisponiColonne(voci, separatore, riempimento).righe;
-}
-
 ColonneDisposte DisponiColonne(const std::vector<std::string>& voci, std::string_view separatore,
                                std::string_view riempimento, const std::vector<bool>& numeriche) {
     std::vector<std::vector<std::string>> righe;

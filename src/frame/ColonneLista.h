@@ -13,17 +13,13 @@ namespace Modulo1 {
 bool NumeroItaliano(std::string_view cella);
 
 // Rewrites every item, split at `separatore`, into columns as wide as their longest cell: number
-// columns (every cell a number or "---") right-aligned, the others left-aligned, padded with the
-// first character of `riempimento` and followed by the whole `riempimento`; blanks around each
-// row are removed. An empty `riempimento` pads nothing. The result is index for index.
-std::vector<std::string> FormattaColonne(const std::vector<std::string>& voci,
-                                         std::string_view separatore, std::string_view riempimento);
-
-// The same work, with what a list drawing the cells itself needs besides the rows: each item's
-// own cells and, for every column, whether it is a number column (right-aligned).
+// columns right-aligned, the others left-aligned, padded with the first character of
+// `riempimento` and followed by the whole `riempimento`; blanks around each row are removed. An
+// empty `riempimento` pads nothing. The rows are index for index with the items; besides them
+// come each item's own cells and, for every column, whether it is a number column.
 // `numeriche` says it for the first columns whatever their cells hold, so a column keeps one
-// alignment however its rows change; a column past those is judged by its cells, and a column
-// without a cell is a text column.
+// alignment however its rows change; a column past those is a number column when every cell is
+// a number or "---", and a column without a cell is a text column.
 struct ColonneDisposte {
     std::vector<std::string> righe;
     std::vector<std::vector<std::string>> celle;

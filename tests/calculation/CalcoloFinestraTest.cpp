@@ -345,10 +345,25 @@ TEST_F(CalcoloTest, AppurtenancesThroughTheirDialog) {
     ASSERT_NE(d, nullptr);
     auto* totale = d->findChild<QLabel*>(QStringLiteral("lblTotale"));
     EXPECT_EQ(totale->text(), "0");
-    Sostituisci(d->findChild<QLineEdit*>(QStringLiteral("txtPrinc")), QStringLiteral("500"));
-    Sostituisci(d->findChild<QLineEdit*>(QStringLiteral("txtPert1")), QStringLiteral("120,50"));
-    Sostituisci(d->findChild<QLineEdit*>(QStringLiteral("txtPert2")), QStringLiteral("80"));
-    EXPECT_EQ(totale->text(), "700,50");
+    const char* nomi[] = {"txtPrinc", "txtPert1", "txtPert2", "txtPert3"};
+    for (const char* nome : nomi)
+        EXPECT_EQ(d->findChild<QLineEdit*>(QLatin1String(nome))->text(), "0") << nome;
+    // The total follows each box as it is typed; the last row is what "Copia il totale" copies.
+    const struct {
+        const char* nome;
+        const char* testo;
+        const char* totale;
+    } passi[] = {
+        {"txtPert3", "0,5", "0,50"},      {"txtPrinc", "1000", "1.000,50"},
+        {"txtPert3", "", "1.000,00"},     {"txtPrinc", "500", "500,00"},
+        {"txtPert1", "120,50", "620,50"}, {"txtPert2", "80", "700,50"},
+    };
+    for (const auto& p : passi) {
+        auto* casella = d->findChild<QLineEdit*>(QLatin1String(p.nome));
+        Sostituisci(casella, QString::fromUtf8(p.testo));
+        if (casella->hasSelectedText()) Tasto(casella, Qt::Key_Delete);
+        EXPECT_EQ(totale->text(), QString::fromUtf8(p.totale)) << p.nome << " " << p.testo;
+    }
     QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdRiporta")), Qt::LeftButton);
     EXPECT_FALSE(principale->isHidden());
     EXPECT_EQ(f->Text3->text(), "700,50");

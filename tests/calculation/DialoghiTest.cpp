@@ -49,15 +49,8 @@ TEST(Figli, TotalIsTheSumOfTheShownAmounts) {
     EXPECT_EQ(f.lblTotDet, "212,51");
 }
 
-TEST(Pertinenze, TotalOfTheFourBoxes) {
-    DialogoPertinenze p;
-    EXPECT_EQ(p.txtPrinc, "0");
-    EXPECT_EQ(p.lblTotale, "0");
-    p.txtPrinc = "500";
-    p.txtPert1 = "120,50";
-    p.txtPert2 = "80";
-    AggiornaTotale(p);
-    EXPECT_EQ(p.lblTotale, "700,50");
+// A box that holds no amount (empty, or text pasted in) counts 0.
+TEST(Pertinenze, TotalReadsEachBoxAsAnAmount) {
     EXPECT_EQ(TotalePertinenze("1.000,00", "", "abc", "0,5"), "1.000,50");
 }
 

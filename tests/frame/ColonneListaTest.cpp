@@ -4,13 +4,6 @@
 
 using namespace Modulo1;
 
-namespace {
-const std::string cinque(5, ' ');
-std::string Blank(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
-}  // namespace
-
 TEST(NumeroItaliano, JudgesCellsAsTheUserLocaleWould) {
     struct Caso {
         const char* cella;
@@ -22,47 +15,6 @@ TEST(NumeroItaliano, JudgesCellsAsTheUserLocaleWould) {
         {"1e", false},  {"-", false},       {"12 34", false},
     };
     for (const auto& c : casi) EXPECT_EQ(NumeroItaliano(c.cella), c.numero) << c.cella;
-}
-
-TEST(FormattaColonne, NumberColumnsRightTextColumnsLeft) {
-    const auto righe = FormattaColonne({"ROSSI;12", "BIANCHI;1.234,50", "VERDI;---"}, ";", cinque);
-    ASSERT_EQ(righe.size(), 3u);
-    EXPECT_EQ(righe[0], "ROSSI" + Blank(2) + cinque + Blank(6) + "12");
-    EXPECT_EQ(righe[1], "BIANCHI" + cinque + "1.234,50");
-    EXPECT_EQ(righe[2], "VERDI" + Blank(2) + cinque + Blank(5) + "---");
-}
-
-TEST(FormattaColonne, ATextCellOrAnEmptyCellMakesTheColumnLeftAligned) {
-    for (const char* altra : {"A/2", ""}) {
-        const auto righe =
-            FormattaColonne({"X;12", "Y;1.234,50", std::string("Z;") + altra}, ";", " ");
-        EXPECT_EQ(righe[0], "X 12") << altra;
-        EXPECT_EQ(righe[1], "Y 1.234,50") << altra;
-    }
-}
-
-TEST(FormattaColonne, ItemsKeepOnlyTheirOwnCells) {
-    const auto righe = FormattaColonne({"AA;B;C", "A"}, ";", "|");
-    EXPECT_EQ(righe[0], "AA|B|C|");
-    EXPECT_EQ(righe[1], "A||");
-}
-
-TEST(FormattaColonne, PadsWithTheFirstPaddingCharacterAndCountsCharacters) {
-    const auto righe = FormattaColonne({"CITTÀ;1", "X;22"}, ";", "._");
-    EXPECT_EQ(righe[0], "CITTÀ._.1._");
-    EXPECT_EQ(righe[1], "X....._22._");
-}
-
-TEST(FormattaColonne, EmptyPaddingPadsNothing) {
-    const auto righe = FormattaColonne({"AB;1", "C;22"}, ";", "");
-    EXPECT_EQ(righe[0], "AB1");
-    EXPECT_EQ(righe[1], "C22");
-}
-
-TEST(FormattaColonne, EmptyCellBetweenSeparatorsWidensTheGap) {
-    const auto righe = FormattaColonne({"A;;B"}, ";", "  ");
-    EXPECT_EQ(righe[0], "A" + Blank(4) + "B");
-    EXPECT_TRUE(FormattaColonne({}, ";", " ").empty());
 }
 
 // A column told how it aligns keeps it whatever its cells; one never told, with no cell at all,

@@ -62,6 +62,59 @@ TEST(clsListBox, EmptyListAndEmptyPadding) {
     EXPECT_EQ(lista.item(1)->text(), QStringLiteral("C22"));
 }
 
+// Columns nobody declared are judged by their cells, as a window's list that holds more cells
+// than it declares: number columns right, text columns left, each as wide as its longest cell.
+TEST(clsListBox, UndeclaredColumnsAreJudgedByTheirCells) {
+    const QString cinque(5, QLatin1Char(' '));
+    const auto blank = [](int n) { return QString(n, QLatin1Char(' ')); };
+    const struct {
+        const char* caso;
+        QStringList voci;
+        QString riempimento;
+        QStringList righe;
+    } casi[] = {
+        {"numbers right, text left",
+         {"ROSSI;12", "BIANCHI;1.234,50", "VERDI;---"},
+         cinque,
+         {"ROSSI" + blank(2) + cinque + blank(6) + "12", "BIANCHI" + cinque + "1.234,50",
+          "VERDI" + blank(2) + cinque + blank(5) + "---"}},
+        {"a text cell makes the column left",
+         {"X;12", "Y;1.234,50", "Z;A/2"},
+         " ",
+         {"X 12", "Y 1.234,50", "Z A/2"}},
+        {"an empty cell makes the column left",
+         {"X;12", "Y;1.234,50", "Z;"},
+         " ",
+         {"X 12", "Y 1.234,50", "Z"}},
+        {"items keep only their own cells", {"AA;B;C", "A"}, "|", {"AA|B|C|", "A||"}},
+        {"first padding character, characters counted",
+         {"CITTÀ;1", "X;22"},
+         "._",
+         {"CITTÀ._.1._", "X....._22._"}},
+        {"empty padding pads nothing", {"AB;1", "C;22"}, "", {"AB1", "C22"}},
+        {"an empty cell between separators widens the gap", {"A;;B"}, "  ", {"A" + blank(4) + "B"}},
+    };
+    for (const auto& c : casi) {
+        QListWidget lista;
+        for (const QString& v : c.voci) new QListWidgetItem(v, &lista);
+        clsListBox colonne;
+        colonne.setColumnPaddingString(c.riempimento);
+        ASSERT_TRUE(colonne.FormatListBoxListItemsAsColumns(&lista)) << c.caso;
+        QStringList righe;
+        for (int i = 0; i < lista.count(); ++i) righe << lista.item(i)->text();
+        EXPECT_EQ(righe, c.righe) << c.caso;
+    }
+
+    QListWidget lista;
+    new QListWidgetItem(QStringLiteral("A;1;x"), &lista);
+    new QListWidgetItem(QStringLiteral("B"), &lista);
+    new QListWidgetItem(QStringLiteral("C;-2,5"), &lista);
+    ASSERT_TRUE(clsListBox().FormatListBoxListItemsAsColumns(&lista));
+    EXPECT_EQ(lista.item(1)->data(clsListBox::RuoloCelle).toStringList(), QStringList{"B"});
+    EXPECT_EQ(lista.property(clsListBox::ProprietaNumeriche).toList(),
+              (QVariantList{false, true, false}));
+}
+
 class CMultiListboxTest : public ::testing::Test {
   protected:
     void SetUp() override {

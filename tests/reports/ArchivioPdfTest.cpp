@@ -177,7 +177,7 @@ TEST_F(ArchivioTest, LongTextsAndAmountsStayInTheirColumns) {
     EXPECT_NEAR(rendita.fine, 16.8, 0.01);
     EXPECT_LT(rendita.corpo, 10);
     EXPECT_NEAR(Trova(s, "199.999.999,98").fine, 19.3, 0.01);
-    // The short row is printed as it always was.
+    // A row that fits keeps the full size.
     EXPECT_EQ(Trova(s, "Bra - Via Po").corpo, 10);
     EXPECT_EQ(Trova(s, "100,00").corpo, 10);
 

@@ -34,7 +34,7 @@ TEST(RigheCatasto, TextsOfEachKind) {
                   "Partita: 12 Sez: -- Fg: 3 Num: 45 Sub: 6 Categoria: A/2 Classe: 2 Vani: 5,5 "
                   "Mq: 90",
                   "Rendita catastale: 1.234,56 - Percentuale di possesso: 50%"}));
-    // An empty income stays empty in a building's third row; an old "%" is doubled.
+    // An empty income stays empty in a building's third row; a "%" the record holds is doubled.
     EXPECT_EQ(RigheCatasto(2, Scheda("X", "0", {"", "", "", "", "", "", "", "", "", "100%"}))[2],
               "Rendita catastale:  - Percentuale di possesso: 100%%");
     EXPECT_EQ(RigheCatasto(3, Scheda("CAMPO", "1",

@@ -144,7 +144,7 @@ std::vector<ParolaPagina> ParoleConPosto(const std::string& percorso) {
 }  // namespace
 
 // "pag. n" and "di N" read as four words a blank apart on every page, with no overlap also when
-// the numbers grow to two digits; the page number still ends where it always did.
+// the numbers grow to two digits; the page number ends at 19 cm whatever its digits.
 TEST_F(CorniceTest, ThePageCountReadsApartOnEveryPage) {
     const std::string file = Documento("dodici.pdf");
     ASSERT_EQ(ScriviStampa(file, Numerata(), Oggi(),
