@@ -109,7 +109,7 @@ void Aggiungi(Somme& g, const Campi& c) {
 
 int AnnoNumerico(std::string_view anno) {
     // The year comes from the file and may hold any number of digits: it is bounded before it
-    // becomes an int, which keeps every comparison with a real year as it was.
+    // becomes an int, so a huge number compares with a real year as the number does.
     const double valore = Modulo1::LetturaSemplice(anno);
     if (std::isnan(valore)) return 0;
     return static_cast<int>(std::clamp(valore, double{std::numeric_limits<int>::min()},

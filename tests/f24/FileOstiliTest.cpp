@@ -78,7 +78,8 @@ void LavoroLineare(const std::string& file, const Lettura& l, const std::string&
 }
 
 TEST(ModelliOstili, APageTreeThatNamesANodeTwiceIsRefusedAfterOneVisitANode) {
-    // 15 levels, each listing the next node four times: 4^15 walks of the last one before.
+    // 15 levels, each listing the next node four times: a walk that revisits nodes would take 4^15
+    // steps to reach the last one.
     auto oggetti = Scheletro(Rif(10));
     oggetti[10] = Casella("a");
     oggetti[2] = "<</Type/Pages/Kids[6 0 R 100 0 R]/Count 1>>";
@@ -159,7 +160,7 @@ TEST(ModelliOstili, NamesAndInheritedTextsAreBoundedBeforeChildrenCopyThem) {
 }
 
 TEST(ModelliOstili, AChildListedOverAndOverIsReadOnce) {
-    // A 128 KB child listed 4,000 times was read, and kept, 4,000 times before the repeat showed.
+    // A 128 KB child listed 4,000 times: the repeat is refused, the child read once.
     auto oggetti = Scheletro(Rif(10));
     std::string kids;
     for (int i = 0; i < 4000; ++i) kids += Rif(11);
