@@ -116,6 +116,16 @@ std::optional<TitolareBlocco> TitolareAltrove(const FotoBlocco& foto) {
     return TitolareBlocco{host, foto.scritto};
 }
 
+// Removes the lock read as `foto`; when it cannot be removed, names it and the cause and gives
+// nothing, the start then ending as for any archive it may not write.
+std::optional<Rimozione> RimuoviONomina(const QString& percorso, const FotoBlocco& foto) {
+    int errore = 0;
+    const Rimozione esito = RimuoviBlocco(percorso, foto, errore);
+    if (esito != Rimozione::Errore) return esito;
+    AvvisaNonEliminabile(QDir::toNativeSeparators(percorso), errore);
+    return std::nullopt;
+}
+
 // A lock that names no holder, as a power cut or damage leaves it: replaced with a notice unless a
 // process holds it. Nothing when the start tries again.
 std::optional<EsitoIstanza> SenzaTitolare(const QString& percorso, const FotoBlocco& foto,
@@ -131,40 +141,24 @@ std::optional<EsitoIstanza> SenzaTitolare(const QString& percorso, const FotoBlo
                                                   "scritto il proprio numero"));
         return EsitoIstanza::NonScrivibile;
     }
-    int errore = 0;
-    switch (RimuoviBlocco(percorso, foto, errore)) {
-        case Rimozione::Rimosso:
-            MsgBox(QStringLiteral("Il blocco degli archivi\r\n%1\r\nnon indicava il processo che "
-                                  "lo aveva creato (file vuoto o danneggiato, per esempio dopo "
-                                  "un'interruzione improvvisa) ed è stato sostituito.")
-                       .arg(QDir::toNativeSeparators(percorso)),
-                   Icona::Informazione);
-            return std::nullopt;
-        case Rimozione::Cambiato:
-        case Rimozione::InUso:
-            return std::nullopt;
-        case Rimozione::Errore:
-            break;
-    }
-    AvvisaNonEliminabile(QDir::toNativeSeparators(percorso), errore);
-    return EsitoIstanza::NonScrivibile;
+    const auto rimozione = RimuoviONomina(percorso, foto);
+    if (!rimozione) return EsitoIstanza::NonScrivibile;
+    if (*rimozione == Rimozione::Rimosso)
+        MsgBox(QStringLiteral("Il blocco degli archivi\r\n%1\r\nnon indicava il processo che "
+                              "lo aveva creato (file vuoto o danneggiato, per esempio dopo "
+                              "un'interruzione improvvisa) ed è stato sostituito.")
+                   .arg(QDir::toNativeSeparators(percorso)),
+               Icona::Informazione);
+    return std::nullopt;
 }
 
 // A lock written on this machine that no process holds: its holder is gone. QLockFile replaces
 // such a lock where it can; the one it left is removed here, or named when the user may not.
 std::optional<EsitoIstanza> LasciatoQui(const QString& percorso, const FotoBlocco& foto) {
-    int errore = 0;
-    switch (RimuoviBlocco(percorso, foto, errore)) {
-        case Rimozione::Rimosso:
-        case Rimozione::Cambiato:
-            return std::nullopt;
-        case Rimozione::InUso:
-            return EsitoIstanza::AltraIstanza;
-        case Rimozione::Errore:
-            break;
-    }
-    AvvisaNonEliminabile(QDir::toNativeSeparators(percorso), errore);
-    return EsitoIstanza::NonScrivibile;
+    const auto rimozione = RimuoviONomina(percorso, foto);
+    if (!rimozione) return EsitoIstanza::NonScrivibile;
+    if (*rimozione == Rimozione::InUso) return EsitoIstanza::AltraIstanza;
+    return std::nullopt;
 }
 
 // A lock left on another machine, taken over when the user says so. Only the lock the user was
@@ -173,18 +167,10 @@ std::optional<EsitoIstanza> LasciatoQui(const QString& percorso, const FotoBlocc
 std::optional<EsitoIstanza> LasciatoAltrove(const QString& percorso, const FotoBlocco& foto,
                                             const TitolareBlocco& titolare) {
     if (!ChiediDiSubentrare(titolare)) return EsitoIstanza::Rinuncia;
-    int errore = 0;
-    switch (RimuoviBlocco(percorso, foto, errore)) {
-        case Rimozione::Rimosso:
-            return std::nullopt;
-        case Rimozione::Cambiato:
-        case Rimozione::InUso:
-            return EsitoIstanza::AltraIstanza;
-        case Rimozione::Errore:
-            break;
-    }
-    AvvisaNonEliminabile(QDir::toNativeSeparators(percorso), errore);
-    return EsitoIstanza::NonScrivibile;
+    const auto rimozione = RimuoviONomina(percorso, foto);
+    if (!rimozione) return EsitoIstanza::NonScrivibile;
+    if (*rimozione != Rimozione::Rimosso) return EsitoIstanza::AltraIstanza;
+    return std::nullopt;
 }
 
 // What the start does about a lock it could not take; nothing when it tries again.
