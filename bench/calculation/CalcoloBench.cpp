@@ -10,6 +10,7 @@
 #include "calculation/Calcoli.h"
 #include "calculation/Controlli.h"
 #include "calculation/SchedaImu.h"
+#include "frame/TabellaComuni.h"
 
 namespace fs = std::filesystem;
 using namespace Calcolo;
@@ -129,8 +130,9 @@ void BM_Sostituisci100000(benchmark::State& state) {
     ArchivioImu a(c.Percorso());
     const auto d = SecondaCasa(7);
     const auto s = ComponiScheda(d, *CalcolaIMU(d));
+    const modCodFis::TabellaComuni elenco;
     for (auto _ : state) {
-        const auto indice = a.Trova(s.Chiave());
+        const auto indice = a.Trova(s.Chiave(), elenco);
         if (!indice || a.Sostituisci(*indice, s)) state.SkipWithError("replace failed");
     }
     c.Ripristina();

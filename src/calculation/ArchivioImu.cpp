@@ -138,26 +138,6 @@ void ArchivioImu::Carica() {
     if (dati) righe_ = DividiRighe(*dati);
 }
 
-std::optional<std::size_t> ArchivioImu::Trova(std::string_view chiave) const {
-    for (std::size_t i = 0; i < righe_.size(); ++i) {
-        const std::string_view riga = righe_[i];
-        // Fields 1 to 4 with their separators are the start of the line up to the fourth ";".
-        std::size_t fine = 0;
-        int separatori = 0;
-        for (; fine < riga.size(); ++fine)
-            if (riga[fine] == ';' && ++separatori == 4) break;
-        if (separatori >= 3) {
-            if (riga.substr(0, fine) == chiave) return i;
-            continue;
-        }
-        // Missing fields read as empty.
-        std::string completa(riga);
-        completa.append(static_cast<std::size_t>(3 - separatori), ';');
-        if (completa == chiave) return i;
-    }
-    return std::nullopt;
-}
-
 std::optional<std::size_t> ArchivioImu::Trova(std::string_view chiave,
                                               const modCodFis::TabellaComuni& elenco) const {
     const auto uguali = [&](std::string_view riga) {

@@ -39,9 +39,8 @@ class ArchivioImu {
     // until the next load or Riscrivi.
     std::vector<std::string> CediRighe() { return std::move(righe_); }
 
-    // The first line whose fields 1 to 4, joined with ";", equal the key.
-    std::optional<std::size_t> Trova(std::string_view chiave) const;
-    // The same, with the municipalities compared by their one form in the program's list
+    // The first line whose fields 1 to 4 equal those of the key (fields joined with ";"; a missing
+    // field reads as empty), the municipalities compared by their one form in the program's list
     // (TabellaComuni::FormaNome): a record archived as "FORLÌ" is the one "FORLI'" stands for.
     std::optional<std::size_t> Trova(std::string_view chiave,
                                      const modCodFis::TabellaComuni& elenco) const;

@@ -86,8 +86,9 @@ void TabellaComuni::Carica(std::string_view dati) {
     for (const auto& n : ComuniNome) m_chiavi.push_back(NomeElenco(n));
     m_ordineChiavi.resize(m_chiavi.size());
     std::iota(m_ordineChiavi.begin(), m_ordineChiavi.end(), std::size_t{0});
-    std::sort(m_ordineChiavi.begin(), m_ordineChiavi.end(),
-              [this](std::size_t a, std::size_t b) { return m_chiavi[a] < m_chiavi[b]; });
+    // Stable: the entries of one name keep the list's order, the first being the one Cerca gives.
+    std::stable_sort(m_ordineChiavi.begin(), m_ordineChiavi.end(),
+                     [this](std::size_t a, std::size_t b) { return m_chiavi[a] < m_chiavi[b]; });
 }
 
 void TabellaComuni::Svuota() {
@@ -98,21 +99,25 @@ void TabellaComuni::Svuota() {
     m_ordineChiavi.clear();
 }
 
+std::span<const std::size_t> TabellaComuni::Voci(const std::string& chiave) const {
+    if (chiave.empty()) return {};
+    const auto [da, a] = std::equal_range(
+        m_ordineChiavi.begin(), m_ordineChiavi.end(), chiave,
+        [this](const auto& x, const auto& y) { return ChiaveDi(x) < ChiaveDi(y); });
+    return {da, a};
+}
+
 std::optional<std::size_t> TabellaComuni::Cerca(std::string& nome) const {
     if (Maiuscolo(nome) == "SAN REMO") nome = "SANREMO";
-    const std::string cercato = NomeElenco(nome);
-    if (cercato.empty()) return std::nullopt;
-    for (std::size_t k = 0; k < m_chiavi.size(); ++k)
-        if (m_chiavi[k] == cercato) return k;
-    return std::nullopt;
+    const auto voci = Voci(NomeElenco(nome));
+    if (voci.empty()) return std::nullopt;
+    return voci.front();
 }
 
 std::optional<std::size_t> TabellaComuni::CercaUnico(std::string_view nome) const {
-    const std::string cercato = NomeElenco(nome);
-    if (cercato.empty()) return std::nullopt;
     std::optional<std::size_t> trovato;
-    for (std::size_t k = 0; k < m_chiavi.size(); ++k) {
-        if (m_chiavi[k] != cercato || ComuniProv[k] == "EE") continue;
+    for (const std::size_t k : Voci(NomeElenco(nome))) {
+        if (ComuniProv[k] == "EE") continue;
         if (trovato) return std::nullopt;
         trovato = k;
     }
@@ -121,10 +126,7 @@ std::optional<std::size_t> TabellaComuni::CercaUnico(std::string_view nome) cons
 
 std::string TabellaComuni::FormaNome(std::string_view nome) const {
     std::string chiave = NomeElenco(nome);
-    const auto k = std::lower_bound(
-        m_ordineChiavi.begin(), m_ordineChiavi.end(), chiave,
-        [this](std::size_t voce, const std::string& cercata) { return m_chiavi[voce] < cercata; });
-    if (!chiave.empty() && k != m_ordineChiavi.end() && m_chiavi[*k] == chiave) return chiave;
+    if (!Voci(chiave).empty()) return chiave;
     return Maiuscolo(nome);
 }
 

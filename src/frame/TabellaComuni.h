@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,9 +42,15 @@ class TabellaComuni {
     std::string FormaNome(std::string_view nome) const;
 
   private:
+    // The entries whose name is `chiave` in the list's spelling, in the list's order; none for an
+    // empty key.
+    std::span<const std::size_t> Voci(const std::string& chiave) const;
+    const std::string& ChiaveDi(std::size_t voce) const { return m_chiavi[voce]; }
+    const std::string& ChiaveDi(const std::string& chiave) const { return chiave; }
+
     // NomeElenco of each name, so a lookup converts only the name it looks for.
     std::vector<std::string> m_chiavi;
-    // The entries in the order of their keys, for FormaNome.
+    // The entries in the order of their keys, so a lookup is a binary search.
     std::vector<std::size_t> m_ordineChiavi;
 };
 

@@ -10,11 +10,15 @@
 #include "../support/LimiteFile.h"
 #include "Esempi.h"
 #include "frame/Cp1252.h"
+#include "frame/TabellaComuni.h"
 
 namespace fs = std::filesystem;
 using namespace esempi;
 
 namespace {
+
+// Without the list of municipalities a name is compared in capitals.
+const modCodFis::TabellaComuni kSenzaElenco;
 
 class ArchivioImuTest : public ::testing::Test {
   protected:
@@ -123,7 +127,7 @@ TEST_F(ArchivioImuTest, ReplaceMovesTheRecordToTheEnd) {
     ASSERT_FALSE(a.Aggiungi(Scheda("VERDI")));
 
     const auto nuova = Scheda("ROSSI", "2013", "2.000,00");
-    const auto trovata = a.Trova(nuova.Chiave());
+    const auto trovata = a.Trova(nuova.Chiave(), kSenzaElenco);
     ASSERT_EQ(trovata, 0u);
     ASSERT_FALSE(a.Sostituisci(*trovata, nuova));
     ASSERT_EQ(a.Righe().size(), 3u);
@@ -138,15 +142,15 @@ TEST_F(ArchivioImuTest, ReplaceMovesTheRecordToTheEnd) {
 TEST_F(ArchivioImuTest, KeyComparedCharacterByCharacter) {
     ArchivioImu a(cartella_);
     ASSERT_FALSE(a.Aggiungi(Scheda("Rossi")));
-    EXPECT_TRUE(a.Trova(Scheda("Rossi").Chiave()));
-    EXPECT_FALSE(a.Trova(Scheda("ROSSI").Chiave()));
-    EXPECT_FALSE(a.Trova(Scheda("Rossi ").Chiave()));
-    EXPECT_FALSE(a.Trova(Scheda("Rossi", "2014").Chiave()));
+    EXPECT_TRUE(a.Trova(Scheda("Rossi").Chiave(), kSenzaElenco));
+    EXPECT_FALSE(a.Trova(Scheda("ROSSI").Chiave(), kSenzaElenco));
+    EXPECT_FALSE(a.Trova(Scheda("Rossi ").Chiave(), kSenzaElenco));
+    EXPECT_FALSE(a.Trova(Scheda("Rossi", "2014").Chiave(), kSenzaElenco));
     // The first of several equal keys is the one found; short lines have empty fields.
     ScriviByte("X;Y\r\nA;B;C;2013;1\r\nA;B;C;2013;2\r\n");
     a.Carica();
-    EXPECT_EQ(a.Trova("A;B;C;2013"), 1u);
-    EXPECT_EQ(a.Trova("X;Y;;"), 0u);
+    EXPECT_EQ(a.Trova("A;B;C;2013", kSenzaElenco), 1u);
+    EXPECT_EQ(a.Trova("X;Y;;", kSenzaElenco), 0u);
 }
 
 TEST_F(ArchivioImuTest, AccentedNamesRoundTripThroughWindows1252) {
@@ -200,7 +204,6 @@ TEST_F(ArchivioImuTest, NothingIsWrittenIntoAMissingFileForARefusedRecord) {
     EXPECT_TRUE(a.Aggiungi(Scheda("A;B")));
     EXPECT_FALSE(fs::exists(File()));
 }
-
 
 TEST_F(ArchivioImuTest, ARewriteFailingMidwayLeavesTheOldFileWhole) {
     ArchivioImu a(cartella_);
