@@ -178,10 +178,6 @@ void Principale::MostraCompito(FinestraCompito* finestra) {
     show();
 }
 
-FinestraCompito* Principale::CompitoInPrimoPiano() const {
-    return qobject_cast<FinestraCompito*>(compiti_->currentWidget());
-}
-
 void Principale::Chiudi() {
     Modulo1::Scarica<MainForm>();
     Modulo1::Scarica<Verifica>();

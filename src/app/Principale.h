@@ -36,7 +36,6 @@ class Principale : public QMainWindow {
     // puts it in front and shows the main window.
     void OspitaCompito(FinestraCompito* finestra);
     void MostraCompito(FinestraCompito* finestra);
-    FinestraCompito* CompitoInPrimoPiano() const;
 
     clsCoolbar& Coolbar() { return coolbar_; }
     CStatusBar32x& BarraDiStato() { return barraStato_; }

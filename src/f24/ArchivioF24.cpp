@@ -104,10 +104,6 @@ ArchivioF24* ArchivioF24::Carica() {
     return g_istanza;
 }
 
-ArchivioF24* ArchivioF24::Istanza() {
-    return g_istanza;
-}
-
 int ArchivioF24::RigaSelezionata() const {
     const auto scelti = lstF24->selectedItems();
     if (scelti.isEmpty()) return -1;

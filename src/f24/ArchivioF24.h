@@ -20,7 +20,6 @@ class ArchivioF24 : public QWidget {
     Q_OBJECT
   public:
     static ArchivioF24* Carica();
-    static ArchivioF24* Istanza();
 
     // Reads the archive and fills the list, no row selected.
     void CaricaF24();

@@ -141,10 +141,6 @@ frmCFdati* frmCFdati::Mostra() {
     return finestra;
 }
 
-frmCFdati* frmCFdati::Istanza() {
-    return g_istanza;
-}
-
 bool frmCFdati::ControllaDati() {
     const auto rifiuta = [](const char* testo, QLineEdit* box) {
         MsgBox(QLatin1String(testo), Icona::Esclamazione);

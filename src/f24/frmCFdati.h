@@ -19,7 +19,6 @@ class frmCFdati : public QWidget {
     static frmCFdati* Carica();
     // Loads the shared instance if needed and shows it (not modal).
     static frmCFdati* Mostra();
-    static frmCFdati* Istanza();
 
     // "Calcola Codice Fiscale": the checks, then the code and the province.
     void cmdCF_Click();

@@ -263,10 +263,6 @@ frmF24* frmF24::Carica() {
     return g_istanza;
 }
 
-frmF24* frmF24::Istanza() {
-    return g_istanza;
-}
-
 frmF24* frmF24::Apri(bool soloSemplificato) {
     g_soloSemplificato = soloSemplificato || Modulo1::NumeroRigheF24 > 8;
     frmF24* finestra = Carica();

@@ -27,7 +27,6 @@ class frmF24 : public QWidget {
   public:
     // The shared instance, loaded (archive read, boxes reset) when first asked for.
     static frmF24* Carica();
-    static frmF24* Istanza();
     // Loads and shows the window for the rows handed over; see FinestreF24::MostraF24.
     static frmF24* Apri(bool soloSemplificato);
     // Discards the instance without the effects of "Chiudi".

@@ -124,10 +124,6 @@ frmModelliF24* frmModelliF24::Carica() {
     return g_istanza;
 }
 
-frmModelliF24* frmModelliF24::Istanza() {
-    return g_istanza;
-}
-
 int frmModelliF24::RigaSelezionata() const {
     const auto scelti = lstF24->selectedItems();
     if (scelti.isEmpty()) return -1;

@@ -18,7 +18,6 @@ class frmModelliF24 : public QWidget {
     Q_OBJECT
   public:
     static frmModelliF24* Carica();
-    static frmModelliF24* Istanza();
 
     // Lists the FDF files of datiF24, no row selected.
     void CaricaModelli();

@@ -70,20 +70,8 @@ int ColonnaGriglia::count() const {
     return model() ? model()->rowCount() : 0;
 }
 
-int ColonnaGriglia::currentRow() const {
-    return currentIndex().isValid() ? currentIndex().row() : -1;
-}
-
 QModelIndex ColonnaGriglia::Indice(int riga) const {
     return model() ? model()->index(riga, colonna_) : QModelIndex();
-}
-
-void ColonnaGriglia::setCurrentRow(int riga) {
-    if (riga < 0 || riga >= count()) {
-        if (selectionModel()) selectionModel()->clear();
-        return;
-    }
-    setCurrentIndex(Indice(riga));
 }
 
 QString ColonnaGriglia::Testo(int riga) const {

@@ -16,9 +16,6 @@ class ColonnaGriglia : public QTableView {
     void setModelColumn(int colonna);
 
     int count() const;
-    // The selected row, -1 for none.
-    int currentRow() const;
-    void setCurrentRow(int riga);
     // The text of a row, empty past the last.
     QString Testo(int riga) const;
     // The index of a row in the column shown.

@@ -26,10 +26,6 @@ QString ListaRighe::Testo(int riga) const {
     return proprie_->index(riga, 0).data().toString();
 }
 
-void ListaRighe::addItem(const QString& testo) {
-    proprie_->Aggiungi(testo.toStdString());
-}
-
 void ListaRighe::clear() {
     proprie_->Svuota();
 }

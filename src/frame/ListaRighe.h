@@ -20,8 +20,7 @@ class ListaRighe : public QListView {
     // The text of a row, empty past the last.
     QString Testo(int riga) const;
 
-    // Appends to, or empties, its lines.
-    void addItem(const QString& testo);
+    // Empties its lines.
     void clear();
 
   private:

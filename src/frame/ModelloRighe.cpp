@@ -18,14 +18,6 @@ void ModelloRighe::Imposta(std::vector<std::string> righe) {
     endResetModel();
 }
 
-void ModelloRighe::Aggiungi(std::string riga) {
-    if (collegate_) Imposta(*collegate_);
-    const int riga0 = static_cast<int>(proprie_.size());
-    beginInsertRows({}, riga0, riga0);
-    proprie_.push_back(std::move(riga));
-    endInsertRows();
-}
-
 void ModelloRighe::Svuota() {
     Imposta({});
 }

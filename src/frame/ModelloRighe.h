@@ -21,7 +21,6 @@ class ModelloRighe : public QAbstractListModel {
 
     // The model's own lines (bound to no table).
     void Imposta(std::vector<std::string> righe);
-    void Aggiungi(std::string riga);
     void Svuota();
 
     int rowCount(const QModelIndex& genitore = {}) const override;

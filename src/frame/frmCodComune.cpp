@@ -95,10 +95,6 @@ frmCodComune* frmCodComune::Carica() {
     return g_istanza;
 }
 
-frmCodComune* frmCodComune::Istanza() {
-    return g_istanza;
-}
-
 void frmCodComune::Cerca() {
     modCodFis::ErroreComune = false;
     QString nome = txtComune->text();

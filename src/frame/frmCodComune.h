@@ -17,8 +17,6 @@ class frmCodComune : public QWidget {
   public:
     // The shared instance, created (and the table loaded) when first asked for.
     static frmCodComune* Carica();
-    // The shared instance if it is loaded, otherwise nullptr.
-    static frmCodComune* Istanza();
 
     // "Cerca codice catastale".
     void Cerca();

@@ -31,10 +31,6 @@ frmToolTip::frmToolTip()
     lblToolTip->move(1, 1);
 }
 
-frmToolTip* frmToolTip::Corrente() {
-    return g_corrente;
-}
-
 void frmToolTip::CambiaDidascalia(const QString& testo, QPoint posizione) {
     if (testo.trimmed().isEmpty()) {
         if (g_corrente) {

@@ -17,8 +17,6 @@ class frmToolTip : public QWidget {
     // caption removes the window, any other sizes it to the text, keeps it inside the screen and
     // shows it without activating it.
     static void CambiaDidascalia(const QString& testo, QPoint posizione);
-    // The window on show, or nullptr.
-    static frmToolTip* Corrente();
 
   protected:
     void paintEvent(QPaintEvent* evento) override;

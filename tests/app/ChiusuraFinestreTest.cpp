@@ -1,6 +1,7 @@
 // Every window that has a frame of its own, closed by the window manager (its title-bar close,
 // Alt+F4), must end exactly as its "Chiudi" does, and must open again afterwards.
 #include "CorniceProva.h"
+#include "FinestreAperte.h"
 
 #include "app/About.h"
 #include "app/Strumenti.h"
@@ -175,12 +176,12 @@ TEST_P(ChiusuraFinestre, CalcoloCodiceFiscaleDaStrumenti) {
     ApriStrumenti();
     const auto apri = [] {
         Form<Strumenti>().cmdCodFis->click();
-        return frmCFdati::Istanza();
+        return FinestraAperta<frmCFdati>("frmCFdati");
     };
     Prova(
         apri, [](QWidget* w) { return static_cast<frmCFdati*>(w)->cmdReturn; }, "Principale",
         [] {
-            EXPECT_EQ(frmCFdati::Istanza(), nullptr);
+            EXPECT_EQ(FinestraAperta<frmCFdati>("frmCFdati"), nullptr);
             EXPECT_EQ(InPrimoPiano(), "Strumenti");
         });
 }
@@ -189,7 +190,7 @@ TEST_P(ChiusuraFinestre, CalcoloCodiceFiscaleCopiaIlCodiceComeChiudi) {
     Avvia();
     ApriStrumenti();
     Form<Strumenti>().cmdCodFis->click();
-    frmCFdati* c = frmCFdati::Istanza();
+    frmCFdati* c = FinestraAperta<frmCFdati>("frmCFdati");
     ASSERT_NE(c, nullptr);
     c->txtCF->setText(QStringLiteral("PRTGFR80A01H501G"));
     ChiudiCon(c, GetParam());
@@ -204,7 +205,7 @@ TEST_P(ChiusuraFinestre, RicercaCodiceCatastale) {
     Prova(
         [] {
             Form<Strumenti>().cmdCodCat->click();
-            return static_cast<QWidget*>(frmCodComune::Istanza());
+            return static_cast<QWidget*>(FinestraAperta<frmCodComune>("frmCodComune"));
         },
         [](QWidget* w) { return Figlio<QPushButton>(w, "Command3"); }, "Principale");
 
@@ -213,7 +214,7 @@ TEST_P(ChiusuraFinestre, RicercaCodiceCatastale) {
     Prova(
         [&m] {
             m.cmdCodCat->click();
-            auto* ricerca = frmCodComune::Istanza();
+            auto* ricerca = FinestraAperta<frmCodComune>("frmCodComune");
             ricerca->txtComune->setText(QStringLiteral("ROMA"));
             Figlio<QPushButton>(ricerca, "Command1")->click();
             return static_cast<QWidget*>(ricerca);
@@ -232,12 +233,12 @@ TEST_P(ChiusuraFinestre, FinestraF24) {
         RigheDiProva();
         Modulo1::NascondiPrincipale();
         ApriF24::ApriFinestraF24(false);
-        return static_cast<QWidget*>(frmF24::Istanza());
+        return static_cast<QWidget*>(FinestraAperta<frmF24>("frmF24"));
     };
     Prova(
         apri, [](QWidget* w) { return static_cast<frmF24*>(w)->cmdExit; }, "Principale",
         [] {
-            EXPECT_EQ(frmF24::Istanza(), nullptr);
+            EXPECT_EQ(FinestraAperta<frmF24>("frmF24"), nullptr);
             EXPECT_TRUE(Modulo1::RigheF24.empty());
             EXPECT_FALSE(Modulo1::F24PiuComuni);
             EXPECT_EQ(InPrimoPiano(), "Verifica");
@@ -250,22 +251,22 @@ TEST_P(ChiusuraFinestre, CalcoloCodiceFiscaleDallaFinestraF24) {
     RigheDiProva();
     Modulo1::NascondiPrincipale();
     ApriF24::ApriFinestraF24(false);
-    frmF24* f = frmF24::Istanza();
+    frmF24* f = FinestraAperta<frmF24>("frmF24");
     ASSERT_NE(f, nullptr);
     f->txtCognome->setText(QStringLiteral("PORTA"));
     f->txtCodFis->setText(QStringLiteral("DIGITATO"));
     Prova(
         [f] {
             f->cmdCodFis->click();
-            frmCFdati* c = frmCFdati::Istanza();
+            frmCFdati* c = FinestraAperta<frmCFdati>("frmCFdati");
             if (c) c->txtNome->setText(QStringLiteral("GIANFRANCO"));
             return static_cast<QWidget*>(c);
         },
         [](QWidget* w) { return static_cast<frmCFdati*>(w)->cmdReturn; }, "frmF24",
         [f] {
             EXPECT_FALSE(Modulo1::CFdaF24);
-            EXPECT_EQ(frmCFdati::Istanza(), nullptr);
-            EXPECT_EQ(frmF24::Istanza(), f);
+            EXPECT_EQ(FinestraAperta<frmCFdati>("frmCFdati"), nullptr);
+            EXPECT_EQ(FinestraAperta<frmF24>("frmF24"), f);
             EXPECT_EQ(f->txtNome->text(), QStringLiteral("GIANFRANCO"));
             EXPECT_EQ(f->txtCodFis->text(), QStringLiteral("DIGITATO"));
             EXPECT_EQ(Modulo1::RigheF24.size(), 2u);
@@ -283,15 +284,15 @@ TEST_P(ChiusuraFinestre, ArchivioDatiF24) {
     ApriF24::ApriFinestraF24(false);
     Prova(
         [] {
-            frmF24::Istanza()->cmdLoad->click();
+            FinestraAperta<frmF24>("frmF24")->cmdLoad->click();
             return AVideo("ArchivioF24");
         },
         [](QWidget* w) { return Figlio<QPushButton>(w, "cmdExit"); }, "frmF24",
         [] {
-            ASSERT_NE(frmF24::Istanza(), nullptr);
+            ASSERT_NE(FinestraAperta<frmF24>("frmF24"), nullptr);
             EXPECT_EQ(Modulo1::RigheF24.size(), 2u);
         });
-    frmF24::Istanza()->cmdExit->click();
+    FinestraAperta<frmF24>("frmF24")->cmdExit->click();
     Assesta();
     EXPECT_EQ(Visibili(), QStringList{"Principale"});
 }
@@ -346,7 +347,7 @@ TEST_P(ChiusuraFinestre, LeFinestreDiCompitoNonHannoCorniceDaChiudere) {
     Avvia();
     for (int pulsante : {1, 2, 3, 4, 6, 7, 9}) {
         Clic(pulsante);
-        FinestraCompito* compito = Form<Principale>().CompitoInPrimoPiano();
+        FinestraCompito* compito = CompitoInPrimoPiano();
         ASSERT_NE(compito, nullptr);
         EXPECT_FALSE(compito->isWindow()) << compito->objectName().toStdString();
     }

@@ -73,8 +73,20 @@ class CorniceProva : public ::testing::Test {
         QTest::mouseClick(Modulo1::Form<Principale>().picCoolBar, Qt::LeftButton, {},
                           CentroPulsante(n));
     }
+    // The task window in front in the main window, the only one shown there (whether the main
+    // window itself is shown or hidden behind a tool window), or nullptr.
+    static FinestraCompito* CompitoInPrimoPiano() {
+        Principale& principale = Modulo1::Form<Principale>();
+        FinestraCompito* inVista = nullptr;
+        for (auto* finestra : principale.findChildren<FinestraCompito*>()) {
+            if (!finestra->isVisibleTo(&principale)) continue;
+            EXPECT_EQ(inVista, nullptr) << "two task windows in sight";
+            inVista = finestra;
+        }
+        return inVista;
+    }
     static QString InPrimoPiano() {
-        const auto* finestra = Modulo1::Form<Principale>().CompitoInPrimoPiano();
+        const auto* finestra = CompitoInPrimoPiano();
         return finestra ? finestra->objectName() : QString();
     }
     static bool StampaAbilitata() {

@@ -2,6 +2,7 @@
 // maximised; every dialog of its own has a plain title bar, closed only through its buttons, and
 // the fixed-border ones cannot be resized.
 #include "CorniceProva.h"
+#include "FinestreAperte.h"
 
 #include "app/Strumenti.h"
 #include "archives/Immobili.h"
@@ -148,11 +149,12 @@ TEST_F(DecorazioniFinestre, EachWindowHasTheButtonsOfItsFrame) {
     Modulo1::NumeroRigheF24 = 1;
     Modulo1::NascondiPrincipale();
     ApriF24::ApriFinestraF24(false);
-    ASSERT_NE(frmF24::Istanza(), nullptr);
-    cornici["frmF24"] = LeggiCornice(frmF24::Istanza());
+    frmF24* f24 = FinestraAperta<frmF24>("frmF24");
+    ASSERT_NE(f24, nullptr);
+    cornici["frmF24"] = LeggiCornice(f24);
     Modeless(
-        "ArchivioF24", [] { frmF24::Istanza()->cmdLoad->click(); }, "cmdExit");
-    frmF24::Istanza()->cmdExit->click();
+        "ArchivioF24", [f24] { f24->cmdLoad->click(); }, "cmdExit");
+    FinestraAperta<frmF24>("frmF24")->cmdExit->click();
     Assesta();
     QDir(programma.path()).mkdir(QStringLiteral("datiF24"));
     Scrivi(Prog("datiF24/f24imu_ROSSI_H501_acconto_2013.fdf"), "%FDF-1.2\r\n");

@@ -1,12 +1,13 @@
 #include "CorniceProva.h"
+#include "FinestreAperte.h"
 
 #include "app/About.h"
 #include "app/Strumenti.h"
 #include "archives/Archivio.h"
 #include "archives/Immobili.h"
 #include "calculation/MainForm.h"
+#include "calculation/SchedaImu.h"
 #include "frame/ErroreApplicazione.h"
-#include "frame/ListaRighe.h"
 #include "frame/frmToolTip.h"
 #include "frame/modCloseBtn.h"
 #include "latepayment/Ravvedimento.h"
@@ -121,15 +122,16 @@ TEST_F(CorniceProva, SuggerimentoDopoMezzoSecondo) {
     QTest::mouseMove(principale.picCoolBar, CentroPulsante(6));
     EXPECT_TRUE(principale.timerCoolBar->isActive());
     EXPECT_EQ(principale.timerCoolBar->interval(), 500);
-    EXPECT_EQ(frmToolTip::Corrente(), nullptr);
+    const auto suggerimento = [] { return FinestraAperta<frmToolTip>("frmToolTip"); };
+    EXPECT_EQ(suggerimento(), nullptr);
     // Waits for the timer however busy the machine, not for a time; a timer that never fires
     // still fails, after a minute.
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmToolTip::Corrente() != nullptr; }, 60000));
-    EXPECT_TRUE(frmToolTip::Corrente()->isVisible());
-    EXPECT_EQ(frmToolTip::Corrente()->lblToolTip->text(), " Ravvedimento operoso ");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return suggerimento() != nullptr; }, 60000));
+    EXPECT_TRUE(suggerimento()->isVisible());
+    EXPECT_EQ(suggerimento()->lblToolTip->text(), " Ravvedimento operoso ");
     EXPECT_FALSE(principale.timerCoolBar->isActive());
     QTest::mouseMove(principale.picCoolBar, CentroPulsante(7));
-    EXPECT_EQ(frmToolTip::Corrente(), nullptr);
+    EXPECT_EQ(suggerimento(), nullptr);
     EXPECT_TRUE(principale.timerCoolBar->isActive());
 }
 
@@ -200,16 +202,30 @@ bool Disegnato(const QByteArray& pdf, const char* inizio) {
     return pdf.contains(QByteArray("\r\n(") + inizio);
 }
 
+// A calculation archived as "Archivia dati" writes it.
+QByteArray Scheda(const char* contribuente, const char* anno) {
+    SchedaImu s;
+    s.Contribuente = contribuente;
+    s.IndirizzoImmobile = "VIA ROMA 1";
+    s.ComuneUbicazione = "ROMA";
+    s.AnnoContributivo = anno;
+    s.TotaleContribuente = "500,00";
+    s.RataAcconto = "250,00";
+    s.RataSaldo = "250,00";
+    return QByteArray::fromStdString(s.Riga()) + "\r\n";
+}
+
 }  // namespace
 
 TEST_F(CorniceProva, DomandaEStampaPerOgniFinestra) {
     Avvia();
     struct Caso {
         int pulsante;
-        std::function<void()> riempi;
+        std::function<void()> riempi;  // after the window opens
         const char* domanda;
         const char* file;   // the report written and opened after Yes
         const char* segno;  // the start of a text that report draws, and no other of its file
+        QByteArray archivio = {};  // imu.dat while the window opens, if any
     };
     const char* const domandaTotali =
         "Vuoi stampare il calcolo IMU per il contribuente ed il comune selezionato?";
@@ -223,8 +239,14 @@ TEST_F(CorniceProva, DomandaEStampaPerOgniFinestra) {
          },
          domandaTotali, "comuneimu.pdf", "Soluzione Unica"},
         // Records in the archive, whatever the filters show.
-        {3, [] { Form<Archivio>().List2->addItem("ROSSI;..."); },
-         "Vuoi stampare l'archivio degli immobili selezionati?", "archivioimu.pdf", "Ubicazione"},
+        {3,
+         [] {
+             Form<Archivio>().Combo1->setCurrentText("ROSSI");
+             Form<Archivio>().Combo3->setCurrentText("2014");
+             EXPECT_EQ(Form<Archivio>().lblNum->text(), "0");
+         },
+         "Vuoi stampare l'archivio degli immobili selezionati?", "archivioimu.pdf", "Ubicazione",
+         Scheda("ROSSI", "2013") + Scheda("BIANCHI", "2014")},
         {4,
          [] {
              Form<Immobili>().cboUtente->setEditText(QString::fromUtf8("Niccolò Rossi"));
@@ -237,6 +259,8 @@ TEST_F(CorniceProva, DomandaEStampaPerOgniFinestra) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.segno);
+        QFile::remove(Prog("imu.dat"));
+        if (!c.archivio.isEmpty()) Scrivi(Prog("imu.dat"), c.archivio);
         Clic(c.pulsante);
         c.riempi();
         finta.messaggi.clear();
@@ -382,8 +406,8 @@ TEST_F(CorniceProva, PulsanteDiIngrandimento) {
 
 TEST_F(CorniceProva, FileDelReportInUso) {
     Avvia();
+    Scrivi(Prog("imu.dat"), Scheda("ROSSI", "2013"));
     Clic(3);
-    Form<Archivio>().List2->addItem("ROSSI;...");
     Scrivi(Temp("archivioimu.pdf"), "%PDF");
     // A viewer holding the earlier report.
     QFile visore(Temp("archivioimu.pdf"));

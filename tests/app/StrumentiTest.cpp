@@ -1,4 +1,5 @@
 #include "CartelleDiProva.h"
+#include "FinestreAperte.h"
 #include "app/Avvio.h"
 #include "app/Principale.h"
 #include "app/Strumenti.h"
@@ -387,20 +388,22 @@ TEST_F(FinestraStrumenti, TheOtherToolsHideAndShowTheMainWindow) {
     EXPECT_EQ(righe, 12);
 
     S().cmdCodCat->click();
-    ASSERT_NE(frmCodComune::Istanza(), nullptr);
-    EXPECT_TRUE(frmCodComune::Istanza()->isVisible());
+    frmCodComune* ricerca = FinestraAperta<frmCodComune>("frmCodComune");
+    ASSERT_NE(ricerca, nullptr);
+    EXPECT_TRUE(ricerca->isVisible());
     EXPECT_FALSE(PrincipaleVisibile());
-    frmCodComune::Istanza()->Command3->click();
+    ricerca->Command3->click();
     EXPECT_TRUE(PrincipaleVisibile());
 
     S().cmdCodFis->click();
-    ASSERT_NE(frmCFdati::Istanza(), nullptr);
-    EXPECT_EQ(frmCFdati::Istanza()->windowTitle(), QStringLiteral("Calcolo Codice Fiscale"));
+    frmCFdati* codice = FinestraAperta<frmCFdati>("frmCFdati");
+    ASSERT_NE(codice, nullptr);
+    EXPECT_EQ(codice->windowTitle(), QStringLiteral("Calcolo Codice Fiscale"));
     EXPECT_FALSE(PrincipaleVisibile());
-    frmCFdati::Istanza()->txtCF->setText(QStringLiteral("RSSMRA80A01H501U"));
-    frmCFdati::Istanza()->cmdReturn->click();
+    codice->txtCF->setText(QStringLiteral("RSSMRA80A01H501U"));
+    codice->cmdReturn->click();
     EXPECT_EQ(finta.appunti, QStringLiteral("RSSMRA80A01H501U"));
     EXPECT_TRUE(PrincipaleVisibile());
-    EXPECT_EQ(frmCFdati::Istanza(), nullptr);
+    EXPECT_EQ(FinestraAperta<frmCFdati>("frmCFdati"), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,6 +1,7 @@
 // The program used from the keyboard alone: the first field ready at start-up, Enter on a button
 // presses it.
 #include "CorniceProva.h"
+#include "FinestreAperte.h"
 
 #include "app/Strumenti.h"
 #include "calculation/MainForm.h"
@@ -55,12 +56,12 @@ TEST_F(CorniceProva, InvioPremeIlPulsanteCheHaIlFuoco) {
 
     // "Cod.Cat" opens the code search, whose "Chiudi" brings the calculation back.
     Invio(m.cmdCodCat, Qt::Key_Enter);
-    frmCodComune* ricerca = frmCodComune::Istanza();
+    frmCodComune* ricerca = FinestraAperta<frmCodComune>("frmCodComune");
     ASSERT_NE(ricerca, nullptr);
     EXPECT_TRUE(ricerca->isVisible());
     EXPECT_FALSE(principale.isVisible());
     Invio(ricerca->Command3);
-    EXPECT_EQ(frmCodComune::Istanza(), nullptr);
+    EXPECT_EQ(FinestraAperta<frmCodComune>("frmCodComune"), nullptr);
     EXPECT_TRUE(principale.isVisible());
 
     // A disabled button stays as it is.
@@ -70,13 +71,13 @@ TEST_F(CorniceProva, InvioPremeIlPulsanteCheHaIlFuoco) {
 
     Clic(7);
     Invio(Form<Strumenti>().cmdCodFis);
-    frmCFdati* codice = frmCFdati::Istanza();
+    frmCFdati* codice = FinestraAperta<frmCFdati>("frmCFdati");
     ASSERT_NE(codice, nullptr);
     EXPECT_TRUE(codice->isVisible());
     Invio(codice->cmdCF);
     EXPECT_EQ(finta.UltimoMessaggio(), QStringLiteral("Devi inserire il cognome"));
     Invio(codice->cmdReturn);
-    EXPECT_EQ(frmCFdati::Istanza(), nullptr);
+    EXPECT_EQ(FinestraAperta<frmCFdati>("frmCFdati"), nullptr);
     EXPECT_TRUE(principale.isVisible());
 }
 

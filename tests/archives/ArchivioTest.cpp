@@ -1,4 +1,5 @@
 #include "CartelleDiProva.h"
+#include "FinestreAperte.h"
 #include "app/Avvio.h"
 #include "archives/Archivio.h"
 #include "calculation/MainForm.h"
@@ -54,7 +55,8 @@ class FinestraArchivio : public CartelleDiProva {
     }
     QString Imu() const { return programma + QStringLiteral("/imu.dat"); }
     static Archivio& A() { return Modulo1::Form<Archivio>(); }
-    static void Scegli(int riga) { A().List1[2]->setCurrentRow(riga); }
+    // A click on a row of the grid, in the municipality column.
+    static void Scegli(int riga) { ClicSullaCella(A().List1[2], A().List1[2]->Indice(riga)); }
 };
 
 TEST_F(FinestraArchivio, NoArchiveOpensEmpty) {
@@ -113,14 +115,14 @@ TEST_F(FinestraArchivio, EachColumnShowsItsFieldAfterEveryFilter) {
     QCoreApplication::processEvents();
     controlla({"B", "VIA PO 1", "MILANO", "2014"});
 
-    A().List1[1]->setFocus();
-    A().List1[1]->setCurrentRow(0);
+    ClicSullaCella(A().List1[1], A().List1[1]->Indice(0));
+    for (ColonnaGriglia* colonna : A().List1) EXPECT_EQ(colonna->currentIndex().row(), 0);
     QTest::keyClick(A().List1[1], Qt::Key_Down);
-    for (ColonnaGriglia* colonna : A().List1) EXPECT_EQ(colonna->currentRow(), 1);
+    for (ColonnaGriglia* colonna : A().List1) EXPECT_EQ(colonna->currentIndex().row(), 1);
     EXPECT_EQ(A().lblAnno->text(), "2014");
     EXPECT_TRUE(A().Command1->isEnabled());
     QTest::keyClick(A().List1[1], Qt::Key_Right);  // no other column to move to
-    for (ColonnaGriglia* colonna : A().List1) EXPECT_EQ(colonna->currentRow(), 1);
+    for (ColonnaGriglia* colonna : A().List1) EXPECT_EQ(colonna->currentIndex().row(), 1);
     EXPECT_EQ(A().List1[1]->currentIndex().column(), 1);
 }
 
@@ -172,7 +174,7 @@ TEST_F(FinestraArchivio, SelectionCopyAndDelete) {
                       Riga("ADAMI", "ROMA", "2012", "5,00"));
     A().Show();
     Scegli(1);
-    EXPECT_EQ(A().List1[0]->currentRow(), 1);
+    EXPECT_EQ(A().List1[0]->currentIndex().row(), 1);
     EXPECT_EQ(A().lblAnno->text(), "2013");
     EXPECT_EQ(A().lblImposta->text(), "321,00");
     EXPECT_TRUE(A().Command1->isEnabled());
@@ -342,7 +344,7 @@ TEST_F(FinestraArchivio, RightClickKeepsTheSelectionAndOffersTheCopy) {
 
     Scegli(1);
     QTest::mouseClick(area, Qt::RightButton, {}, primaRiga);
-    EXPECT_EQ(A().List1[0]->currentRow(), 1);
+    EXPECT_EQ(A().List1[0]->currentIndex().row(), 1);
     EXPECT_TRUE(A().Copia->isVisible());
     A().Copia->hide();
 }

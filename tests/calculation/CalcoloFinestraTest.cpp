@@ -2,6 +2,7 @@
 // the dialogs of the variants, and the labels read back.
 #include "AiutiFinestra.h"
 #include "DigitaTesto.h"
+#include "FinestreAperte.h"
 #include "InterazioneFinta.h"
 #include "app/Avvio.h"
 #include "app/Principale.h"
@@ -763,7 +764,7 @@ TEST_F(ArchivioTest, TheCodeFollowsTheMunicipalityAsItIsTyped) {
     EXPECT_EQ(f->Combo2->currentText(), "BOL");
     EXPECT_EQ(f->lblCodCat->text(), "");
     QTest::mouseClick(f->cmdCodCat, Qt::LeftButton);
-    frmCodComune* ricerca = frmCodComune::Istanza();
+    frmCodComune* ricerca = FinestraAperta<frmCodComune>("frmCodComune");
     ASSERT_NE(ricerca, nullptr);
     ricerca->txtComune->selectAll();
     QTest::keyClicks(ricerca->txtComune, QStringLiteral("bologna"));
@@ -868,7 +869,7 @@ namespace {
 TEST_F(CalcoloTest, TheCodeSearchHandsItsCodeBack) {
     Digita(f->Combo2, QStringLiteral("milano"));
     QTest::mouseClick(f->cmdCodCat, Qt::LeftButton);
-    frmCodComune* ricerca = frmCodComune::Istanza();
+    frmCodComune* ricerca = FinestraAperta<frmCodComune>("frmCodComune");
     ASSERT_NE(ricerca, nullptr);
     EXPECT_TRUE(principale->isHidden());
     EXPECT_EQ(ricerca->txtComune->text(), "MILANO");

@@ -1,3 +1,4 @@
+#include "FinestreAperte.h"
 #include "ProvaF24.h"
 #include "frame/IntestazioneColonne.h"
 #include "frame/clsListBox.h"
@@ -90,7 +91,7 @@ TEST_F(DatiF24, ArchiveWindowLoadsAndDeletes) {
     f->txtDelega->setText(QStringLiteral("PERSO"));
     f->cmdLoad->click();
     EXPECT_FALSE(f->isVisible());
-    ArchivioF24* a = ArchivioF24::Istanza();
+    ArchivioF24* a = FinestraAperta<ArchivioF24>("ArchivioF24");
     ASSERT_NE(a, nullptr);
     ASSERT_EQ(a->lstF24->count(), 2);
     EXPECT_TRUE(a->lstF24->item(0)->text().startsWith(QStringLiteral("ACME SPA")));
@@ -107,7 +108,7 @@ TEST_F(DatiF24, ArchiveWindowLoadsAndDeletes) {
     a->lstF24->setCurrentRow(0);
     EXPECT_TRUE(a->cmdLoad->isEnabled());
     a->cmdLoad->click();
-    frmF24* ente = frmF24::Istanza();
+    frmF24* ente = FinestraAperta<frmF24>("frmF24");
     ASSERT_NE(ente, nullptr);
     EXPECT_TRUE(ente->chkEnte->isChecked());
     EXPECT_EQ(ente->txtCognome->text(), QStringLiteral("ACME SPA"));
@@ -115,17 +116,17 @@ TEST_F(DatiF24, ArchiveWindowLoadsAndDeletes) {
     EXPECT_EQ(ente->txtDelega->text(), QStringLiteral("BANCA"));
 
     ente->cmdLoad->click();
-    a = ArchivioF24::Istanza();
+    a = FinestraAperta<ArchivioF24>("ArchivioF24");
     a->lstF24->setCurrentRow(1);
     a->cmdLoad->click();
-    frmF24* persona = frmF24::Istanza();
+    frmF24* persona = FinestraAperta<frmF24>("frmF24");
     EXPECT_FALSE(persona->chkEnte->isChecked());
     EXPECT_EQ(persona->txtData->text(), QStringLiteral("01/01/1980"));
     EXPECT_EQ(persona->cboSesso->currentIndex(), -1);  // an empty sex stays unchosen
     EXPECT_EQ(persona->txtProvN->text(), QStringLiteral("RM"));
 
     persona->cmdLoad->click();
-    a = ArchivioF24::Istanza();
+    a = FinestraAperta<ArchivioF24>("ArchivioF24");
     for (int k = 0; k < 2; ++k) {
         a->lstF24->setCurrentRow(0);
         finta.risposte = {Risposta::Si};
@@ -136,7 +137,7 @@ TEST_F(DatiF24, ArchiveWindowLoadsAndDeletes) {
     EXPECT_FALSE(QFile::exists(programma + "/imuf24.dat"));
     EXPECT_FALSE(a->cmdElimina->isEnabled());
     a->cmdExit->click();
-    ASSERT_EQ(frmF24::Istanza(), persona);
+    ASSERT_EQ(FinestraAperta<frmF24>("frmF24"), persona);
     EXPECT_EQ(persona->txtCognome->text(), QStringLiteral("ROSSI"));
 }
 
@@ -170,12 +171,13 @@ TEST_F(DatiF24, ClosingTheArchiveWithoutAChoiceBringsTheWindowBackAsItWas) {
 
         f->cmdLoad->click();
         EXPECT_FALSE(f->isVisible());
-        ASSERT_NE(ArchivioF24::Istanza(), nullptr);
-        EXPECT_TRUE(ArchivioF24::Istanza()->isVisible());
-        c.chiudi(ArchivioF24::Istanza());
+        ArchivioF24* archivio = FinestraAperta<ArchivioF24>("ArchivioF24");
+        ASSERT_NE(archivio, nullptr);
+        EXPECT_TRUE(archivio->isVisible());
+        c.chiudi(archivio);
 
-        EXPECT_EQ(ArchivioF24::Istanza(), nullptr);
-        ASSERT_EQ(frmF24::Istanza(), f);
+        EXPECT_EQ(FinestraAperta<ArchivioF24>("ArchivioF24"), nullptr);
+        ASSERT_EQ(FinestraAperta<frmF24>("frmF24"), f);
         EXPECT_TRUE(f->isVisible());
         EXPECT_FALSE(PrincipaleVisibile());
         EXPECT_EQ(f->Scheda(), scritta);
@@ -186,10 +188,10 @@ TEST_F(DatiF24, ClosingTheArchiveWithoutAChoiceBringsTheWindowBackAsItWas) {
 
         // A record chosen afterwards replaces what was typed.
         f->cmdLoad->click();
-        ArchivioF24* a = ArchivioF24::Istanza();
+        ArchivioF24* a = FinestraAperta<ArchivioF24>("ArchivioF24");
         a->lstF24->setCurrentRow(0);
         a->cmdLoad->click();
-        frmF24* scelta = frmF24::Istanza();
+        frmF24* scelta = FinestraAperta<frmF24>("frmF24");
         ASSERT_NE(scelta, nullptr);
         EXPECT_TRUE(scelta->isVisible());
         EXPECT_FALSE(scelta->chkEnte->isChecked());
@@ -213,14 +215,14 @@ TEST_F(DatiF24, AnOverwriteAfterTheArchiveWindowBringsNoDeletedRecordBack) {
     f->txtIban->clear();
     f->txtDelega->setText(QStringLiteral("BANCA"));
     f->cmdLoad->click();
-    ArchivioF24* a = ArchivioF24::Istanza();
+    ArchivioF24* a = FinestraAperta<ArchivioF24>("ArchivioF24");
     ASSERT_NE(a, nullptr);
     a->lstF24->setCurrentRow(1);
     finta.risposte = {Risposta::Si};
     a->cmdElimina->click();
     ASSERT_EQ(a->lstF24->count(), 1);
     a->cmdExit->click();
-    ASSERT_EQ(frmF24::Istanza(), f);
+    ASSERT_EQ(FinestraAperta<frmF24>("frmF24"), f);
 
     finta.risposte = {Risposta::Si, Risposta::Si};
     f->cmdSave->click();

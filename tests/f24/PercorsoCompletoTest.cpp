@@ -1,4 +1,5 @@
 #include "../totals/Schede.h"
+#include "FinestreAperte.h"
 #include "LettoriPdf.h"
 #include "ProvaF24.h"
 #include "app/Principale.h"
@@ -47,7 +48,7 @@ TEST_F(PercorsoCompleto, FromTheTotalsToTheFormsMade) {
     ASSERT_TRUE(v.cmdF24->isEnabled());
     EXPECT_FALSE(v.cmdArchivioF24->isEnabled());
     v.cmdF24->click();
-    frmF24* f = frmF24::Istanza();
+    frmF24* f = FinestraAperta<frmF24>("frmF24");
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(Modulo1::FinestraPrincipale()->isVisible());
@@ -77,7 +78,7 @@ TEST_F(PercorsoCompleto, FromTheTotalsToTheFormsMade) {
     EXPECT_TRUE(v.cmdArchivioF24->isEnabled());
 
     v.cmdArchivioF24->click();
-    frmModelliF24* m = frmModelliF24::Istanza();
+    frmModelliF24* m = FinestraAperta<frmModelliF24>("frmModelliF24");
     ASSERT_NE(m, nullptr);
     EXPECT_FALSE(Modulo1::FinestraPrincipale()->isVisible());
     ASSERT_EQ(m->lstF24->count(), 1);

@@ -1,3 +1,4 @@
+#include "FinestreAperte.h"
 #include "ProvaF24.h"
 #include "frame/modCodFis.h"
 
@@ -38,7 +39,7 @@ TEST_F(CalcoloCF, ComputesCopiesAndGoesBack) {
     c->cmdReturn->click();
     EXPECT_EQ(finta.appunti, QStringLiteral("FOXVEA75C52F205M"));
     EXPECT_TRUE(PrincipaleVisibile());
-    EXPECT_EQ(frmCFdati::Istanza(), nullptr);
+    EXPECT_EQ(FinestraAperta<frmCFdati>("frmCFdati"), nullptr);
 }
 
 TEST_F(CalcoloCF, ChecksInOrder) {
@@ -176,7 +177,7 @@ TEST_F(CalcoloCF, RoundTripWithTheF24Window) {
     f->cmdCodFis->click();
     EXPECT_TRUE(f->isHidden());
     EXPECT_TRUE(Modulo1::CFdaF24);
-    frmCFdati* c = frmCFdati::Istanza();
+    frmCFdati* c = FinestraAperta<frmCFdati>("frmCFdati");
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->txtCognome->text(), QStringLiteral("PORTA"));
     EXPECT_EQ(c->txtSesso->text(), QString());
@@ -191,7 +192,7 @@ TEST_F(CalcoloCF, RoundTripWithTheF24Window) {
     EXPECT_FALSE(PrincipaleVisibile());
 
     f->cmdCodFis->click();
-    c = frmCFdati::Istanza();
+    c = FinestraAperta<frmCFdati>("frmCFdati");
     Riempi(c, "PORTA", "GIANFRANCO", "01/01/1980", "M", "ROMA");
     c->cmdCF->click();
     c->cmdReturn->click();

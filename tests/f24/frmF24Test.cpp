@@ -1,4 +1,5 @@
 #include "../support/LimiteFile.h"
+#include "FinestreAperte.h"
 #include "ProvaF24.h"
 #include "f24/LimitiCampi.h"
 
@@ -212,12 +213,14 @@ TEST_F(FinestraF24, MoreThanEightRowsAllowOnlyTheSimplifiedForm) {
     EXPECT_FALSE(f->modF24[0]->isEnabled());
     // It holds also when the window comes back from the payer archive.
     f->cmdLoad->click();
-    ASSERT_NE(ArchivioF24::Istanza(), nullptr);
-    ArchivioF24::Istanza()->cmdExit->click();
-    ASSERT_NE(frmF24::Istanza(), nullptr);
-    EXPECT_FALSE(frmF24::Istanza()->modF24[0]->isEnabled());
+    ArchivioF24* archivio = FinestraAperta<ArchivioF24>("ArchivioF24");
+    ASSERT_NE(archivio, nullptr);
+    archivio->cmdExit->click();
+    f = FinestraAperta<frmF24>("frmF24");
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->modF24[0]->isEnabled());
     EXPECT_EQ(Modulo1::RigheF24.size(), 10u);
-    frmF24::Istanza()->cmdExit->click();
+    f->cmdExit->click();
     Righe({"3912"}, "1;;10;");
     EXPECT_TRUE(Apri()->modF24[0]->isEnabled());
 }
@@ -291,7 +294,7 @@ TEST_F(FinestraF24, CloseEmptiesTheRowsAndShowsTheMainWindow) {
     EXPECT_EQ(Modulo1::NumeroRigheF24, 3);
     EXPECT_TRUE(PrincipaleVisibile());
     EXPECT_FALSE(archivioModelli->isEnabled());
-    EXPECT_EQ(frmF24::Istanza(), nullptr);
+    EXPECT_EQ(FinestraAperta<frmF24>("frmF24"), nullptr);
 
     ASSERT_TRUE(QDir().mkdir(Dati()));
     Apri()->cmdExit->click();
@@ -306,14 +309,16 @@ TEST_F(ProvaF24, ClosingFromTheWindowManagerIsTheWindowsOwnClose) {
     Modulo1::NascondiPrincipale();
     frmF24* f = frmF24::Apri(false);
     f->close();
-    EXPECT_EQ(frmF24::Istanza(), nullptr);
+    EXPECT_EQ(FinestraAperta<frmF24>("frmF24"), nullptr);
     EXPECT_TRUE(Modulo1::RigheF24.empty());
     EXPECT_TRUE(PrincipaleVisibile());
 
     Modulo1::NascondiPrincipale();
     frmModelliF24::Carica()->show();
-    frmModelliF24::Istanza()->close();
-    EXPECT_EQ(frmModelliF24::Istanza(), nullptr);
+    frmModelliF24* modelli = FinestraAperta<frmModelliF24>("frmModelliF24");
+    ASSERT_NE(modelli, nullptr);
+    modelli->close();
+    EXPECT_EQ(FinestraAperta<frmModelliF24>("frmModelliF24"), nullptr);
     EXPECT_TRUE(PrincipaleVisibile());
 }
 

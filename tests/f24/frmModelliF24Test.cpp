@@ -1,4 +1,5 @@
 #include "../frame/AllineamentoColonne.h"
+#include "FinestreAperte.h"
 #include "LettoriPdf.h"
 #include "ProvaF24.h"
 #include "f24/LimitiCampi.h"
@@ -58,7 +59,7 @@ TEST_F(ModelliFatti, ListsOpensAndDeletesOneByOne) {
         finta.risposte = {Risposta::Si};
         m->cmdElimina->click();
     }
-    EXPECT_EQ(frmModelliF24::Istanza(), nullptr);
+    EXPECT_EQ(FinestraAperta<frmModelliF24>("frmModelliF24"), nullptr);
     EXPECT_FALSE(QDir(Dati()).exists());
     EXPECT_FALSE(archivioModelli->isEnabled());
     EXPECT_TRUE(PrincipaleVisibile());
@@ -116,7 +117,7 @@ TEST_F(ModelliFatti, OpensTheFormFilledFromTheFdfBesideIt) {
     EXPECT_EQ(TestoNelRettangolo(letto, 1, 300, 570, 400, 586), "2.500");
     EXPECT_EQ(TestoNelRettangolo(letto, 1, 300, 480, 400, 496), "2.500");
     // The window stays, and so does the pair.
-    EXPECT_EQ(frmModelliF24::Istanza(), m);
+    EXPECT_EQ(FinestraAperta<frmModelliF24>("frmModelliF24"), m);
     EXPECT_EQ(Contenuto(Dati()), (QStringList{base + ".fdf", base + ".pdf"}));
 
     // A desktop that cannot open the filled form says which file it was.

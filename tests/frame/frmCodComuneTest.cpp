@@ -1,5 +1,6 @@
 #include "CartelleDiProva.h"
 #include "DigitaTesto.h"
+#include "FinestreAperte.h"
 #include "frame/FinestraPrincipale.h"
 #include "frame/frmCodComune.h"
 #include "frame/modCodFis.h"
@@ -27,7 +28,7 @@ class RicercaCodice : public CartelleDiProva {
         Modulo1::ImpostaRicevitoreCodComune([this](const QString& c) { ricevuti << c; });
     }
     void TearDown() override {
-        if (frmCodComune::Istanza()) frmCodComune::Istanza()->close();
+        if (auto* ricerca = FinestraAperta<frmCodComune>("frmCodComune")) ricerca->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Modulo1::ImpostaRicevitoreCodComune({});
         Modulo1::CodComuneDaMain = false;
@@ -156,7 +157,7 @@ TEST_F(RicercaCodice, OpenedFromTheToolsWindowHandsNothingOver) {
     QTest::mouseClick(f->Command3, Qt::LeftButton);
     EXPECT_TRUE(ricevuti.isEmpty());
     EXPECT_TRUE(principale.isVisible());
-    EXPECT_EQ(frmCodComune::Istanza(), nullptr);
+    EXPECT_EQ(FinestraAperta<frmCodComune>("frmCodComune"), nullptr);
     EXPECT_EQ(modCodFis::Comuni.Numero(), 0u);
 }
 
@@ -174,7 +175,7 @@ TEST_F(RicercaCodice, OpenedFromTheCalculationHandsTheCodeOverEvenWhenEmpty) {
 
     Modulo1::ApriCodComuneDaMain(QStringLiteral("Atlantide"));
     // Closed by the window manager: the same as "Chiudi".
-    frmCodComune::Istanza()->close();
+    FinestraAperta<frmCodComune>("frmCodComune")->close();
     EXPECT_EQ(ricevuti, (QStringList{QStringLiteral("H501"), QString()}));
     EXPECT_TRUE(principale.isVisible());
 }

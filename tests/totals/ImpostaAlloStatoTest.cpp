@@ -4,6 +4,7 @@
 // exactly its instalment.
 #include "../calculation/AiutiFinestra.h"
 #include "../frame/CartelleDiProva.h"
+#include "FinestreAperte.h"
 #include "app/Avvio.h"
 #include "app/Principale.h"
 #include "archives/Archivio.h"
@@ -94,7 +95,7 @@ class ImpostaAlloStato : public CartelleDiProva, public ::testing::WithParamInte
         v.Option1[static_cast<std::size_t>(pagamento)]->click();
         v.cmdF24->click();
         Righe righe = Modulo1::RigheF24;
-        if (frmF24::Istanza() != nullptr) frmF24::Istanza()->cmdExit->click();
+        if (frmF24* f24 = FinestraAperta<frmF24>("frmF24")) f24->cmdExit->click();
         return righe;
     }
 };
@@ -114,7 +115,7 @@ TEST_P(ImpostaAlloStato, OgniRataAlloStatoSenzaRigaDelComune) {
     // Loaded back from the archive browser, the window shows the same split.
     Archivio& archivio = Modulo1::Form<Archivio>();
     archivio.Show();
-    archivio.List1[2]->setCurrentRow(0);
+    ClicSullaCella(archivio.List1[2], archivio.List1[2]->Indice(0));
     archivio.Command1->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     {

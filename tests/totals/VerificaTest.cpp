@@ -1,4 +1,5 @@
 #include "../frame/CartelleDiProva.h"
+#include "FinestreAperte.h"
 #include "Schede.h"
 #include "app/Avvio.h"
 #include "app/Principale.h"
@@ -424,13 +425,13 @@ TEST_F(FinestraVerifica, CompilaModelloDiPiuComuni) {
     EXPECT_TRUE(Modulo1::F24PiuComuni);
 
     // Compiling again after the F24 window's "Chiudi" emptied the rows hands over the same rows.
-    ASSERT_NE(frmF24::Istanza(), nullptr);
-    frmF24::Istanza()->cmdExit->click();
+    ASSERT_NE(FinestraAperta<frmF24>("frmF24"), nullptr);
+    FinestraAperta<frmF24>("frmF24")->cmdExit->click();
     EXPECT_TRUE(Modulo1::RigheF24.empty());
     EXPECT_FALSE(Modulo1::F24PiuComuni);
     v.cmdF24Comuni->click();
     EXPECT_EQ(Modulo1::RigheF24.size(), 6u);
-    frmF24::Istanza()->cmdExit->click();
+    FinestraAperta<frmF24>("frmF24")->cmdExit->click();
 
     v.chkMulti->click();
     EXPECT_TRUE(v.Frame4->isVisible());
