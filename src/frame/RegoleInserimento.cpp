@@ -156,8 +156,9 @@ class FiltroInserimento : public QObject {
             connect(box, &QLineEdit::textEdited, this, [this, combo] {
                 const auto it = impostazioni_.constFind(combo);
                 if (it == impostazioni_.constEnd() || !it->autoCompleta) return;
+                const FormaVoce forma = it->forma;
                 AutoCompletaCombo(
-                    combo, cancellando ? Modifica::Cancellazione : Modifica::Scrittura, it->forma);
+                    combo, cancellando ? Modifica::Cancellazione : Modifica::Scrittura, forma);
             });
         }
     }
