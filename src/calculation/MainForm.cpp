@@ -920,10 +920,13 @@ void MainForm::LegaRegole() {
     // Only the taxpayer's box selects its text on entry.
     const unsigned navigazione = Modulo1::InvioAvanti | Modulo1::EscIndietro;
     Modulo1::ComboAutoCompleta(Combo3, anagrafica, navigazione);
-    // Municipalities in capitals, as the program's list and the archive keep them.
+    // Municipalities in capitals, as the program's list and the archive keep them; a name typed
+    // whole is the entry of any spelling of that town ("FORLÌ" is FORLI').
     RegoleTesto comune = anagrafica;
     comune.maiuscolo = true;
-    Modulo1::ComboAutoCompleta(Combo2, comune, navigazione);
+    Modulo1::ComboAutoCompleta(Combo2, comune, navigazione, [](std::string_view nome) {
+        return modCodFis::ElencoComuni().FormaNome(nome);
+    });
 }
 
 // ------------------------------------------------------------------------------ effects

@@ -14,19 +14,15 @@ std::u32string Maiuscolo(std::string_view testo) {
 }
 
 // Changing the text notifies the change again, as the window would; an unchanged text does not.
-void CambiaTesto(StatoCombo& combo, std::string testo) {
+void CambiaTesto(StatoCombo& combo, std::string testo, const FormaVoce& forma) {
     if (testo == combo.testo) return;
     combo.testo = std::move(testo);
     combo.cursore = 0;
     combo.selezione = 0;
-    AutoCompletaCombo(combo);
+    AutoCompletaCombo(combo, Modifica::Scrittura, forma);
 }
 
 }  // namespace
-
-bool InCombo(std::string_view valore, const std::vector<std::string>& voci) {
-    return std::find(voci.begin(), voci.end(), valore) != voci.end();
-}
 
 int TrovaInizio(const std::vector<std::string>& voci, std::string_view prefisso) {
     if (prefisso.empty()) return -1;
@@ -38,7 +34,29 @@ int TrovaInizio(const std::vector<std::string>& voci, std::string_view prefisso)
     return -1;
 }
 
-void AutoCompletaCombo(StatoCombo& combo) {
+int TrovaUguale(const std::vector<std::string>& voci, std::string_view digitato,
+                const FormaVoce& forma) {
+    if (digitato.empty()) return -1;
+    const std::string cercato = Utf8::Maiuscolo(digitato);
+    for (std::size_t i = 0; i < voci.size(); ++i)
+        if (Utf8::Maiuscolo(voci[i]) == cercato) return static_cast<int>(i);
+    if (!forma || digitato.back() == ' ') return -1;
+    const std::string cercatoForma = forma(digitato);
+    for (std::size_t i = 0; i < voci.size(); ++i)
+        if (forma(voci[i]) == cercatoForma) return static_cast<int>(i);
+    return -1;
+}
+
+void AutoCompletaCombo(StatoCombo& combo, Modifica modifica, const FormaVoce& forma) {
+    if (modifica == Modifica::Cancellazione) {
+        // What is left is the user's: the entry chosen is the one it spells, if any.
+        const auto voce = std::find(combo.voci.begin(), combo.voci.end(), combo.testo);
+        combo.indice = voce == combo.voci.end() ? -1 : static_cast<int>(voce - combo.voci.begin());
+        combo.cursore = std::clamp(combo.cursore, 0, Utf8::Lunghezza(combo.testo));
+        combo.selezione = 0;
+        LunghezzaDigitata = 0;
+        return;
+    }
     int a = combo.cursore;
     if (LunghezzaDigitata != 0) {
         combo.cursore = LunghezzaDigitata;
@@ -49,6 +67,15 @@ void AutoCompletaCombo(StatoCombo& combo) {
     a = std::clamp(a, 0, static_cast<int>(testo.size()));
     const std::string digitato = Utf8::Codifica(testo.substr(0, static_cast<std::size_t>(a)));
 
+    // An entry the user has typed whole is taken, over a longer one that begins with it.
+    if (const int uguale = TrovaUguale(combo.voci, digitato, forma); uguale >= 0) {
+        combo.indice = uguale;
+        combo.testo = combo.voci[static_cast<std::size_t>(uguale)];
+        combo.cursore = Utf8::Lunghezza(combo.testo);
+        combo.selezione = 0;
+        LunghezzaDigitata = 0;
+        return;
+    }
     const int trovato = TrovaInizio(combo.voci, digitato);
     if (trovato >= 0) {
         combo.indice = trovato;
@@ -56,7 +83,7 @@ void AutoCompletaCombo(StatoCombo& combo) {
     } else {
         LunghezzaDigitata = a;
         combo.indice = -1;
-        CambiaTesto(combo, digitato);
+        CambiaTesto(combo, digitato, forma);
     }
     combo.cursore = std::min(a, Utf8::Lunghezza(combo.testo));
     combo.selezione = Utf8::Lunghezza(combo.testo) - combo.cursore;

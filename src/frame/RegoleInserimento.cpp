@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <utility>
+
 namespace Modulo1 {
 
 namespace {
@@ -33,7 +35,28 @@ struct Impostazioni {
     unsigned comportamento = ComportamentoStandard;
     RegoleTesto testo;
     bool autoCompleta = false;
+    FormaVoce forma;  // completion: how entries compare with what is typed
 };
+
+// Set while the user removes text from a box (Backspace, Delete, a cut): the completion then
+// leaves what remains.
+bool cancellando = false;
+
+// Runs a removal of text by the user.
+template <class Azione>
+void Cancella(Azione azione) {
+    const bool prima = std::exchange(cancellando, true);
+    azione();
+    cancellando = prima;
+}
+
+// Keys that only remove text.
+bool TastoCancella(const QKeyEvent* k) {
+    return k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
+           k->matches(QKeySequence::DeleteStartOfWord) ||
+           k->matches(QKeySequence::DeleteEndOfWord) || k->matches(QKeySequence::DeleteEndOfLine) ||
+           k->matches(QKeySequence::DeleteCompleteLine);
+}
 
 // Positions of the rules count characters; QString counts UTF-16 units.
 int InCaratteri(const QString& t, int unita) {
@@ -132,7 +155,10 @@ class FiltroInserimento : public QObject {
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             connect(box, &QLineEdit::textEdited, this, [this, combo] {
                 const auto it = impostazioni_.constFind(combo);
-                if (it != impostazioni_.constEnd() && it->autoCompleta) AutoCompletaCombo(combo);
+                if (it == impostazioni_.constEnd() || !it->autoCompleta) return;
+                const FormaVoce forma = it->forma;
+                AutoCompletaCombo(
+                    combo, cancellando ? Modifica::Cancellazione : Modifica::Scrittura, forma);
             });
         }
     }
@@ -231,7 +257,13 @@ class FiltroInserimento : public QObject {
             }
             if (k->matches(QKeySequence::Cut)) {
                 Copia(box);
-                box->del();
+                Cancella([box] { box->del(); });
+                return true;
+            }
+            // The combo would hand the key on to its box too; handed on here, what it changes is
+            // known for a removal.
+            if (imp.autoCompleta && TastoCancella(k)) {
+                Cancella([box, k] { QCoreApplication::sendEvent(box, k); });
                 return true;
             }
             return TastoTesto(box, imp, k);
@@ -320,13 +352,13 @@ class FiltroInserimento : public QObject {
         if (imp.genere == Genere::Testo)
             voce("edit-cut", "Cu&t", scrivibile && box->hasSelectedText(), [box] {
                 Copia(box);
-                box->del();
+                Cancella([box] { box->del(); });
             });
         voce("edit-copy", "&Copy", box->hasSelectedText(), [box] { Copia(box); });
         voce("edit-paste", "&Paste", scrivibile, [box, imp] { Incolla(box, imp); });
         if (imp.genere == Genere::Testo)
             voce("edit-delete", "Delete", scrivibile && box->hasSelectedText(),
-                 [box] { box->del(); });
+                 [box] { Cancella([box] { box->del(); }); });
         menu->addSeparator();
         voce("select-all", "Select All", !box->text().isEmpty(), [box] { box->selectAll(); });
         menu->popup(e->globalPos());
@@ -422,19 +454,15 @@ void CampoTesto(QComboBox* combo, const RegoleTesto& regole, unsigned comportame
     Filtro().Aggiungi(combo, combo->lineEdit(), imp);
 }
 
-void ComboAutoCompleta(QComboBox* combo, const RegoleTesto& regole, unsigned comportamento) {
+void ComboAutoCompleta(QComboBox* combo, const RegoleTesto& regole, unsigned comportamento,
+                       FormaVoce forma) {
     PreparaCombo(combo);
     Impostazioni imp;
     imp.testo = regole;
     imp.comportamento = comportamento;
     imp.autoCompleta = true;
+    imp.forma = std::move(forma);
     Filtro().Aggiungi(combo, combo->lineEdit(), imp);
-}
-
-bool InCombo(const QString& valore, const QComboBox* combo) {
-    for (int i = 0; i < combo->count(); ++i)
-        if (combo->itemText(i) == valore) return true;
-    return false;
 }
 
 void OrdinaCombo(QComboBox* combo, int primo) {
@@ -445,7 +473,7 @@ void OrdinaCombo(QComboBox* combo, int primo) {
         combo->setItemText(i, QString::fromStdString(voci[static_cast<std::size_t>(i)]));
 }
 
-void AutoCompletaCombo(QComboBox* combo) {
+void AutoCompletaCombo(QComboBox* combo, Modifica modifica, const FormaVoce& forma) {
     QLineEdit* box = combo->lineEdit();
     if (!box) return;
     StatoCombo s;
@@ -454,7 +482,7 @@ void AutoCompletaCombo(QComboBox* combo) {
     const StatoCampo campo = Leggi(box);
     s.testo = campo.testo;
     s.cursore = campo.cursore;
-    Modulo1::AutoCompletaCombo(s);
+    Modulo1::AutoCompletaCombo(s, modifica, forma);
 
     if (combo->currentIndex() != s.indice) combo->setCurrentIndex(s.indice);
     const QString testo = QString::fromStdString(s.testo);

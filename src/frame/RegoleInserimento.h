@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/RegoleCombo.h"
+
 #include <QString>
 
 class QComboBox;
@@ -46,10 +48,12 @@ void CampoTesto(QComboBox* combo, const RegoleTesto& regole = {},
                 unsigned comportamento = ComportamentoStandard);
 
 // An editable combo box whose typed text is completed from its list (`AutoCompletaCombo`) on
-// every edit by the user; text the program writes is never completed. Choosing an entry sets
-// the combo's current index, so currentIndexChanged follows the completion.
+// every edit by the user, its entries compared with what is typed by `forma`; text the program
+// writes is never completed. Choosing an entry sets the combo's current index, so
+// currentIndexChanged follows the completion. Backspace, Delete and a cut leave the text as the
+// user left it.
 void ComboAutoCompleta(QComboBox* combo, const RegoleTesto& regole = {},
-                       unsigned comportamento = ComportamentoStandard);
+                       unsigned comportamento = ComportamentoStandard, FormaVoce forma = {});
 
 // Capitals of the letters of Windows-1252, the archives' code page (ò gives Ò, ÿ gives Ÿ); letters
 // with no capital there (ß, µ) and every other character stay as they are.
@@ -63,13 +67,12 @@ void SpostaFuoco(QWidget* w, bool avanti);
 // would otherwise catch what is typed for the next field).
 void SaltaConInvio(QWidget* controllo);
 
-// An entry of the combo's list equals the value exactly.
-bool InCombo(const QString& valore, const QComboBox* combo);
-
 // Sorts the combo's entries from position `primo` on, greatest first.
 void OrdinaCombo(QComboBox* combo, int primo);
 
-// Completes the combo's text now, from its caret, as a user edit would.
-void AutoCompletaCombo(QComboBox* combo);
+// Completes the combo's text now, from its caret, after a change of the given kind, as a user
+// edit would.
+void AutoCompletaCombo(QComboBox* combo, Modifica modifica = Modifica::Scrittura,
+                       const FormaVoce& forma = {});
 
 }  // namespace Modulo1

@@ -168,9 +168,24 @@ TEST(ComboAutoCompleta, TypingCompletesFromTheList) {
     EXPECT_EQ(combo.currentIndex(), 0);
     EXPECT_GE(scelte.count(), 1);
 
-    // Deleting the completion brings it back: the typed part still matches.
-    QTest::keyClick(&combo, Qt::Key_Backspace);
-    EXPECT_EQ(combo.currentText(), QStringLiteral("BIANCHI LUCA"));
+    // Backspace, Delete and a cut take the completion away, and it stays away until the next
+    // character typed.
+    for (const QKeyCombination tasto :
+         {QKeyCombination(Qt::Key_Backspace), QKeyCombination(Qt::Key_Delete),
+          QKeyCombination(Qt::ControlModifier, Qt::Key_X)}) {
+        SCOPED_TRACE(QKeySequence(tasto).toString().toStdString());
+        Batti(&combo, QStringLiteral("a"));
+        EXPECT_EQ(combo.currentText(), QStringLiteral("BIANCHI LUCA"));
+        EXPECT_EQ(combo.lineEdit()->selectedText(), QStringLiteral("NCHI LUCA"));
+        QTest::keyClick(&combo, tasto.key(), tasto.keyboardModifiers());
+        EXPECT_EQ(combo.currentText(), QStringLiteral("BIA"));
+        EXPECT_EQ(combo.currentIndex(), -1);
+        EXPECT_FALSE(combo.lineEdit()->hasSelectedText());
+        EXPECT_EQ(combo.lineEdit()->cursorPosition(), 3);
+        QTest::keyClick(&combo, Qt::Key_Backspace);
+        EXPECT_EQ(combo.currentText(), QStringLiteral("BI"));
+    }
+    EXPECT_EQ(finta.appunti, QStringLiteral("NCHI LUCA"));
 
     Batti(&combo, QStringLiteral("anchi m"));
     EXPECT_EQ(combo.currentText(), QStringLiteral("BIANCHI MARIO"));
@@ -251,8 +266,6 @@ TEST(OrdinaCombo, SortsTheComboNewestFirst) {
     OrdinaCombo(&combo, 0);
     EXPECT_EQ(combo.itemText(0), QStringLiteral("2015"));
     EXPECT_EQ(combo.itemText(2), QStringLiteral("2013"));
-    EXPECT_TRUE(InCombo(QStringLiteral("2014"), &combo));
-    EXPECT_FALSE(InCombo(QStringLiteral("201"), &combo));
 }
 
 // A window puts the focus on a field while a message box has the activation (the field the

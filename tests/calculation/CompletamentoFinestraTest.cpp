@@ -1,0 +1,199 @@
+// The type-ahead completion of the calculation window's taxpayer, address and municipality boxes,
+// typed into as the user does, over lists loaded from an archive in a temporary data folder.
+#include "AiutiFinestra.h"
+#include "DigitaTesto.h"
+#include "InterazioneFinta.h"
+#include "calculation/MainForm.h"
+#include "calculation/ValoriCondivisi.h"
+#include "frame/IstanzaForm.h"
+#include "frame/modCodFis.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+using namespace AiutiFinestra;
+
+namespace {
+
+// Everything of a record after its taxpayer, address and municipality, up to its code: the
+// main-home example of 2012 that Calcola works out.
+const QByteArray CalcoloEsempio =
+    ";2012;1.000,00;4;5;0;200;12;6;6;100;0;1;672,00;672,00;200,00;236,00;100,00;236,00;100,00;1;"
+    "0;0;236;0;236;0;3912;0;0;0;";
+
+QByteArray Riga(const QByteArray& nome, const QByteArray& indirizzo, const QByteArray& comune,
+                const QByteArray& codice) {
+    return nome + ';' + indirizzo + ';' + comune + CalcoloEsempio + codice + "\r\n";
+}
+
+class CompletamentoTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Modulo1::CaricaDaArchivio = false;
+        Modulo1::NoAutoCompleta = false;
+        finto.oggi = QDate(2026, 5, 10);
+        Apri();
+    }
+    void TearDown() override { Modulo1::Scarica<MainForm>(); }
+
+    void Apri() {
+        Modulo1::Scarica<MainForm>();
+        f = &Modulo1::Form<MainForm>();
+        f->Show();
+        Attiva(*f);
+    }
+
+    QString Archivio() const {
+        return QDir(cartelle.Programma()).filePath(QStringLiteral("imu.dat"));
+    }
+    QByteArray Contenuto() const {
+        QFile file(Archivio());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The archive holds these records, and a window opened on it lists their names in its boxes
+    // (the addresses and municipalities of an earlier archive stay in the lists of a window).
+    void Archiviati(const QByteArray& righe) {
+        QFile file(Archivio());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(righe), righe.size());
+        file.close();
+        Apri();
+    }
+    void Calcola() {
+        Sostituisci(f->Text2, QStringLiteral("2012"));
+        Sostituisci(f->Text3, QStringLiteral("1000"));
+        Sostituisci(f->Text4, QStringLiteral("4"));
+        Tasto(f->Text4, Qt::Key_Return);
+        Clicca(f->Check1);
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+    }
+    // Types into the box from empty, as after "Nuovo Calcolo".
+    static void Scrivi(QComboBox* box, const QString& testo) {
+        Entra(box);
+        box->lineEdit()->selectAll();
+        DigitaTesto(box, testo);
+    }
+
+    CartelleDiProva cartelle;
+    InterazioneFinta finto;
+    MainForm* f = nullptr;
+};
+
+// A name typed whole is the entry of that name, even where a longer one that begins with it was
+// archived first: "Ferrara" is FERRARA (D548), not FERRARA DI MONTE BALDO (D549); a municipality
+// typed in another spelling is the entry of that town. Typed on, the longer entry comes.
+TEST_F(CompletamentoTest, ANameTypedWholeIsThatEntryNotALongerOneListedFirst) {
+    const modCodFis::TabellaComuni& elenco = modCodFis::ElencoComuni();
+    for (const auto& [nome, codice] : {std::pair{"FERRARA", "D548"},
+                                       {"FERRARA DI MONTE BALDO", "D549"},
+                                       {"FORLI'", "D704"},
+                                       {"FORLI' DEL SANNIO", "D703"}}) {
+        const auto k = elenco.CercaUnico(nome);
+        ASSERT_TRUE(k) << nome;
+        EXPECT_EQ(elenco.ComuniCodice[*k], codice) << nome;
+    }
+    Archiviati(Riga("ROSSI MARIOLINA", "VIA ROMA 10", "FERRARA DI MONTE BALDO", "D549") +
+               Riga("ROSSI MARIO", "VIA ROMA 1", "FERRARA", "D548") +
+               Riga("ROSSI MARIO", "VIA ROMA 1", "FORL\xCC DEL SANNIO", "D703") +
+               Riga("ROSSI MARIO", "VIA ROMA 1", "FORLI'", "D704"));
+    ASSERT_EQ(f->Combo2->count(), 4);
+
+    const struct {
+        const char* box;
+        QString digitato;
+        QString atteso;
+        const char* codice;  // the municipality's, once the box is left
+    } casi[] = {
+        {"Combo2", QStringLiteral("Ferrara"), QStringLiteral("FERRARA"), "D548"},
+        {"Combo2", QStringLiteral("ferrara d"), QStringLiteral("FERRARA DI MONTE BALDO"), "D549"},
+        {"Combo2", QStringLiteral("forli'"), QStringLiteral("FORLI'"), "D704"},
+        {"Combo2", QStringLiteral("forl\u00EC"), QStringLiteral("FORLI'"), "D704"},
+        {"Combo1", QStringLiteral("rossi mario"), QStringLiteral("ROSSI MARIO"), nullptr},
+        {"Combo3", QStringLiteral("via roma 1"), QStringLiteral("VIA ROMA 1"), nullptr},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.digitato.toStdString());
+        auto* box = Trova<QComboBox>(*f, QLatin1String(c.box));
+        Scrivi(box, c.digitato);
+        Tasto(box, Qt::Key_Return);
+        EXPECT_FALSE(box->hasFocus());
+        EXPECT_EQ(box->currentText(), c.atteso);
+        EXPECT_EQ(box->itemText(box->currentIndex()), c.atteso);
+        if (c.codice) {
+            EXPECT_EQ(f->lblCodCat->text(), c.codice);
+        }
+    }
+}
+
+// With only VIA ROMA 10 archived, VIA ROMA 1 can be typed: Backspace or Delete takes the
+// highlighted completion away and the box keeps what was typed, which is archived as a record of
+// its own. The same in the taxpayer's and the municipality's box.
+TEST_F(CompletamentoTest, BackspaceAndDeleteKeepWhatIsTypedAndItIsArchived) {
+    const QByteArray archiviata =
+        Riga("ROSSI MARIOLINA", "VIA ROMA 10", "FERRARA DI MONTE BALDO", "D549");
+    const std::array<QString, 3> interi = {QStringLiteral("ROSSI MARIOLINA"),
+                                           QStringLiteral("VIA ROMA 10"),
+                                           QStringLiteral("FERRARA DI MONTE BALDO")};
+    const struct {
+        int campo;  // 0 taxpayer, 1 address, 2 municipality: the box typed short
+        QString digitato;
+        Qt::Key tasto;
+        QByteArray riga;
+    } casi[] = {
+        {0, QStringLiteral("ROSSI MARIO"), Qt::Key_Backspace,
+         Riga("ROSSI MARIO", "VIA ROMA 10", "FERRARA DI MONTE BALDO", "D549")},
+        {0, QStringLiteral("ROSSI MARIO"), Qt::Key_Delete,
+         Riga("ROSSI MARIO", "VIA ROMA 10", "FERRARA DI MONTE BALDO", "D549")},
+        {1, QStringLiteral("VIA ROMA 1"), Qt::Key_Backspace,
+         Riga("ROSSI MARIOLINA", "VIA ROMA 1", "FERRARA DI MONTE BALDO", "D549")},
+        {1, QStringLiteral("VIA ROMA 1"), Qt::Key_Delete,
+         Riga("ROSSI MARIOLINA", "VIA ROMA 1", "FERRARA DI MONTE BALDO", "D549")},
+        {2, QStringLiteral("ferrara"), Qt::Key_Backspace,
+         Riga("ROSSI MARIOLINA", "VIA ROMA 10", "FERRARA", "D548")},
+        {2, QStringLiteral("ferrara"), Qt::Key_Delete,
+         Riga("ROSSI MARIOLINA", "VIA ROMA 10", "FERRARA", "D548")},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.digitato.toStdString() +
+                     (c.tasto == Qt::Key_Delete ? " Canc" : " Backspace"));
+        Archiviati(archiviata);
+        Calcola();
+        const std::array<QComboBox*, 3> box = {f->Combo1, f->Combo3, f->Combo2};
+        for (int i = 0; i < 3; ++i) {
+            QComboBox* b = box[static_cast<std::size_t>(i)];
+            if (i != c.campo) {
+                Scrivi(b, interi[static_cast<std::size_t>(i)]);
+                continue;
+            }
+            Scrivi(b, c.digitato);
+            EXPECT_EQ(b->currentText(), interi[static_cast<std::size_t>(i)]);
+            EXPECT_TRUE(b->lineEdit()->hasSelectedText());
+            Tasto(b, c.tasto);
+            const QString tenuto = c.digitato.toUpper();
+            EXPECT_EQ(b->currentText(), tenuto);
+            EXPECT_FALSE(b->lineEdit()->hasSelectedText());
+            EXPECT_EQ(b->lineEdit()->cursorPosition(), tenuto.size());
+            Tasto(b, Qt::Key_Return);
+            EXPECT_EQ(b->currentText(), tenuto);
+        }
+        finto.messaggi.clear();
+        finto.risposte = {Risposta::Si, Risposta::Si};
+        QTest::mouseClick(f->Command3, Qt::LeftButton);
+        EXPECT_EQ(finto.UltimoMessaggio(), "Dati archiviati!");
+        // The question, the year's warning and the notice: no record to overwrite.
+        EXPECT_EQ(finto.messaggi.size(), 3u);
+        EXPECT_EQ(Contenuto(), archiviata + c.riga);
+    }
+}
+
+}  // namespace
