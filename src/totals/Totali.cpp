@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calculation/Letture.h"
+#include "calculation/RateAlloStato.h"
 #include "calculation/SchedaImu.h"
 #include "frame/Arrotonda.h"
 #include "frame/CaratteriUtf8.h"
@@ -59,9 +60,7 @@ std::string Saldo(double giugno, double dicembre) {
 // Group D instalments that are all the State's (a rate at or below the State's): its December State
 // share is then balanced as the other groups' are, so that its rows ask for the instalments.
 bool RateTutteAlloStato(const Somme& g) {
-    constexpr double kMezzoCent = 0.005;
-    return g.c26 == 0 && g.c28 == 0 && std::abs(g.s27 - g.r19) < kMezzoCent &&
-           std::abs(g.s29 - g.r21) < kMezzoCent;
+    return Calcolo::RateTutteAlloStato({g.r19, g.r21, g.s27, g.s29, g.c26, g.c28});
 }
 
 // Group D municipality amounts of 1 euro or less show no amount.
