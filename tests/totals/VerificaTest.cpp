@@ -185,22 +185,26 @@ TEST_F(FinestraVerifica, UnComuneScrittoInDueModiEUnSoloComune) {
         QString comune;
         QStringList indirizzi;
         QString totale;
+        std::string codice;
     } casi[] = {
         {{Forli("Forl\xEC", "VIA EMILIA 1"), Forli("forli'", "VIA EMILIA 2")},
          "FORLI'",
          {"VIA EMILIA 1", "VIA EMILIA 2"},
-         "21,36"},
+         "21,36",
+         "D704"},
         {{Immobile("ROMA", "H501", "1", "0", "100", "50"),
           Immobile("Roma", "H501", "2", "0", "40", "10")},
          "ROMA",
          {"VIA ROMA 1", "VIA Roma 2"},
-         "400,00"},
+         "400,00",
+         "H501"},
         // Not a municipality of the list: the name in capitals.
         {{Immobile("Borgo Nuovo", "Z999", "1", "0", "100", "50"),
           Immobile("BORGO NUOVO", "Z999", "2", "0", "40", "10")},
          "BORGO NUOVO",
          {"VIA Borgo Nuovo 1", "VIA BORGO NUOVO 2"},
-         "400,00"},
+         "400,00",
+         "Z999"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.comune.toStdString());
@@ -214,6 +218,7 @@ TEST_F(FinestraVerifica, UnComuneScrittoInDueModiEUnSoloComune) {
         EXPECT_EQ(Voci(v.Combo3), QStringList{"2013"});
         EXPECT_EQ(Voci(v.List1), c.indirizzi);
         EXPECT_EQ(v.Label4->text(), c.totale);
+        EXPECT_EQ(v.lblCodCat->text().toStdString(), c.codice);
         EXPECT_TRUE(finta.messaggi.empty());
         EXPECT_EQ(Abilitati(v), (std::vector<bool>{true, true, true, true, false, false, true}));
         v.Option1[0]->click();
@@ -221,7 +226,7 @@ TEST_F(FinestraVerifica, UnComuneScrittoInDueModiEUnSoloComune) {
         // One form, each row counting both properties.
         ASSERT_GE(Modulo1::RigheF24.size(), 2u);
         EXPECT_FALSE(Modulo1::F24PiuComuni);
-        const std::string inizio = v.lblCodCat->text().toStdString() + ";X;;2;";
+        const std::string inizio = c.codice + ";X;;2;";
         for (std::size_t i = 0; i + 1 < Modulo1::RigheF24.size(); ++i)
             EXPECT_EQ(Modulo1::RigheF24[i].rfind(inizio, 0), 0u) << Modulo1::RigheF24[i];
         EXPECT_EQ(Leggi(programma + QStringLiteral("/imu.dat")), archivio);
