@@ -114,6 +114,28 @@ std::vector<std::string> GeneraRighe(int n) {
     return righe;
 }
 
+// Who and where the totals window's worst choices are: two records at the end of the archive,
+// each the only one of what it is chosen by.
+const char* const kUltimoContribuente = "ZUCCHI ULTIMO";
+const char* const kUltimoComune = "ZOLDO ULTIMO";
+
+// The archive with those two records after it: the last but one is the only record of its
+// taxpayer and of its municipality, the last the only record of its municipality for the taxpayer
+// of the first line. Whatever the window reads to show a choice of them, it reads to the end.
+std::vector<std::string> ConUltimi(std::vector<std::string> righe) {
+    if (righe.empty()) return righe;
+    SchedaImu solo = SchedaImu::DaRiga(righe.front());
+    solo.Contribuente = kUltimoContribuente;
+    solo.ComuneUbicazione = "ZERMEGHEDO ULTIMO";
+    solo.CodiceCatastale = "Z998";
+    SchedaImu ultimo = SchedaImu::DaRiga(righe.front());
+    ultimo.ComuneUbicazione = kUltimoComune;
+    ultimo.CodiceCatastale = "Z999";
+    righe.push_back(solo.Riga());
+    righe.push_back(ultimo.Riga());
+    return righe;
+}
+
 long RssKiB() {
     std::ifstream statm("/proc/self/statm");
     long totale = 0, residente = 0;
@@ -185,12 +207,10 @@ void Dimensione(const QString& cartella, int n) {
     Modulo1::ImpostaCartelleDiProva(cartella, cartella + QStringLiteral("/temp"));
     fs::create_directories((cartella + QStringLiteral("/temp")).toStdString());
     const fs::path percorso = fs::path(cartella.toStdString());
-    {
-        Calcolo::ArchivioImu a(percorso);
-        if (a.Riscrivi(GeneraRighe(n))) {
-            std::printf("archive not written\n");
-            return;
-        }
+    const std::vector<std::string> generate = ConUltimi(GeneraRighe(n));
+    if (Calcolo::ArchivioImu(percorso).Riscrivi(generate)) {
+        std::printf("archive not written\n");
+        return;
     }
     const auto byte = static_cast<double>(fs::file_size(percorso / "imu.dat"));
     std::printf("\n==== %d records, imu.dat %.1f MB ====\n", n, byte / 1e6);
@@ -314,8 +334,13 @@ void Dimensione(const QString& cartella, int n) {
                         false});
     Stampa("Archive window", archivio, motore);
 
-    // Totals window: the cascade of choices.
+    // Totals window: the cascade of choices, over the archive as generated (the delete above
+    // rewrote it in sorted order).
     Chiudi();
+    if (Calcolo::ArchivioImu(percorso).Riscrivi(generate)) {
+        std::printf("archive not written\n");
+        return;
+    }
     principale.Comando(2);
     Completa();
     Verifica& v = Modulo1::Form<Verifica>();
@@ -335,6 +360,18 @@ void Dimensione(const QString& cartella, int n) {
          Misura(
              3, [&] { Scegli(v.Combo3, 0); }, [&] { Scegli(v.Combo3, v.Combo3->count() - 1); }),
          true});
+    const int ultimo = v.Combo1->findText(QLatin1String(kUltimoContribuente));
+    totali.push_back({"choice of a taxpayer whose one record is the last but one",
+                      Misura(
+                          3, [&] { Scegli(v.Combo1, 0); }, [&] { Scegli(v.Combo1, ultimo); }),
+                      true});
+    Scegli(v.Combo1, v.Combo1->findText(
+                         QString::fromStdString(SchedaImu::DaRiga(generate.front()).Contribuente)));
+    const int ultimoComune = v.Combo2->findText(QLatin1String(kUltimoComune));
+    totali.push_back({"choice of a municipality whose one record is the last",
+                      Misura(
+                          3, [&] { Scegli(v.Combo2, 0); }, [&] { Scegli(v.Combo2, ultimoComune); }),
+                      true});
     Stampa("Totals window", totali, motore);
 
     // Calculation window: a municipality chosen from its list, a name typed.

@@ -1,5 +1,6 @@
 #include "archives/CaricamentoCalcolo.h"
 
+#include "calculation/RateAlloStato.h"
 #include "frame/Arrotonda.h"
 #include "frame/TestoImporti.h"
 
@@ -145,12 +146,12 @@ std::vector<Scrittura> PianoCaricamento(std::string_view riga) {
     if (const auto c = numero(26)) testo("lblF24Com1", mostrato(arrotondato(*c)));
     if (const auto s = numero(27)) testo("lblF24Stato1", mostrato(arrotondato(*s)));
     testo("lblF24Com2", mostrato(arrotondato(zero(28) + zero(26) - arrotondato(zero(26)))));
-    // Instalments that are all the State's (its share the whole tax): the State's December part is
-    // the December instalment as shown, as the calculation shows it.
-    constexpr double kMezzoCent = 0.005;
-    const bool rateAlloStato = zero(25) > 0 && zero(21) > 0 && zero(26) == 0 && zero(28) == 0 &&
-                               std::abs(zero(27) - zero(19)) < kMezzoCent &&
-                               std::abs(zero(29) - zero(21)) < kMezzoCent;
+    // A December instalment that is the State's, as every instalment is where its share is the
+    // whole tax: the State's December part is that instalment as shown, as the calculation shows
+    // it.
+    const bool rateAlloStato =
+        zero(21) > 0 &&
+        Calcolo::RateTutteAlloStato({zero(19), zero(21), zero(27), zero(29), zero(26), zero(28)});
     testo("lblF24Stato2", rateAlloStato ? dicembre : mostrato(arrotondato(zero(25) - zero(27))));
     testo("lblCodCom", campo(30));
     testo("lblCodSta", campo(31));

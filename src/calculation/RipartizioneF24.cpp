@@ -4,6 +4,7 @@
 #include <array>
 
 #include "calculation/Letture.h"
+#include "calculation/RateAlloStato.h"
 #include "frame/TestoImporti.h"
 
 namespace Calcolo::Passi {
@@ -54,14 +55,14 @@ bool StatoTuttaImposta(const Contesto& c) {
            c.w.ImportoDicembre >= 0;
 }
 
-// Each instalment is the State's to the cent and the municipality has nothing, so the F24 of an
-// instalment asks for the instalment and carries no municipality row.
-void RateAlloStato(Contesto& c, bool etichetteRate) {
+// The F24 of an instalment asks for the instalment and carries no municipality row.
+void TutteAlloStato(Contesto& c, bool etichetteRate) {
     auto& r = c.r;
-    r.QuotaStatoAcconto = ArrotondaCentesimo(c.w.ImportoGiugno);
-    r.QuotaStatoSaldo = ArrotondaCentesimo(c.w.ImportoDicembre);
-    r.QuotaComuneAcconto = 0;
-    r.QuotaComuneSaldo = 0;
+    const QuoteRate q = RateAlloStato(c.w.ImportoGiugno, c.w.ImportoDicembre);
+    r.QuotaStatoAcconto = q.statoGiugno;
+    r.QuotaStatoSaldo = q.statoDicembre;
+    r.QuotaComuneAcconto = q.comuneGiugno;
+    r.QuotaComuneSaldo = q.comuneDicembre;
     r.lblF24Stato1 = etichetteRate ? r.Label12 : ImportoEuro(r.QuotaStatoAcconto);
     r.lblF24Stato2 = etichetteRate ? r.Label14 : ImportoEuro(r.QuotaStatoSaldo);
     r.lblF24Com1 = ImportoEuro(0);
@@ -73,7 +74,7 @@ void RateAlloStato(Contesto& c, bool etichetteRate) {
 void RipartizioneF24(Contesto& c, double statoGiugno, double statoDicembre, ResiduoComune residuo,
                      bool etichetteRate) {
     if (StatoTuttaImposta(c)) {
-        RateAlloStato(c, etichetteRate);
+        TutteAlloStato(c, etichetteRate);
         return;
     }
     auto& r = c.r;

@@ -6,10 +6,12 @@
 #include <optional>
 
 #include "calculation/Letture.h"
+#include "calculation/RateAlloStato.h"
 #include "calculation/SchedaImu.h"
 #include "frame/Arrotonda.h"
 #include "frame/CaratteriUtf8.h"
 #include "frame/TestoImporti.h"
+#include "totals/ArchivioTotali.h"
 #include "totals/LetturaArchivio.h"
 
 namespace Totali {
@@ -59,9 +61,7 @@ std::string Saldo(double giugno, double dicembre) {
 // Group D instalments that are all the State's (a rate at or below the State's): its December State
 // share is then balanced as the other groups' are, so that its rows ask for the instalments.
 bool RateTutteAlloStato(const Somme& g) {
-    constexpr double kMezzoCent = 0.005;
-    return g.c26 == 0 && g.c28 == 0 && std::abs(g.s27 - g.r19) < kMezzoCent &&
-           std::abs(g.s29 - g.r21) < kMezzoCent;
+    return Calcolo::RateTutteAlloStato({g.r19, g.r21, g.s27, g.s29, g.c26, g.c28});
 }
 
 // Group D municipality amounts of 1 euro or less show no amount.
@@ -123,20 +123,19 @@ std::string FormaComune(std::string_view comune, const modCodFis::TabellaComuni*
 RisultatoTotali CalcolaTotali(const std::vector<std::string>& righe, std::string_view contribuente,
                               std::string_view comune, std::string_view anno,
                               const modCodFis::TabellaComuni* elenco) {
+    return ArchivioTotali(righe, [elenco] { return elenco; }).Totali(contribuente, comune, anno);
+}
+
+RisultatoTotali SommaTotali(const std::vector<const std::string*>& scelte, std::string_view anno) {
     const bool dopo2012 = AnnoNumerico(anno) > 2012;
-    const std::string forma = FormaComune(comune, elenco);
 
     double t17 = 0, r19 = 0, d20 = 0, r21 = 0, d22 = 0;
     Somme terre, aree, stru, altri, princ;
     int numGiugno = 0, numDicembre = 0, numComune = 0, numStato = 0;
     RisultatoTotali esito;
 
-    for (const std::string& riga : righe) {
-        if (Modulo1::Campo(riga, ";", 1) != contribuente) continue;
-        const SchedaImu s = SchedaImu::DaRiga(riga);
-        if (s.AnnoContributivo != anno || FormaComune(s.ComuneUbicazione, elenco) != forma)
-            continue;
-        const Campi c = Leggi(s);
+    for (const std::string* riga : scelte) {
+        const Campi c = Leggi(SchedaImu::DaRiga(*riga));
         if (c.illeggibile) ++esito.righeIlleggibili;
         t17 += c.t17;
         r19 += c.r19;

@@ -24,8 +24,12 @@ struct RisultatoTotali {
 // the name in capitals without a list.
 std::string FormaComune(std::string_view comune, const modCodFis::TabellaComuni* elenco);
 
-// `righe` are the lines of imu.dat; `contribuente` and `anno` are matched exactly, `comune` by
-// its FormaComune.
+// The totals of the records given, which the caller has chosen: one taxpayer's, in one
+// municipality, of the year `anno`.
+RisultatoTotali SommaTotali(const std::vector<const std::string*>& scelte, std::string_view anno);
+
+// `righe` are the lines of imu.dat; `contribuente` and `anno` are matched exactly, `comune` is a
+// municipality of the taxpayer as ArchivioTotali names and finds it.
 RisultatoTotali CalcolaTotali(const std::vector<std::string>& righe, std::string_view contribuente,
                               std::string_view comune, std::string_view anno,
                               const modCodFis::TabellaComuni* elenco = nullptr);

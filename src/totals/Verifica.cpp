@@ -33,8 +33,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <string_view>
-#include <unordered_set>
 
 namespace {
 
@@ -117,33 +115,6 @@ void Riempi(QComboBox* combo, std::vector<std::string> valori) {
     combo->addItems(voci);
     combo->setCurrentIndex(-1);
 }
-
-// The municipality of a line as the totals group it.
-std::string Comune(const std::string& riga) {
-    return Totali::FormaComune(Modulo1::Campo(riga, ";", 3), &modCodFis::ElencoComuni());
-}
-
-// The first code the archive holds for the municipality, in any of its spellings and for any
-// taxpayer; empty when none.
-std::string CodiceDelComune(const std::vector<std::string>& righe, const std::string& comune) {
-    for (const auto& riga : righe) {
-        std::string codice = Modulo1::Campo(riga, ";", 34);
-        if (!codice.empty() && Comune(riga) == comune) return codice;
-    }
-    return {};
-}
-
-class Distinti {
-  public:
-    void Aggiungi(std::string v) {
-        if (visti_.insert(v).second) valori_.push_back(std::move(v));
-    }
-    std::vector<std::string> Valori() && { return std::move(valori_); }
-
-  private:
-    std::unordered_set<std::string> visti_;
-    std::vector<std::string> valori_;
-};
 
 // One place for two panels, the first shown.
 QStackedWidget* Posto(QWidget* genitore, QWidget* primo, QWidget* secondo) {
@@ -516,23 +487,17 @@ Verifica::Verifica()
 void Verifica::CaricaArchivioCalcoli() {
     const QString percorso =
         Modulo1::UnisciPercorso(Modulo1::PercorsoApp(), QStringLiteral("imu.dat"));
-    if (!Modulo1::EsisteFile(percorso)) return;
-    Calcolo::ArchivioImu archivio(std::filesystem::path(Modulo1::PercorsoApp().toStdU16String()));
-    List2 = archivio.CediRighe();
-    if (List2.empty() && QFileInfo(percorso).size() > 0) {
-        MsgBox(QStringLiteral("Impossibile leggere l'archivio imu.dat: i totali non sono "
-                              "disponibili."),
-               Icona::Esclamazione);
-        return;
+    if (Modulo1::EsisteFile(percorso)) {
+        Calcolo::ArchivioImu archivio(
+            std::filesystem::path(Modulo1::PercorsoApp().toStdU16String()));
+        List2 = archivio.CediRighe();
+        if (List2.empty() && QFileInfo(percorso).size() > 0)
+            MsgBox(QStringLiteral("Impossibile leggere l'archivio imu.dat: i totali non sono "
+                                  "disponibili."),
+                   Icona::Esclamazione);
     }
-    // Each name is looked at where it lies; only the distinct ones are copied.
-    std::unordered_set<std::string_view> visti;
-    std::vector<std::string> contribuenti;
-    for (const std::string& riga : List2) {
-        const std::string_view nome = std::string_view(riga).substr(0, riga.find(';'));
-        if (visti.insert(nome).second) contribuenti.emplace_back(nome);
-    }
-    Riempi(Combo1, std::move(contribuenti));
+    archivio_.emplace(List2, [] { return &modCodFis::ElencoComuni(); });
+    Riempi(Combo1, archivio_->Contribuenti());
 }
 
 void Verifica::Combo1Click() {
@@ -543,10 +508,7 @@ void Verifica::Combo1Click() {
     List1->clear();
     const std::string contribuente = Combo1->currentText().toStdString();
     if (contribuente.empty()) return;
-    Distinti comuni;
-    for (const auto& riga : List2)
-        if (Modulo1::Campo(riga, ";", 1) == contribuente) comuni.Aggiungi(Comune(riga));
-    Riempi(Combo2, std::move(comuni).Valori());
+    Riempi(Combo2, archivio_->Comuni(contribuente));
     if (Combo2->count() == 0) return;
     {
         const QSignalBlocker blocco(Combo2);
@@ -561,39 +523,32 @@ void Verifica::Combo2Click() {
     if (comune.empty()) return;
     lblCodCat->clear();
     const std::string contribuente = Combo1->currentText().toStdString();
-    Distinti anni;
-    for (const auto& riga : List2)
-        if (Modulo1::Campo(riga, ";", 1) == contribuente && Comune(riga) == comune)
-            anni.Aggiungi(Modulo1::Campo(riga, ";", 4));
     {
         const QSignalBlocker blocco(Combo3);
         Combo3->clear();
-        for (const auto& a : std::move(anni).Valori()) Combo3->addItem(Q(a));
+        for (const auto& a : archivio_->Anni(contribuente, comune)) Combo3->addItem(Q(a));
         Modulo1::OrdinaCombo(Combo3, 0);
         Combo3->setCurrentIndex(Combo3->count() > 0 ? 0 : -1);
     }
     Combo3Click();
-    lblCodCat->setText(Q(CodiceDelComune(List2, comune)));
+    lblCodCat->setText(Q(archivio_->Codice(contribuente, comune)));
 }
 
 void Verifica::Combo3Click() {
     List1->clear();
-    const std::string anno = Combo3->currentText().toStdString();
-    const std::string comune = Combo2->currentText().toStdString();
-    const std::string contribuente = Combo1->currentText().toStdString();
     QStringList indirizzi;
-    for (const auto& riga : List2)
-        if (Modulo1::Campo(riga, ";", 4) == anno && Modulo1::Campo(riga, ";", 1) == contribuente &&
-            Comune(riga) == comune)
-            indirizzi << Q(Modulo1::Campo(riga, ";", 2));
+    for (const auto& i : archivio_->Indirizzi(Combo1->currentText().toStdString(),
+                                              Combo2->currentText().toStdString(),
+                                              Combo3->currentText().toStdString()))
+        indirizzi << Q(i);
     List1->addItems(indirizzi);
     CalcolaTotali();
 }
 
 void Verifica::CalcolaTotali() {
-    const auto esito = Totali::CalcolaTotali(
-        List2, Combo1->currentText().toStdString(), Combo2->currentText().toStdString(),
-        Combo3->currentText().toStdString(), &modCodFis::ElencoComuni());
+    const auto esito =
+        archivio_->Totali(Combo1->currentText().toStdString(), Combo2->currentText().toStdString(),
+                          Combo3->currentText().toStdString());
     const auto& voci = Totali::VociEtichette();
     for (std::size_t i = 0; i < voci.size(); ++i) {
         const QString testo = Q(esito.etichette.*voci[i].campo);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "frame/FinestraCompito.h"
+#include "totals/ArchivioTotali.h"
 #include "totals/MemorizzazioneF24.h"
 #include "totals/Totali.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,4 +100,6 @@ class Verifica : public FinestraCompito {
 
     std::vector<QLabel*> etichette_;  // parallel to Totali::VociEtichette()
     Totali::MemorizzazioneF24 memo_;
+    // List2 read for the choices; made when List2 is loaded.
+    std::optional<Totali::ArchivioTotali> archivio_;
 };

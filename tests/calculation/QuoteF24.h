@@ -7,6 +7,7 @@
 
 #include "Esempi.h"
 #include "calculation/Letture.h"
+#include "calculation/RateAlloStato.h"
 #include "frame/TestoImporti.h"
 
 // What the F24 split of any variant must give: the State share of the year no more than the tax
@@ -57,6 +58,14 @@ inline void VerificaQuoteF24(const DatiCalcolo& d, const RisultatoCalcolo& r) {
     // with their cents; the F24 takes them in whole euro.
     const bool terreni = w.Moltiplicatore == 75;
     const bool statoTutto = StatoTuttaImposta(r);
+    if (statoTutto && w.ImportoGiugno + w.ImportoDicembre > 0) {
+        // The split is the one the archive's load and the totals find again in the amounts.
+        EXPECT_TRUE(Calcolo::RateTutteAlloStato({w.ImportoGiugno, w.ImportoDicembre,
+                                                 r.QuotaStatoAcconto, r.QuotaStatoSaldo,
+                                                 r.QuotaComuneAcconto, r.QuotaComuneSaldo}))
+            << w.ImportoGiugno << " " << w.ImportoDicembre << " " << r.QuotaStatoAcconto << " "
+            << r.QuotaStatoSaldo << " " << r.QuotaComuneAcconto << " " << r.QuotaComuneSaldo;
+    }
     for (const auto& rata : rate) {
         SCOPED_TRACE(rata.nome);
         if (statoTutto) {

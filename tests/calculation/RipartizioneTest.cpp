@@ -8,6 +8,7 @@
 #include "Esempi.h"
 #include "QuoteF24.h"
 #include "calculation/Letture.h"
+#include "calculation/RateAlloStato.h"
 #include "frame/TestoImporti.h"
 
 using namespace esempi;
@@ -173,6 +174,33 @@ TEST(RipartizioneF24, EveryVariantKindRateAndYear) {
             }
         }
     }
+}
+
+// Every instalment the State's, found again in amounts read back from an archive line or summed
+// over its records: a State part within half a cent of its instalment is that instalment.
+TEST(RateAlloStato, TheSplitAndWhereItIsFoundAgain) {
+    const QuoteRate rate = RateAlloStato(80.48796, 80.49204);
+    EXPECT_EQ(rate.statoGiugno, 80.49);
+    EXPECT_EQ(rate.statoDicembre, 80.49);
+    EXPECT_EQ(rate.comuneGiugno, 0);
+    EXPECT_EQ(rate.comuneDicembre, 0);
+    EXPECT_TRUE(RateTutteAlloStato(rate));
+
+    const struct {
+        const char* nome;
+        QuoteRate quote;
+        bool alloStato;
+    } casi[] = {
+        {"as stored", {80.49, 80.49, 80.49, 80.49, 0, 0}, true},
+        {"as calculated", {592.815, 1749.045, 592.82, 1749.05, 0, 0}, true},
+        {"three records summed", {0.1 + 0.2 + 45.5, 0.2 + 0.1 + 45.5, 45.8, 45.8, 0, 0}, true},
+        {"December only", {0, 45.5, 0, 45.5, 0, 0}, true},
+        {"a cent to the municipality", {80.49, 80.49, 80.48, 80.49, 0.01, 0}, false},
+        {"a cent short", {80.49, 80.49, 80.49, 80.48, 0, 0}, false},
+        {"the municipality's December credit", {80.49, -10, 80.49, 0, 0, -10}, false},
+        {"nothing due", {0, 0, 0, 0, 0, 0}, false},
+    };
+    for (const auto& c : casi) EXPECT_EQ(RateTutteAlloStato(c.quote), c.alloStato) << c.nome;
 }
 
 struct Caso {

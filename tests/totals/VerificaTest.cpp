@@ -186,22 +186,26 @@ TEST_F(FinestraVerifica, UnComuneScrittoInDueModiEUnSoloComune) {
         QString comune;
         QStringList indirizzi;
         QString totale;
+        std::string codice;
     } casi[] = {
         {{Forli("Forl\xEC", "VIA EMILIA 1"), Forli("forli'", "VIA EMILIA 2")},
          "FORLI'",
          {"VIA EMILIA 1", "VIA EMILIA 2"},
-         "21,36"},
+         "21,36",
+         "D704"},
         {{Immobile("ROMA", "H501", "1", "0", "100", "50"),
           Immobile("Roma", "H501", "2", "0", "40", "10")},
          "ROMA",
          {"VIA ROMA 1", "VIA Roma 2"},
-         "400,00"},
+         "400,00",
+         "H501"},
         // Not a municipality of the list: the name in capitals.
         {{Immobile("Borgo Nuovo", "Z999", "1", "0", "100", "50"),
           Immobile("BORGO NUOVO", "Z999", "2", "0", "40", "10")},
          "BORGO NUOVO",
          {"VIA Borgo Nuovo 1", "VIA BORGO NUOVO 2"},
-         "400,00"},
+         "400,00",
+         "Z999"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.comune.toStdString());
@@ -215,6 +219,7 @@ TEST_F(FinestraVerifica, UnComuneScrittoInDueModiEUnSoloComune) {
         EXPECT_EQ(Voci(v.Combo3), QStringList{"2013"});
         EXPECT_EQ(Voci(v.List1), c.indirizzi);
         EXPECT_EQ(v.Label4->text(), c.totale);
+        EXPECT_EQ(v.lblCodCat->text().toStdString(), c.codice);
         EXPECT_TRUE(finta.messaggi.empty());
         EXPECT_EQ(Abilitati(v), (std::vector<bool>{true, true, true, true, false, false, true}));
         v.Option1[0]->click();
@@ -222,10 +227,129 @@ TEST_F(FinestraVerifica, UnComuneScrittoInDueModiEUnSoloComune) {
         // One form, each row counting both properties.
         ASSERT_GE(Modulo1::RigheF24.size(), 2u);
         EXPECT_FALSE(Modulo1::F24PiuComuni);
-        const std::string inizio = v.lblCodCat->text().toStdString() + ";X;;2;";
+        const std::string inizio = c.codice + ";X;;2;";
         for (std::size_t i = 0; i + 1 < Modulo1::RigheF24.size(); ++i)
             EXPECT_EQ(Modulo1::RigheF24[i].rfind(inizio, 0), 0u) << Modulo1::RigheF24[i];
         EXPECT_EQ(Leggi(programma + QStringLiteral("/imu.dat")), archivio);
+        frmF24::Scarica();
+        Modulo1::ScaricaFinestre();
+    }
+}
+
+// Towns of one name in two provinces are two municipalities: each has its own entry, total,
+// 12-euro rule, code and F24 rows, alone or memorised together. A name with one code stays as it
+// reads.
+TEST_F(FinestraVerifica, ComuniOmonimiSonoDueComuni) {
+    Archivio({Immobile("Castro", "C337", "1", "0", "445", "0"),
+              Immobile("CASTRO", "M261", "2", "0", "6", "0"),
+              Immobile("ROMA", "H501", "1", "0", "100", "0")});
+    Verifica& v = Apri();
+    Scegli(v.Combo1, "ROSSI MARIO");
+    EXPECT_EQ(Voci(v.Combo2), (QStringList{"CASTRO (BG)", "CASTRO (LE)", "ROMA"}));
+
+    const struct {
+        QString comune;
+        QString codice;
+        QStringList indirizzi;
+        QString totale;
+        bool dovuto;
+        Righe acconto;
+    } casi[] = {
+        {"CASTRO (BG)",
+         "C337",
+         {"VIA Castro 1"},
+         "890,00",
+         true,
+         {"C337;X;;1;3918;2013;445", "1;;445;"}},
+        // Twelve euro in Lecce are not paid, whatever is due in Bergamo.
+        {"CASTRO (LE)", "M261", {"VIA CASTRO 2"}, "12,00", false, {}},
+        {"ROMA", "H501", {"VIA ROMA 1"}, "200,00", true, {"H501;X;;1;3918;2013;100", "1;;100;"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.comune.toStdString());
+        finta.messaggi.clear();
+        Scegli(v.Combo2, c.comune);
+        EXPECT_EQ(v.lblCodCat->text(), c.codice);
+        EXPECT_EQ(Voci(v.List1), c.indirizzi);
+        EXPECT_EQ(v.Label4->text(), c.totale);
+        EXPECT_EQ(finta.messaggi.size(), c.dovuto ? 0u : 1u);
+        ASSERT_EQ(v.cmdF24->isEnabled(), c.dovuto);
+        if (!c.dovuto) continue;
+        v.Option1[0]->click();
+        v.cmdF24->click();
+        EXPECT_EQ(Modulo1::RigheF24, c.acconto);
+        ASSERT_NE(frmF24::Istanza(), nullptr);
+        frmF24::Istanza()->cmdExit->click();
+    }
+
+    // Memorised together, each pays its own code.
+    Archivio({Immobile("Castro", "C337", "1", "0", "445", "0"),
+              Immobile("CASTRO", "M261", "2", "0", "30", "0")});
+    Verifica& w = Apri();
+    Scegli(w.Combo1, "ROSSI MARIO");
+    w.chkMulti->click();
+    Scegli(w.Combo2, "CASTRO (BG)");
+    w.cmdMemo->click();
+    Scegli(w.Combo2, "CASTRO (LE)");
+    w.cmdMemo->click();
+    EXPECT_EQ(w.lblNumCom->text(), "2");
+    w.cmdF24Comuni->click();
+    EXPECT_EQ(Modulo1::RigheF24,
+              (Righe{"C337;X;;1;3918;2013;445", "M261;X;;1;3918;2013;30", "1;;30;"}));
+}
+
+// A municipality's code comes from the taxpayer's own records of it; records without a code, as
+// older archives hold them, take the first code the archive has for the name.
+TEST_F(FinestraVerifica, IlCodiceVieneDaiRecordDelContribuente) {
+    const auto Di = [](std::string contribuente, std::string codice, std::string c26) {
+        Scheda s = Immobile("CASTRO", std::move(codice), "1", "0", std::move(c26), "0");
+        s.contribuente = std::move(contribuente);
+        return s;
+    };
+    const struct {
+        const char* nome;
+        std::vector<Scheda> schede;
+        QStringList comuni;
+        QString codice;  // of the first municipality
+        QString totale;
+    } casi[] = {
+        {"its own code, another taxpayer's first",
+         {Di("BIANCHI", "C337", "50"), Di("ROSSI MARIO", "M261", "100")},
+         {"CASTRO"},
+         "M261",
+         "200,00"},
+        {"no code: the archive's first",
+         {Di("BIANCHI", "C337", "50"), Di("ROSSI MARIO", "", "100")},
+         {"CASTRO"},
+         "C337",
+         "200,00"},
+        {"no code beside one code: that one",
+         {Di("BIANCHI", "C337", "50"), Di("ROSSI MARIO", "", "100"),
+          Di("ROSSI MARIO", "M261", "20")},
+         {"CASTRO"},
+         "M261",
+         "240,00"},
+        {"no code beside two codes: the archive's first",
+         {Di("BIANCHI", "C337", "50"), Di("ROSSI MARIO", "M261", "100"),
+          Di("ROSSI MARIO", "", "20"), Di("ROSSI MARIO", "C337", "30")},
+         {"CASTRO (BG)", "CASTRO (LE)"},
+         "C337",
+         "100,00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        finta.messaggi.clear();
+        Archivio(c.schede);
+        Verifica& v = Apri();
+        Scegli(v.Combo1, "ROSSI MARIO");
+        EXPECT_EQ(Voci(v.Combo2), c.comuni);
+        EXPECT_EQ(v.Combo2->currentText(), c.comuni.front());
+        EXPECT_EQ(v.lblCodCat->text(), c.codice);
+        EXPECT_EQ(v.Label4->text(), c.totale);
+        v.Option1[0]->click();
+        v.cmdF24->click();
+        ASSERT_FALSE(Modulo1::RigheF24.empty());
+        EXPECT_EQ(Modulo1::RigheF24.front().substr(0, 5), c.codice.toStdString() + ";");
         frmF24::Scarica();
         Modulo1::ScaricaFinestre();
     }
