@@ -278,8 +278,8 @@ TEST_F(FinestraVerifica, ComuniOmonimiSonoDueComuni) {
         v.Option1[0]->click();
         v.cmdF24->click();
         EXPECT_EQ(Modulo1::RigheF24, c.acconto);
-        ASSERT_NE(frmF24::Istanza(), nullptr);
-        frmF24::Istanza()->cmdExit->click();
+        ASSERT_NE(FinestraAperta<frmF24>("frmF24"), nullptr);
+        FinestraAperta<frmF24>("frmF24")->cmdExit->click();
     }
 
     // Memorised together, each pays its own code.
