@@ -92,6 +92,7 @@ class Lettore {
         if (b_.substr(pos, 4) != "xref") Rifiuta("tabella dei riferimenti classica mancante");
         pos += 4;
         SaltaFineRiga(b_, pos);
+        long ultimo = 0;  // the highest object number the table gives an offset, in any section
         while (b_.substr(pos, 7) != "trailer") {
             const auto primo = Intero(b_, pos);
             const auto quanti = Intero(b_, pos);
@@ -108,7 +109,10 @@ class Lettore {
                 std::size_t p = 0;
                 const auto offset = Intero(voce, p);
                 if (!offset) Rifiuta("voce della tabella dei riferimenti non valida");
-                if (voce[17] == 'n') posizioni_[static_cast<std::size_t>(*primo + i)] = *offset;
+                if (voce[17] == 'n') {
+                    posizioni_[static_cast<std::size_t>(*primo + i)] = *offset;
+                    ultimo = std::max(ultimo, *primo + i);
+                }
             }
         }
         pos += 7;
@@ -118,7 +122,9 @@ class Lettore {
         if (trailer->Voce("Prev") || trailer->Voce("XRefStm"))
             Rifiuta("il file ha più di una revisione");
         m.dimensione = InteroDi(trailer->Voce("Size"), 0);
-        if (m.dimensione <= 0 || m.dimensione > kNumeroMassimo)
+        // The filler numbers its new objects from /Size on: at or below an object of the table
+        // they would take the place of the template's own.
+        if (m.dimensione <= 0 || m.dimensione <= ultimo || m.dimensione > kNumeroMassimo)
             Rifiuta("/Size del trailer non valido");
         if (!trailer->Voce("Root") || !trailer->Voce("Info")) Rifiuta("/Root o /Info mancante");
         m.trailer = std::move(*trailer);

@@ -54,6 +54,64 @@ std::string FdfDi(const std::string& campi) {
            "]/F(c:/x.pdf)>>>>\r\nendobj\r\ntrailer\r\n<</Root 1 0 R>>\r\n%%EOF\r\n";
 }
 
+// A full payer and two municipalities' rows, as the compilation writes them into the FDF.
+std::vector<LetturaFdf::ValoreFdf> ValoriCompilazione(bool semplificato) {
+    SchedaF24 p;
+    p.CodiceFiscale = "RSSMRA80A41H501W";
+    p.Cognome = "ROSSI";
+    p.Nome = "MARIA";
+    p.DataNascita = "01/01/1980";
+    p.Sesso = "M";
+    p.ComuneNascita = "ROMA";
+    p.ProvinciaNascita = "RM";
+    p.ComuneDomicilio = "MODENA";
+    p.ProvinciaDomicilio = "MO";
+    p.Indirizzo = "VIA EMILIA 1";
+    p.Iban = "IT60X0542811101000000123456";
+    const std::vector<std::string> righe = {"D548;X;;1;3912;2013;1234", "G337;X;;2;3918;2013;650",
+                                            "4;200;1;"};
+    const auto fogli = CompilazioneF24::PianoCompilazione(righe, 2, semplificato, true, p);
+    std::vector<LetturaFdf::ValoreFdf> valori;
+    for (const auto& c : fogli.front().campi) valori.push_back({c.nome, c.valore});
+    return valori;
+}
+
+// An FDF of these values (Windows-1252 bytes), one field dictionary each.
+std::string FdfDiValori(const Valori& valori) {
+    std::string campi;
+    for (const auto& v : valori)
+        campi += "<</T" + OggettiPdf::StringaPdf(v.nome) + "/V" + OggettiPdf::StringaPdf(v.valore) +
+                 ">>\r\n";
+    return FdfDi(campi);
+}
+
+// The template with its trailer's /Size set to `dimensione`.
+std::string ConDimensione(std::string modello, long dimensione) {
+    const std::size_t inizio = modello.rfind("/Size ") + 6;
+    const std::size_t fine = modello.find_first_not_of("0123456789", inizio);
+    return modello.replace(inizio, fine - inizio, std::to_string(dimensione));
+}
+
+// A small template whose one field is object 300, listed in a section of the table of its own
+// after the section of objects 0 to 6; the trailer's /Size is `dimensione`.
+std::string ModelloDueSezioni(long dimensione) {
+    const std::string file = FilePdf({
+        {1, "<</Type/Catalog/Pages 2 0 R/AcroForm 5 0 R>>"},
+        {2, "<</Type/Pages/Kids[6 0 R]/Count 1>>"},
+        {3, "<</Producer(Fiscorama)/FiscoramaModello(f24imu)>>"},
+        {4, "<</Type/Font/Subtype/Type1/BaseFont/Helvetica/Encoding/WinAnsiEncoding>>"},
+        {5, "<</Fields[300 0 R]/DR<</Font<</Helv 4 0 R>>>>/DA(/Helv 0 Tf 0 g)>>"},
+        {6, "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Annots[300 0 R]>>"},
+        {300, "<</FT/Tx/T(a)/DA(/Helv 9 Tf 0 g)/Subtype/Widget/Rect[10 10 90 30]/P 6 0 R>>"},
+    });
+    const std::size_t xref = file.rfind("\r\nxref\r\n") + 2;
+    const std::size_t voci = file.find("\r\n", xref + 6) + 2;
+    const std::size_t trailer = file.find("trailer", voci);
+    return ConDimensione(file.substr(0, xref) + "xref\r\n0 7\r\n" + file.substr(voci, 7 * 20) +
+                             "300 1\r\n" + file.substr(voci + 300 * 20, 20) + file.substr(trailer),
+                         dimensione);
+}
+
 class Riempimento : public CartellaTemporanea {
   protected:
     // Fills the test form and keeps the result in the test's folder.
@@ -162,8 +220,8 @@ TEST_F(Riempimento, TheUpdateLeavesTheTemplateBytesAndAddsOneRevision) {
 }
 
 TEST_F(Riempimento, ValuesThatChangeNoFieldLeaveTheTemplateAsItIs) {
-    // An update that changed nothing had a cross-reference section without entries: a damaged
-    // file to qpdf.
+    // Values that change no field add no update, whose cross-reference section without entries
+    // qpdf would take for damage: the file written is the template, byte for byte.
     const std::string modello = ModelloDiProva().Byte();
     Scrivi(cartella / "modello.pdf", modello);
     struct Caso {
@@ -240,6 +298,60 @@ TEST_F(Riempimento, OnlyTheProgramsF24TemplatesAreFilled) {
         RiempimentoF24::CompilaModello(cartella / "manca.pdf", cartella / "valori.fdf", uscita),
         "Impossibile leggere il file:\r\n" + Percorso("manca.pdf"));
     EXPECT_FALSE(std::filesystem::exists(uscita));
+}
+
+// The filled file numbers its new objects from the template's /Size on: a /Size not above every
+// object of the table would put them over the template's own (the form, its fonts, /Info) and
+// leave a PDF without fields. Such a template is refused; one whose /Size is right is filled,
+// whatever the sections of its table.
+TEST_F(Riempimento, ATemplateWhoseSizeIsNotAboveEveryObjectIsRefused) {
+    const auto reale = [](const char* nome) {
+        return Leggi(std::filesystem::path(CARTELLA_MODULI) / nome);
+    };
+    const std::string normale = reale("f24imu.pdf");
+    const std::string semplificato = reale("f24imusemplificato.pdf");
+    const Valori piccolo = {{"a", "ROSSI"}};
+    struct Caso {
+        const char* nome;
+        std::string modello;
+        Valori valori;
+        std::size_t campi;  // fields of the filled form; 0: refused
+    };
+    const Caso casi[] = {
+        {"normal form, /Size 4", ConDimensione(normale, 4), ValoriCompilazione(false), 0},
+        {"simplified form, /Size its highest object", ConDimensione(semplificato, 1317),
+         ValoriCompilazione(true), 0},
+        {"an object in a later section above /Size", ModelloDueSezioni(7), piccolo, 0},
+        {"normal form as shipped", normale, ValoriCompilazione(false), 133},
+        {"simplified form as shipped", semplificato, ValoriCompilazione(true), 261},
+        {"an object in a later section below /Size", ModelloDueSezioni(301), piccolo, 1},
+    };
+    const auto uscita = cartella / "uscita.pdf";
+    for (const auto& c : casi) {
+        Scrivi(cartella / "modello.pdf", c.modello);
+        Scrivi(cartella / "valori.fdf", FdfDiValori(c.valori));
+        std::filesystem::remove(uscita);
+        const std::string messaggio = RiempimentoF24::CompilaModello(
+            cartella / "modello.pdf", cartella / "valori.fdf", uscita);
+        const auto letto = ModelloPdf::Leggi(c.modello);
+        if (c.campi == 0) {
+            EXPECT_EQ(messaggio, "Il file " + Percorso("modello.pdf") +
+                                     " non è un modello F24 di Fiscorama: il modello F24 "
+                                     "compilato non è stato creato.")
+                << c.nome;
+            EXPECT_FALSE(std::filesystem::exists(uscita)) << c.nome;
+            const auto* motivo = std::get_if<std::string>(&letto);
+            EXPECT_EQ(motivo ? *motivo : "read", "/Size del trailer non valido") << c.nome;
+            continue;
+        }
+        ASSERT_EQ(messaggio, "") << c.nome;
+        EXPECT_EQ(ControlloQpdf(uscita), "") << c.nome;
+        const auto valori = ValoriQpdf(uscita);
+        EXPECT_EQ(valori.size(), c.campi) << c.nome;
+        const auto cognome = valori.find(c.campi == 1 ? "a" : "cognome");
+        ASSERT_NE(cognome, valori.end()) << c.nome;
+        EXPECT_EQ(cognome->second, "ROSSI") << c.nome;
+    }
 }
 
 TEST_F(Riempimento, TheFdfWritersFileFillsTheForm) {
@@ -438,31 +550,10 @@ TEST(FileGuasti, AreRefusedOrFilledWithoutHarm) {
 
 namespace {
 
-// A full payer and two municipalities' rows, as the compilation writes them into the FDF.
-std::vector<LetturaFdf::ValoreFdf> ValoriCompilazione(bool semplificato) {
-    SchedaF24 p;
-    p.CodiceFiscale = "RSSMRA80A41H501W";
-    p.Cognome = "ROSSI";
-    p.Nome = "MARIA";
-    p.DataNascita = "01/01/1980";
-    p.Sesso = "M";
-    p.ComuneNascita = "ROMA";
-    p.ProvinciaNascita = "RM";
-    p.ComuneDomicilio = "MODENA";
-    p.ProvinciaDomicilio = "MO";
-    p.Indirizzo = "VIA EMILIA 1";
-    p.Iban = "IT60X0542811101000000123456";
-    const std::vector<std::string> righe = {"D548;X;;1;3912;2013;1234", "G337;X;;2;3918;2013;650",
-                                            "4;200;1;"};
-    const auto fogli = CompilazioneF24::PianoCompilazione(righe, 2, semplificato, true, p);
-    std::vector<LetturaFdf::ValoreFdf> valori;
-    for (const auto& c : fogli.front().campi) valori.push_back({c.nome, c.valore});
-    return valori;
-}
-
 TEST_F(Riempimento, AValueInCharacterBoxesHasOneSizeInEveryBox) {
-    // Wide capitals (M, W, D, G) were set smaller than the digits beside them: the fit measured
-    // the box less its text margins, narrower than the box the form draws.
+    // A value spread over character boxes (tax code, date, codes, IBAN) is set in one size in
+    // every box, wide capitals (M, W, D, G) as the digits beside them: each fits the box the form
+    // draws.
     struct Valore {
         const char* descrizione;
         std::vector<std::string> campi;
