@@ -9,12 +9,12 @@
 #include "f24/ValoriF24.h"
 
 #include <map>
+#include <optional>
 #include <random>
 #include <variant>
 
 namespace {
 
-using RiempimentoF24::Riempi;
 using Valori = std::vector<LetturaFdf::ValoreFdf>;
 
 // The value of each field as qpdf reads the filled file (UTF-8), by full name.
@@ -114,14 +114,26 @@ std::string ModelloDueSezioni(long dimensione) {
 
 class Riempimento : public CartellaTemporanea {
   protected:
-    // Fills the test form and keeps the result in the test's folder.
-    std::filesystem::path Compila(const Valori& valori, const ModelloProva& m = ModelloDiProva()) {
-        std::string motivo;
-        const auto pdf = Riempi(m.Byte(), valori, &motivo);
-        EXPECT_TRUE(pdf) << motivo;
+    // Fills the template from an FDF of the values, both files in the test's folder, as the
+    // program does; the filled form stays there.
+    std::filesystem::path Compila(const Valori& valori, const std::string& modello) {
+        Scrivi(cartella / "modello.pdf", modello);
+        Scrivi(cartella / "valori.fdf", FdfDiValori(valori));
         const auto p = cartella / "pieno.pdf";
-        Scrivi(p, pdf.value_or(""));
+        std::filesystem::remove(p);
+        EXPECT_EQ(
+            RiempimentoF24::CompilaModello(cartella / "modello.pdf", cartella / "valori.fdf", p),
+            "");
         return p;
+    }
+    std::filesystem::path Compila(const Valori& valori, const ModelloProva& m = ModelloDiProva()) {
+        return Compila(valori, m.Byte());
+    }
+
+    // The message for a template the filler refuses.
+    std::string NonModello(const std::string& nome) const {
+        return "Il file " + Percorso(nome) +
+               " non è un modello F24 di Fiscorama: il modello F24 compilato non è stato creato.";
     }
 };
 
@@ -205,10 +217,11 @@ TEST_F(Riempimento, CombCellsAlignmentAndClipping) {
 
 TEST_F(Riempimento, TheUpdateLeavesTheTemplateBytesAndAddsOneRevision) {
     const std::string modello = ModelloDiProva().Byte();
-    const auto pdf = Riempi(modello, {{"cognome", "ROSSI"}, {"decimu11", "0"}, {"ignoto", "x"}});
-    ASSERT_TRUE(pdf);
-    EXPECT_EQ(pdf->substr(0, modello.size()), modello);
-    const std::string nuovo = pdf->substr(modello.size());
+    const std::string pdf =
+        Leggi(Compila({{"cognome", "ROSSI"}, {"decimu11", "0"}, {"ignoto", "x"}}));
+    ASSERT_GT(pdf.size(), modello.size());
+    EXPECT_EQ(pdf.substr(0, modello.size()), modello);
+    const std::string nuovo = pdf.substr(modello.size());
     EXPECT_NE(nuovo.find("/Prev " + std::to_string(modello.rfind("\r\nxref\r\n") + 2)),
               std::string::npos);
     EXPECT_TRUE(nuovo.ends_with("%%EOF\r\n"));
@@ -216,7 +229,7 @@ TEST_F(Riempimento, TheUpdateLeavesTheTemplateBytesAndAddsOneRevision) {
     EXPECT_EQ(nuovo.find("decimu11"), std::string::npos);
     EXPECT_EQ(nuovo.find("ignoto"), std::string::npos);
     // Filling the same values twice gives the same bytes.
-    EXPECT_EQ(*pdf, *Riempi(modello, {{"cognome", "ROSSI"}}));
+    EXPECT_EQ(pdf, Leggi(Compila({{"cognome", "ROSSI"}})));
 }
 
 TEST_F(Riempimento, ValuesThatChangeNoFieldLeaveTheTemplateAsItIs) {
@@ -254,7 +267,7 @@ TEST_F(Riempimento, OnlyTheProgramsF24TemplatesAreFilled) {
         return m.Byte();
     };
     const std::string buono = conTipo("f24imu");
-    const std::string giaPieno = *Riempi(buono, {{"cognome", "X"}});
+    const std::string giaPieno = Leggi(Compila({{"cognome", "X"}}, buono));
     std::string senzaXref = buono;
     senzaXref.replace(senzaXref.rfind("xref"), 4, "xrif");
     struct Caso {
@@ -271,23 +284,22 @@ TEST_F(Riempimento, OnlyTheProgramsF24TemplatesAreFilled) {
         {"not a PDF", "%FDF-1.2\r\n%%EOF\r\n"},
         {"empty", ""},
     };
-    for (const auto& c : rifiutati) {
-        std::string motivo;
-        EXPECT_FALSE(Riempi(c.byte, {{"cognome", "X"}}, &motivo)) << c.nome;
-        EXPECT_FALSE(motivo.empty()) << c.nome;
-    }
-    EXPECT_TRUE(Riempi(conTipo("f24imusemplificato"), {}));
-
-    // From files: the message names the file, and nothing is written.
-    Scrivi(cartella / "altro.pdf", conTipo("dichiarazioneIMU"));
-    Scrivi(cartella / "valori.fdf", "%FDF-1.2\r\n1 0 obj<</FDF<</Fields[]>>>>endobj\r\n%%EOF\r\n");
+    // The message names the file, and nothing is written; the reader says why.
+    Scrivi(cartella / "valori.fdf", FdfDiValori({{"cognome", "X"}}));
     const auto uscita = cartella / "uscita.pdf";
-    EXPECT_EQ(
-        RiempimentoF24::CompilaModello(cartella / "altro.pdf", cartella / "valori.fdf", uscita),
-        "Il file " + Percorso("altro.pdf") +
-            " non è un modello F24 di Fiscorama: il modello F24 compilato non è stato "
-            "creato.");
-    EXPECT_FALSE(std::filesystem::exists(uscita));
+    for (const auto& c : rifiutati) {
+        Scrivi(cartella / "altro.pdf", c.byte);
+        EXPECT_EQ(
+            RiempimentoF24::CompilaModello(cartella / "altro.pdf", cartella / "valori.fdf", uscita),
+            NonModello("altro.pdf"))
+            << c.nome;
+        EXPECT_FALSE(std::filesystem::exists(uscita)) << c.nome;
+        const auto letto = ModelloPdf::Leggi(c.byte);
+        const auto* motivo = std::get_if<std::string>(&letto);
+        EXPECT_TRUE(motivo && !motivo->empty()) << c.nome;
+    }
+    Compila({}, conTipo("f24imusemplificato"));
+
     Scrivi(cartella / "buono.pdf", buono);
     Scrivi(cartella / "rotto.fdf", "%FDF-1.2\r\n1 0 obj<</FDF<</Fields[<</T(a)/V(");
     EXPECT_EQ(
@@ -335,10 +347,7 @@ TEST_F(Riempimento, ATemplateWhoseSizeIsNotAboveEveryObjectIsRefused) {
             cartella / "modello.pdf", cartella / "valori.fdf", uscita);
         const auto letto = ModelloPdf::Leggi(c.modello);
         if (c.campi == 0) {
-            EXPECT_EQ(messaggio, "Il file " + Percorso("modello.pdf") +
-                                     " non è un modello F24 di Fiscorama: il modello F24 "
-                                     "compilato non è stato creato.")
-                << c.nome;
+            EXPECT_EQ(messaggio, NonModello("modello.pdf")) << c.nome;
             EXPECT_FALSE(std::filesystem::exists(uscita)) << c.nome;
             const auto* motivo = std::get_if<std::string>(&letto);
             EXPECT_EQ(motivo ? *motivo : "read", "/Size del trailer non valido") << c.nome;
@@ -394,10 +403,7 @@ TEST_F(Riempimento, AValueWiderThanItsBoxIsSetSmallerAndNeverCut) {
         ASSERT_TRUE(std::holds_alternative<ModelloPdf::Modello>(letto)) << c.modello;
         const ModelloPdf::Campo* campo = std::get<ModelloPdf::Modello>(letto).Trova(c.campo);
         ASSERT_TRUE(campo) << c.campo;
-        const auto pdf = Riempi(modello, {{c.campo, c.valore}});
-        ASSERT_TRUE(pdf);
-        const auto file = cartella / "pieno.pdf";
-        Scrivi(file, *pdf);
+        const auto file = Compila({{c.campo, c.valore}}, modello);
 
         std::string senzaSpazi = c.valore;
         std::erase(senzaSpazi, ' ');
@@ -522,18 +528,31 @@ TEST(ValoriF24, AmountsAndTotalsAsTheTemplatesScriptsShowThem) {
 
 namespace {
 
+// The template read and filled as the compilation does it, without its files: the filled bytes,
+// or nothing when the template is refused.
+std::optional<std::string> RiempiByte(const std::string& modello, const Valori& valori) {
+    const auto letto = ModelloPdf::Leggi(modello);
+    const auto* m = std::get_if<ModelloPdf::Modello>(&letto);
+    if (!m) return std::nullopt;
+    return RiempimentoF24::RiempiModello(*m, modello, valori);
+}
+
 // A template or FDF damaged on disk (cut short, bytes changed) is refused or filled, never more.
 TEST(FileGuasti, AreRefusedOrFilledWithoutHarm) {
     const std::string modello = ModelloDiProva().Byte();
     const Valori valori = {{"cognome", "ROSSI"}, {"imu1", "10"}, {"decdet1.0", "1"}};
     std::mt19937 caso(7);
-    for (std::size_t taglio = 0; taglio < modello.size(); taglio += 97)
-        (void)Riempi(modello.substr(0, taglio), valori);
+    for (std::size_t taglio = 0; taglio < modello.size(); taglio += 97) {
+        const std::string tagliato = modello.substr(0, taglio);
+        if (const auto pdf = RiempiByte(tagliato, valori)) {
+            EXPECT_TRUE(pdf->starts_with(tagliato));
+        }
+    }
     for (int i = 0; i < 3000; ++i) {
         std::string guasto = modello;
         for (int j = 0; j < 1 + i % 4; ++j)
             guasto[caso() % guasto.size()] = "0 9()<>[]/\r\n%Rxf"[caso() % 17];
-        if (const auto pdf = Riempi(guasto, valori)) {
+        if (const auto pdf = RiempiByte(guasto, valori)) {
             EXPECT_TRUE(pdf->starts_with(guasto));
         }
     }
@@ -574,10 +593,7 @@ TEST_F(Riempimento, AValueInCharacterBoxesHasOneSizeInEveryBox) {
         const auto letto = ModelloPdf::Leggi(modello);
         ASSERT_TRUE(std::holds_alternative<ModelloPdf::Modello>(letto));
         const auto& m = std::get<ModelloPdf::Modello>(letto);
-        const auto pdf = Riempi(modello, ValoriCompilazione(semplificato));
-        ASSERT_TRUE(pdf);
-        const auto file = cartella / "pieno.pdf";
-        Scrivi(file, *pdf);
+        const auto file = Compila(ValoriCompilazione(semplificato), modello);
         const auto lettura = LeggiConMupdf(file);
         ASSERT_EQ(lettura.errore, "");
         for (const auto& v : valori) {
