@@ -52,7 +52,11 @@ long InteroDi(const Oggetto* o, long predefinito) {
 class Lettore {
   public:
     Lettore(std::string_view byte, const LimitiCampi::Limiti& limiti)
-        : b_(byte), limiti_(limiti), conteggio_{0, limiti.oggetti} {}
+        : b_(byte), limiti_(limiti), conteggio_{0, limiti.oggetti} {
+        static_assert(kRisolve<Lettore, const Oggetto&> && kRisolve<Lettore, Oggetto&> &&
+                          !kRisolve<Lettore, Oggetto> && !kRisolve<Lettore, const Oggetto>,
+                      "Risolvi takes objects that outlive its answer, never a temporary");
+    }
 
     std::variant<Modello, std::string> Leggi(LimitiCampi::Lavoro* lavoro) {
         std::variant<Modello, std::string> esito;
@@ -143,7 +147,9 @@ class Lettore {
     }
 
     // The object a reference names, parsed once however many refer to it, so the work grows with
-    // the file and not with its references times the object. Anything else is itself.
+    // the file and not with its references times the object. Anything else is itself, so the
+    // answer lasts as long as `o` does: a temporary is not taken.
+    const Oggetto& Risolvi(const Oggetto&&) = delete;
     const Oggetto& Risolvi(const Oggetto& o) {
         if (!o.E(Tipo::Riferimento)) return o;
         if (o.numero <= 0 || static_cast<std::size_t>(o.numero) >= posizioni_.size() ||
@@ -158,6 +164,12 @@ class Lettore {
         if (!letto) Rifiuta("oggetto " + std::to_string(o.numero) + " illeggibile");
         return letti_.emplace(o.numero, std::move(*letto)).first->second;
     }
+
+    // Whether reader L's Risolvi takes an argument of type T (an rvalue when T is no reference).
+    template <typename L, typename T>
+    static constexpr bool kRisolve = requires(L& l, T&& o) {
+        l.Risolvi(static_cast<T&&>(o));
+    };
 
     const Oggetto& Dizionario(const Oggetto* o, const char* cosa) {
         if (!o) Rifiuta(std::string(cosa) + " mancante");
