@@ -85,7 +85,10 @@ std::string FdfDiValori(const Valori& valori) {
     return FdfDi(campi);
 }
 
-// The template with its trailer's /Size set to `dimensione`.
+// The template's trailer /Size, and the template with it set to `dimensione`.
+long Dimensione(const std::string& modello) {
+    return std::stol(modello.substr(modello.rfind("/Size ") + 6, 12));
+}
 std::string ConDimensione(std::string modello, long dimensione) {
     const std::size_t inizio = modello.rfind("/Size ") + 6;
     const std::size_t fine = modello.find_first_not_of("0123456789", inizio);
@@ -331,8 +334,9 @@ TEST_F(Riempimento, ATemplateWhoseSizeIsNotAboveEveryObjectIsRefused) {
     };
     const Caso casi[] = {
         {"normal form, /Size 4", ConDimensione(normale, 4), ValoriCompilazione(false), 0},
-        {"simplified form, /Size its highest object", ConDimensione(semplificato, 1317),
-         ValoriCompilazione(true), 0},
+        // As shipped, /Size is one above the highest object.
+        {"simplified form, /Size its highest object",
+         ConDimensione(semplificato, Dimensione(semplificato) - 1), ValoriCompilazione(true), 0},
         {"an object in a later section above /Size", ModelloDueSezioni(7), piccolo, 0},
         {"normal form as shipped", normale, ValoriCompilazione(false), 133},
         {"simplified form as shipped", semplificato, ValoriCompilazione(true), 261},
