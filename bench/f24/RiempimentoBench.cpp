@@ -5,10 +5,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "f24/CompilazioneF24.h"
 #include "f24/LetturaFdf.h"
+#include "f24/ModelloPdf.h"
 #include "f24/RiempimentoF24.h"
 #include "frame/Cp1252.h"
 
@@ -56,12 +58,13 @@ void RiempiF24Normale(benchmark::State& state) {
     std::size_t byte = 0;
     for (auto _ : state) {
         const auto valori = LetturaFdf::Leggi(fdf);
-        const auto pdf = RiempimentoF24::Riempi(modello, *valori);
-        if (!pdf) {
-            state.SkipWithError("template refused");
+        const auto letto = ModelloPdf::Leggi(modello);
+        const auto* forma = std::get_if<ModelloPdf::Modello>(&letto);
+        if (!valori || !forma) {
+            state.SkipWithError("template or FDF refused");
             return;
         }
-        byte = pdf->size();
+        byte = RiempimentoF24::RiempiModello(*forma, modello, *valori).size();
         benchmark::DoNotOptimize(byte);
     }
     state.counters["pdf_bytes"] = static_cast<double>(byte);

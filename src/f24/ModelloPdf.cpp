@@ -52,7 +52,11 @@ long InteroDi(const Oggetto* o, long predefinito) {
 class Lettore {
   public:
     Lettore(std::string_view byte, const LimitiCampi::Limiti& limiti)
-        : b_(byte), limiti_(limiti), conteggio_{0, limiti.oggetti} {}
+        : b_(byte), limiti_(limiti), conteggio_{0, limiti.oggetti} {
+        static_assert(kRisolve<Lettore, const Oggetto&> && kRisolve<Lettore, Oggetto&> &&
+                          !kRisolve<Lettore, Oggetto> && !kRisolve<Lettore, const Oggetto>,
+                      "Risolvi takes objects that outlive its answer, never a temporary");
+    }
 
     std::variant<Modello, std::string> Leggi(LimitiCampi::Lavoro* lavoro) {
         std::variant<Modello, std::string> esito;
@@ -92,6 +96,7 @@ class Lettore {
         if (b_.substr(pos, 4) != "xref") Rifiuta("tabella dei riferimenti classica mancante");
         pos += 4;
         SaltaFineRiga(b_, pos);
+        long ultimo = 0;  // the highest object number the table gives an offset, in any section
         while (b_.substr(pos, 7) != "trailer") {
             const auto primo = Intero(b_, pos);
             const auto quanti = Intero(b_, pos);
@@ -108,7 +113,10 @@ class Lettore {
                 std::size_t p = 0;
                 const auto offset = Intero(voce, p);
                 if (!offset) Rifiuta("voce della tabella dei riferimenti non valida");
-                if (voce[17] == 'n') posizioni_[static_cast<std::size_t>(*primo + i)] = *offset;
+                if (voce[17] == 'n') {
+                    posizioni_[static_cast<std::size_t>(*primo + i)] = *offset;
+                    ultimo = std::max(ultimo, *primo + i);
+                }
             }
         }
         pos += 7;
@@ -118,7 +126,9 @@ class Lettore {
         if (trailer->Voce("Prev") || trailer->Voce("XRefStm"))
             Rifiuta("il file ha più di una revisione");
         m.dimensione = InteroDi(trailer->Voce("Size"), 0);
-        if (m.dimensione <= 0 || m.dimensione > kNumeroMassimo)
+        // The filler numbers its new objects from /Size on: at or below an object of the table
+        // they would take the place of the template's own.
+        if (m.dimensione <= 0 || m.dimensione <= ultimo || m.dimensione > kNumeroMassimo)
             Rifiuta("/Size del trailer non valido");
         if (!trailer->Voce("Root") || !trailer->Voce("Info")) Rifiuta("/Root o /Info mancante");
         m.trailer = std::move(*trailer);
@@ -137,7 +147,9 @@ class Lettore {
     }
 
     // The object a reference names, parsed once however many refer to it, so the work grows with
-    // the file and not with its references times the object. Anything else is itself.
+    // the file and not with its references times the object. Anything else is itself, so the
+    // answer lasts as long as `o` does: a temporary is not taken.
+    const Oggetto& Risolvi(const Oggetto&&) = delete;
     const Oggetto& Risolvi(const Oggetto& o) {
         if (!o.E(Tipo::Riferimento)) return o;
         if (o.numero <= 0 || static_cast<std::size_t>(o.numero) >= posizioni_.size() ||
@@ -152,6 +164,12 @@ class Lettore {
         if (!letto) Rifiuta("oggetto " + std::to_string(o.numero) + " illeggibile");
         return letti_.emplace(o.numero, std::move(*letto)).first->second;
     }
+
+    // Whether reader L's Risolvi takes an argument of type T (an rvalue when T is no reference).
+    template <typename L, typename T>
+    static constexpr bool kRisolve = requires(L& l, T&& o) {
+        l.Risolvi(static_cast<T&&>(o));
+    };
 
     const Oggetto& Dizionario(const Oggetto* o, const char* cosa) {
         if (!o) Rifiuta(std::string(cosa) + " mancante");

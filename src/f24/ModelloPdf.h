@@ -49,7 +49,7 @@ struct Campo : Ereditabili {
 struct Modello {
     // "f24imu" or "f24imusemplificato".
     std::string tipo;
-    long dimensione = 0;         // /Size
+    long dimensione = 0;         // /Size: above every object number of the table
     std::size_t inizioXref = 0;  // startxref
     OggettiPdf::Oggetto trailer;
     OggettiPdf::Oggetto fontTesto;  // the form's /Helv: a reference

@@ -169,8 +169,6 @@ bool PiuGrandeDi(const std::filesystem::path& p, std::size_t massimo) {
 
 }  // namespace
 
-namespace {
-
 std::string RiempiModello(const ModelloPdf::Modello& m, std::string_view modello,
                           const std::vector<LetturaFdf::ValoreFdf>& valori) {
     std::map<std::string, ValoriF24::Valore> perNome;
@@ -199,19 +197,6 @@ std::string RiempiModello(const ModelloPdf::Modello& m, std::string_view modello
     for (const auto& [campo, valore] : cambiati) aggiornamento.Campo(*campo, *valore);
     aggiornamento.Chiudi(inizio);
     return out;
-}
-
-}  // namespace
-
-std::optional<std::string> Riempi(std::string_view modello,
-                                  const std::vector<LetturaFdf::ValoreFdf>& valori,
-                                  std::string* motivo) {
-    const auto letto = ModelloPdf::Leggi(modello);
-    if (const auto* errore = std::get_if<std::string>(&letto)) {
-        if (motivo) *motivo = *errore;
-        return std::nullopt;
-    }
-    return RiempiModello(std::get<ModelloPdf::Modello>(letto), modello, valori);
 }
 
 std::string CompilaModello(const std::filesystem::path& modello, const std::filesystem::path& fdf,

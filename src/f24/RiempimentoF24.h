@@ -1,9 +1,9 @@
 #pragma once
 
 #include "f24/LetturaFdf.h"
+#include "f24/ModelloPdf.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +16,11 @@
 // it is, without an update.
 namespace RiempimentoF24 {
 
-// The filled PDF, or nothing when the template is not one of the program's F24 templates (the
-// reason in `motivo`). Names the template lacks are skipped.
-std::optional<std::string> Riempi(std::string_view modello,
-                                  const std::vector<LetturaFdf::ValoreFdf>& valori,
-                                  std::string* motivo = nullptr);
+// The template `m`, read by ModelloPdf::Leggi from `byte`, filled with the values: its bytes and
+// the update, or its bytes alone when no value changes a field. Names the template lacks are
+// skipped.
+std::string RiempiModello(const ModelloPdf::Modello& m, std::string_view byte,
+                          const std::vector<LetturaFdf::ValoreFdf>& valori);
 
 // Reads the template and the FDF and writes the filled PDF to `uscita`, whole or not at all.
 // Empty on success; otherwise the message for the user, naming the file at fault.

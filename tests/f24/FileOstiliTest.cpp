@@ -108,9 +108,9 @@ TEST(ModelliOstili, APageTreeThatNamesANodeTwiceIsRefusedAfterOneVisitANode) {
 }
 
 TEST(ModelliOstili, AnObjectManyReferToIsParsedOnce) {
-    // Page-tree nodes, or fields, whose /Kids all name one empty array padded with blanks: every
-    // bound holds, and the template is read. Parsed once per reference, 12,000 nodes and a
-    // megabyte of blanks would make 12 GB of parsing.
+    // Page-tree nodes, or fields, whose /Kids all name one empty array padded with 100,000
+    // blanks: the template is read, and the array is parsed once for its 2,000 references, so the
+    // bytes parsed stay within the file's size.
     using FormeOstili::Condivisore;
     for (const auto chi : {Condivisore::NodiPagine, Condivisore::Campi}) {
         const char* nome = chi == Condivisore::NodiPagine ? "page tree" : "fields";
@@ -122,8 +122,9 @@ TEST(ModelliOstili, AnObjectManyReferToIsParsedOnce) {
 }
 
 TEST(ModelliOstili, NamesAndInheritedTextsAreBoundedBeforeChildrenCopyThem) {
-    // Each child of a parent takes a copy of its name, appearance and value: 2,000 children
-    // under 64 KB took 128 MB each; a megabyte under 100,000 children ended in bad_alloc.
+    // Each child of a parent takes a copy of its name, appearance and value: a parent of 2,000
+    // children carrying 64 KB of any of them is refused before the children copy it, its work and
+    // memory in proportion to the file.
     const std::string lungo(64 * 1024, 'N');
     struct Caso {
         const char* nome;
@@ -175,8 +176,9 @@ TEST(ModelliOstili, AChildListedOverAndOverIsReadOnce) {
 }
 
 TEST(ModelliOstili, ObjectsWrittenInsideOneAnotherAreReadOnlyToTheNext) {
-    // Each field's dictionary holds, in a string, the objects that follow it: read to the end
-    // of the outermost, 3,000 fields made 4.5 million object readings of 60 bytes.
+    // Each field's dictionary holds, in a string, the objects that follow it: each object is read
+    // only up to where the table places the next, so the 3,000 fields are parsed with no byte of
+    // the file gone over twice, and the template is refused.
     constexpr int kCampi = 3000;
     std::string campi, annidati, chiusura;
     std::vector<std::size_t> dentro(kCampi, 0);  // where each inner object begins in object 10
@@ -240,8 +242,8 @@ TEST(ModelliOstili, FieldsAndBoxesBeyondTheBoundAreRefused) {
 }
 
 TEST(ModelliOstili, ATemplateBeyondItsBytesOrObjectsIsRefused) {
-    // Arrays of tiny objects: two bytes each in the file, a hundred in memory. A 20 MB template
-    // took 3.2 GB.
+    // Arrays of tiny objects: two bytes each in the file, a hundred in memory. The reading stops
+    // one object past the bound, its memory in proportion to the objects it parsed.
     const std::size_t oggetti = LimitiCampi::kOggettiMassimi;
     const std::string molti = FormeOstili::ModelloOggettiMinuti(oggetti);
     ASSERT_LT(molti.size(), LimitiCampi::kModelloMassimo);
@@ -284,8 +286,8 @@ TEST(ModelliOstili, ATemplateBeyondItsBytesOrObjectsIsRefused) {
 }
 
 TEST(ModelliOstili, GenerationNumbersAbove65535AreRefused) {
-    // 3333333333 does not fit an int: written back it turned negative and read as no reference;
-    // 2^32 + 1 was taken for 1.
+    // A generation is at most the five digits of a table entry: 3333333333, which no int holds,
+    // 2^32 + 1, which wraps round to 1 in 32 bits, and 65536 are refused; 65535 is read.
     for (const char* generazione : {"3333333333", "4294967297", "65536"}) {
         auto oggetti = Scheletro(std::string("10 ") + generazione + " R");
         oggetti[10] = Casella("a");
@@ -368,7 +370,8 @@ TEST(FdfOstili, LongParentNamesAndTooManyFieldsAreRefused) {
 }
 
 TEST(FdfOstili, AnFdfBeyondItsBytesObjectsOrValueLengthIsRefused) {
-    // A 40 MB FDF of tiny objects took 3.4 GB.
+    // An FDF of tiny objects: the reading stops one object past the bound, its memory in
+    // proportion; a file larger than any FDF is not parsed at all.
     const std::size_t oggetti = LimitiCampi::kOggettiMassimi;
     const std::string molti = FormeOstili::FdfOggettiMinuti(oggetti);
     ASSERT_LT(molti.size(), LimitiCampi::kFdfMassimo);
@@ -460,7 +463,8 @@ TEST_F(FileOstili, TheUserIsToldTheFileIsNotReadable) {
 }
 
 TEST_F(FileOstili, AFieldOfManyBoxesDrawsAValueNoLongerThanTheBound) {
-    // A 192 KB template of 2,000 boxes and an FDF value of 1 MB made a 2 GB PDF.
+    // A 192 KB template of 2,000 boxes and an FDF value of 1 MB: the value is refused before any
+    // box draws it, and nothing is written.
     const std::string modello = FormeOstili::ModelloMolteCaselle(2000);
     ASSERT_LT(modello.size(), 250'000u);
     Scrivi(cartella / "molte.pdf", modello);

@@ -9,12 +9,12 @@
 #include "f24/ValoriF24.h"
 
 #include <map>
+#include <optional>
 #include <random>
 #include <variant>
 
 namespace {
 
-using RiempimentoF24::Riempi;
 using Valori = std::vector<LetturaFdf::ValoreFdf>;
 
 // The value of each field as qpdf reads the filled file (UTF-8), by full name.
@@ -54,16 +54,89 @@ std::string FdfDi(const std::string& campi) {
            "]/F(c:/x.pdf)>>>>\r\nendobj\r\ntrailer\r\n<</Root 1 0 R>>\r\n%%EOF\r\n";
 }
 
+// A full payer and two municipalities' rows, as the compilation writes them into the FDF.
+std::vector<LetturaFdf::ValoreFdf> ValoriCompilazione(bool semplificato) {
+    SchedaF24 p;
+    p.CodiceFiscale = "RSSMRA80A41H501W";
+    p.Cognome = "ROSSI";
+    p.Nome = "MARIA";
+    p.DataNascita = "01/01/1980";
+    p.Sesso = "M";
+    p.ComuneNascita = "ROMA";
+    p.ProvinciaNascita = "RM";
+    p.ComuneDomicilio = "MODENA";
+    p.ProvinciaDomicilio = "MO";
+    p.Indirizzo = "VIA EMILIA 1";
+    p.Iban = "IT60X0542811101000000123456";
+    const std::vector<std::string> righe = {"D548;X;;1;3912;2013;1234", "G337;X;;2;3918;2013;650",
+                                            "4;200;1;"};
+    const auto fogli = CompilazioneF24::PianoCompilazione(righe, 2, semplificato, true, p);
+    std::vector<LetturaFdf::ValoreFdf> valori;
+    for (const auto& c : fogli.front().campi) valori.push_back({c.nome, c.valore});
+    return valori;
+}
+
+// An FDF of these values (Windows-1252 bytes), one field dictionary each.
+std::string FdfDiValori(const Valori& valori) {
+    std::string campi;
+    for (const auto& v : valori)
+        campi += "<</T" + OggettiPdf::StringaPdf(v.nome) + "/V" + OggettiPdf::StringaPdf(v.valore) +
+                 ">>\r\n";
+    return FdfDi(campi);
+}
+
+// The template's trailer /Size, and the template with it set to `dimensione`.
+long Dimensione(const std::string& modello) {
+    return std::stol(modello.substr(modello.rfind("/Size ") + 6, 12));
+}
+std::string ConDimensione(std::string modello, long dimensione) {
+    const std::size_t inizio = modello.rfind("/Size ") + 6;
+    const std::size_t fine = modello.find_first_not_of("0123456789", inizio);
+    return modello.replace(inizio, fine - inizio, std::to_string(dimensione));
+}
+
+// A small template whose one field is object 300, listed in a section of the table of its own
+// after the section of objects 0 to 6; the trailer's /Size is `dimensione`.
+std::string ModelloDueSezioni(long dimensione) {
+    const std::string file = FilePdf({
+        {1, "<</Type/Catalog/Pages 2 0 R/AcroForm 5 0 R>>"},
+        {2, "<</Type/Pages/Kids[6 0 R]/Count 1>>"},
+        {3, "<</Producer(Fiscorama)/FiscoramaModello(f24imu)>>"},
+        {4, "<</Type/Font/Subtype/Type1/BaseFont/Helvetica/Encoding/WinAnsiEncoding>>"},
+        {5, "<</Fields[300 0 R]/DR<</Font<</Helv 4 0 R>>>>/DA(/Helv 0 Tf 0 g)>>"},
+        {6, "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Annots[300 0 R]>>"},
+        {300, "<</FT/Tx/T(a)/DA(/Helv 9 Tf 0 g)/Subtype/Widget/Rect[10 10 90 30]/P 6 0 R>>"},
+    });
+    const std::size_t xref = file.rfind("\r\nxref\r\n") + 2;
+    const std::size_t voci = file.find("\r\n", xref + 6) + 2;
+    const std::size_t trailer = file.find("trailer", voci);
+    return ConDimensione(file.substr(0, xref) + "xref\r\n0 7\r\n" + file.substr(voci, 7 * 20) +
+                             "300 1\r\n" + file.substr(voci + 300 * 20, 20) + file.substr(trailer),
+                         dimensione);
+}
+
 class Riempimento : public CartellaTemporanea {
   protected:
-    // Fills the test form and keeps the result in the test's folder.
-    std::filesystem::path Compila(const Valori& valori, const ModelloProva& m = ModelloDiProva()) {
-        std::string motivo;
-        const auto pdf = Riempi(m.Byte(), valori, &motivo);
-        EXPECT_TRUE(pdf) << motivo;
+    // Fills the template from an FDF of the values, both files in the test's folder, as the
+    // program does; the filled form stays there.
+    std::filesystem::path Compila(const Valori& valori, const std::string& modello) {
+        Scrivi(cartella / "modello.pdf", modello);
+        Scrivi(cartella / "valori.fdf", FdfDiValori(valori));
         const auto p = cartella / "pieno.pdf";
-        Scrivi(p, pdf.value_or(""));
+        std::filesystem::remove(p);
+        EXPECT_EQ(
+            RiempimentoF24::CompilaModello(cartella / "modello.pdf", cartella / "valori.fdf", p),
+            "");
         return p;
+    }
+    std::filesystem::path Compila(const Valori& valori, const ModelloProva& m = ModelloDiProva()) {
+        return Compila(valori, m.Byte());
+    }
+
+    // The message for a template the filler refuses.
+    std::string NonModello(const std::string& nome) const {
+        return "Il file " + Percorso(nome) +
+               " non è un modello F24 di Fiscorama: il modello F24 compilato non è stato creato.";
     }
 };
 
@@ -147,10 +220,11 @@ TEST_F(Riempimento, CombCellsAlignmentAndClipping) {
 
 TEST_F(Riempimento, TheUpdateLeavesTheTemplateBytesAndAddsOneRevision) {
     const std::string modello = ModelloDiProva().Byte();
-    const auto pdf = Riempi(modello, {{"cognome", "ROSSI"}, {"decimu11", "0"}, {"ignoto", "x"}});
-    ASSERT_TRUE(pdf);
-    EXPECT_EQ(pdf->substr(0, modello.size()), modello);
-    const std::string nuovo = pdf->substr(modello.size());
+    const std::string pdf =
+        Leggi(Compila({{"cognome", "ROSSI"}, {"decimu11", "0"}, {"ignoto", "x"}}));
+    ASSERT_GT(pdf.size(), modello.size());
+    EXPECT_EQ(pdf.substr(0, modello.size()), modello);
+    const std::string nuovo = pdf.substr(modello.size());
     EXPECT_NE(nuovo.find("/Prev " + std::to_string(modello.rfind("\r\nxref\r\n") + 2)),
               std::string::npos);
     EXPECT_TRUE(nuovo.ends_with("%%EOF\r\n"));
@@ -158,12 +232,12 @@ TEST_F(Riempimento, TheUpdateLeavesTheTemplateBytesAndAddsOneRevision) {
     EXPECT_EQ(nuovo.find("decimu11"), std::string::npos);
     EXPECT_EQ(nuovo.find("ignoto"), std::string::npos);
     // Filling the same values twice gives the same bytes.
-    EXPECT_EQ(*pdf, *Riempi(modello, {{"cognome", "ROSSI"}}));
+    EXPECT_EQ(pdf, Leggi(Compila({{"cognome", "ROSSI"}})));
 }
 
 TEST_F(Riempimento, ValuesThatChangeNoFieldLeaveTheTemplateAsItIs) {
-    // An update that changed nothing had a cross-reference section without entries: a damaged
-    // file to qpdf.
+    // Values that change no field add no update, whose cross-reference section without entries
+    // qpdf would take for damage: the file written is the template, byte for byte.
     const std::string modello = ModelloDiProva().Byte();
     Scrivi(cartella / "modello.pdf", modello);
     struct Caso {
@@ -196,7 +270,7 @@ TEST_F(Riempimento, OnlyTheProgramsF24TemplatesAreFilled) {
         return m.Byte();
     };
     const std::string buono = conTipo("f24imu");
-    const std::string giaPieno = *Riempi(buono, {{"cognome", "X"}});
+    const std::string giaPieno = Leggi(Compila({{"cognome", "X"}}, buono));
     std::string senzaXref = buono;
     senzaXref.replace(senzaXref.rfind("xref"), 4, "xrif");
     struct Caso {
@@ -213,23 +287,22 @@ TEST_F(Riempimento, OnlyTheProgramsF24TemplatesAreFilled) {
         {"not a PDF", "%FDF-1.2\r\n%%EOF\r\n"},
         {"empty", ""},
     };
-    for (const auto& c : rifiutati) {
-        std::string motivo;
-        EXPECT_FALSE(Riempi(c.byte, {{"cognome", "X"}}, &motivo)) << c.nome;
-        EXPECT_FALSE(motivo.empty()) << c.nome;
-    }
-    EXPECT_TRUE(Riempi(conTipo("f24imusemplificato"), {}));
-
-    // From files: the message names the file, and nothing is written.
-    Scrivi(cartella / "altro.pdf", conTipo("dichiarazioneIMU"));
-    Scrivi(cartella / "valori.fdf", "%FDF-1.2\r\n1 0 obj<</FDF<</Fields[]>>>>endobj\r\n%%EOF\r\n");
+    // The message names the file, and nothing is written; the reader says why.
+    Scrivi(cartella / "valori.fdf", FdfDiValori({{"cognome", "X"}}));
     const auto uscita = cartella / "uscita.pdf";
-    EXPECT_EQ(
-        RiempimentoF24::CompilaModello(cartella / "altro.pdf", cartella / "valori.fdf", uscita),
-        "Il file " + Percorso("altro.pdf") +
-            " non è un modello F24 di Fiscorama: il modello F24 compilato non è stato "
-            "creato.");
-    EXPECT_FALSE(std::filesystem::exists(uscita));
+    for (const auto& c : rifiutati) {
+        Scrivi(cartella / "altro.pdf", c.byte);
+        EXPECT_EQ(
+            RiempimentoF24::CompilaModello(cartella / "altro.pdf", cartella / "valori.fdf", uscita),
+            NonModello("altro.pdf"))
+            << c.nome;
+        EXPECT_FALSE(std::filesystem::exists(uscita)) << c.nome;
+        const auto letto = ModelloPdf::Leggi(c.byte);
+        const auto* motivo = std::get_if<std::string>(&letto);
+        EXPECT_TRUE(motivo && !motivo->empty()) << c.nome;
+    }
+    Compila({}, conTipo("f24imusemplificato"));
+
     Scrivi(cartella / "buono.pdf", buono);
     Scrivi(cartella / "rotto.fdf", "%FDF-1.2\r\n1 0 obj<</FDF<</Fields[<</T(a)/V(");
     EXPECT_EQ(
@@ -240,6 +313,58 @@ TEST_F(Riempimento, OnlyTheProgramsF24TemplatesAreFilled) {
         RiempimentoF24::CompilaModello(cartella / "manca.pdf", cartella / "valori.fdf", uscita),
         "Impossibile leggere il file:\r\n" + Percorso("manca.pdf"));
     EXPECT_FALSE(std::filesystem::exists(uscita));
+}
+
+// The filled file numbers its new objects from the template's /Size on: a /Size not above every
+// object of the table would put them over the template's own (the form, its fonts, /Info) and
+// leave a PDF without fields. Such a template is refused; one whose /Size is right is filled,
+// whatever the sections of its table.
+TEST_F(Riempimento, ATemplateWhoseSizeIsNotAboveEveryObjectIsRefused) {
+    const auto reale = [](const char* nome) {
+        return Leggi(std::filesystem::path(CARTELLA_MODULI) / nome);
+    };
+    const std::string normale = reale("f24imu.pdf");
+    const std::string semplificato = reale("f24imusemplificato.pdf");
+    const Valori piccolo = {{"a", "ROSSI"}};
+    struct Caso {
+        const char* nome;
+        std::string modello;
+        Valori valori;
+        std::size_t campi;  // fields of the filled form; 0: refused
+    };
+    const Caso casi[] = {
+        {"normal form, /Size 4", ConDimensione(normale, 4), ValoriCompilazione(false), 0},
+        // As shipped, /Size is one above the highest object.
+        {"simplified form, /Size its highest object",
+         ConDimensione(semplificato, Dimensione(semplificato) - 1), ValoriCompilazione(true), 0},
+        {"an object in a later section above /Size", ModelloDueSezioni(7), piccolo, 0},
+        {"normal form as shipped", normale, ValoriCompilazione(false), 133},
+        {"simplified form as shipped", semplificato, ValoriCompilazione(true), 261},
+        {"an object in a later section below /Size", ModelloDueSezioni(301), piccolo, 1},
+    };
+    const auto uscita = cartella / "uscita.pdf";
+    for (const auto& c : casi) {
+        Scrivi(cartella / "modello.pdf", c.modello);
+        Scrivi(cartella / "valori.fdf", FdfDiValori(c.valori));
+        std::filesystem::remove(uscita);
+        const std::string messaggio = RiempimentoF24::CompilaModello(
+            cartella / "modello.pdf", cartella / "valori.fdf", uscita);
+        const auto letto = ModelloPdf::Leggi(c.modello);
+        if (c.campi == 0) {
+            EXPECT_EQ(messaggio, NonModello("modello.pdf")) << c.nome;
+            EXPECT_FALSE(std::filesystem::exists(uscita)) << c.nome;
+            const auto* motivo = std::get_if<std::string>(&letto);
+            EXPECT_EQ(motivo ? *motivo : "read", "/Size del trailer non valido") << c.nome;
+            continue;
+        }
+        ASSERT_EQ(messaggio, "") << c.nome;
+        EXPECT_EQ(ControlloQpdf(uscita), "") << c.nome;
+        const auto valori = ValoriQpdf(uscita);
+        EXPECT_EQ(valori.size(), c.campi) << c.nome;
+        const auto cognome = valori.find(c.campi == 1 ? "a" : "cognome");
+        ASSERT_NE(cognome, valori.end()) << c.nome;
+        EXPECT_EQ(cognome->second, "ROSSI") << c.nome;
+    }
 }
 
 TEST_F(Riempimento, TheFdfWritersFileFillsTheForm) {
@@ -282,10 +407,7 @@ TEST_F(Riempimento, AValueWiderThanItsBoxIsSetSmallerAndNeverCut) {
         ASSERT_TRUE(std::holds_alternative<ModelloPdf::Modello>(letto)) << c.modello;
         const ModelloPdf::Campo* campo = std::get<ModelloPdf::Modello>(letto).Trova(c.campo);
         ASSERT_TRUE(campo) << c.campo;
-        const auto pdf = Riempi(modello, {{c.campo, c.valore}});
-        ASSERT_TRUE(pdf);
-        const auto file = cartella / "pieno.pdf";
-        Scrivi(file, *pdf);
+        const auto file = Compila({{c.campo, c.valore}}, modello);
 
         std::string senzaSpazi = c.valore;
         std::erase(senzaSpazi, ' ');
@@ -410,18 +532,31 @@ TEST(ValoriF24, AmountsAndTotalsAsTheTemplatesScriptsShowThem) {
 
 namespace {
 
+// The template read and filled as the compilation does it, without its files: the filled bytes,
+// or nothing when the template is refused.
+std::optional<std::string> RiempiByte(const std::string& modello, const Valori& valori) {
+    const auto letto = ModelloPdf::Leggi(modello);
+    const auto* m = std::get_if<ModelloPdf::Modello>(&letto);
+    if (!m) return std::nullopt;
+    return RiempimentoF24::RiempiModello(*m, modello, valori);
+}
+
 // A template or FDF damaged on disk (cut short, bytes changed) is refused or filled, never more.
 TEST(FileGuasti, AreRefusedOrFilledWithoutHarm) {
     const std::string modello = ModelloDiProva().Byte();
     const Valori valori = {{"cognome", "ROSSI"}, {"imu1", "10"}, {"decdet1.0", "1"}};
     std::mt19937 caso(7);
-    for (std::size_t taglio = 0; taglio < modello.size(); taglio += 97)
-        (void)Riempi(modello.substr(0, taglio), valori);
+    for (std::size_t taglio = 0; taglio < modello.size(); taglio += 97) {
+        const std::string tagliato = modello.substr(0, taglio);
+        if (const auto pdf = RiempiByte(tagliato, valori)) {
+            EXPECT_TRUE(pdf->starts_with(tagliato));
+        }
+    }
     for (int i = 0; i < 3000; ++i) {
         std::string guasto = modello;
         for (int j = 0; j < 1 + i % 4; ++j)
             guasto[caso() % guasto.size()] = "0 9()<>[]/\r\n%Rxf"[caso() % 17];
-        if (const auto pdf = Riempi(guasto, valori)) {
+        if (const auto pdf = RiempiByte(guasto, valori)) {
             EXPECT_TRUE(pdf->starts_with(guasto));
         }
     }
@@ -438,31 +573,10 @@ TEST(FileGuasti, AreRefusedOrFilledWithoutHarm) {
 
 namespace {
 
-// A full payer and two municipalities' rows, as the compilation writes them into the FDF.
-std::vector<LetturaFdf::ValoreFdf> ValoriCompilazione(bool semplificato) {
-    SchedaF24 p;
-    p.CodiceFiscale = "RSSMRA80A41H501W";
-    p.Cognome = "ROSSI";
-    p.Nome = "MARIA";
-    p.DataNascita = "01/01/1980";
-    p.Sesso = "M";
-    p.ComuneNascita = "ROMA";
-    p.ProvinciaNascita = "RM";
-    p.ComuneDomicilio = "MODENA";
-    p.ProvinciaDomicilio = "MO";
-    p.Indirizzo = "VIA EMILIA 1";
-    p.Iban = "IT60X0542811101000000123456";
-    const std::vector<std::string> righe = {"D548;X;;1;3912;2013;1234", "G337;X;;2;3918;2013;650",
-                                            "4;200;1;"};
-    const auto fogli = CompilazioneF24::PianoCompilazione(righe, 2, semplificato, true, p);
-    std::vector<LetturaFdf::ValoreFdf> valori;
-    for (const auto& c : fogli.front().campi) valori.push_back({c.nome, c.valore});
-    return valori;
-}
-
 TEST_F(Riempimento, AValueInCharacterBoxesHasOneSizeInEveryBox) {
-    // Wide capitals (M, W, D, G) were set smaller than the digits beside them: the fit measured
-    // the box less its text margins, narrower than the box the form draws.
+    // A value spread over character boxes (tax code, date, codes, IBAN) is set in one size in
+    // every box, wide capitals (M, W, D, G) as the digits beside them: each fits the box the form
+    // draws.
     struct Valore {
         const char* descrizione;
         std::vector<std::string> campi;
@@ -483,10 +597,7 @@ TEST_F(Riempimento, AValueInCharacterBoxesHasOneSizeInEveryBox) {
         const auto letto = ModelloPdf::Leggi(modello);
         ASSERT_TRUE(std::holds_alternative<ModelloPdf::Modello>(letto));
         const auto& m = std::get<ModelloPdf::Modello>(letto);
-        const auto pdf = Riempi(modello, ValoriCompilazione(semplificato));
-        ASSERT_TRUE(pdf);
-        const auto file = cartella / "pieno.pdf";
-        Scrivi(file, *pdf);
+        const auto file = Compila(ValoriCompilazione(semplificato), modello);
         const auto lettura = LeggiConMupdf(file);
         ASSERT_EQ(lettura.errore, "");
         for (const auto& v : valori) {

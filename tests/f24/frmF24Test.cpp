@@ -2,6 +2,7 @@
 #include "FinestreAperte.h"
 #include "ProvaF24.h"
 #include "f24/LimitiCampi.h"
+#include "frame/Risorse.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -139,6 +140,58 @@ TEST_F(FinestraF24, AFormThatCannotBeFilledOrOpenedIsNamed) {
                   ".pdf non è un modello F24 di Fiscorama: il modello F24 compilato non è stato "
                   "creato.");
     EXPECT_FALSE(QFile::exists(Compilato(kBase)));
+}
+
+// A template copy whose trailer /Size does not cover its objects would be filled into a PDF that
+// has lost its fields: it is named, and nothing opens. The copies as shipped open filled.
+TEST_F(FinestraF24, ATemplateWhoseSizeIsTooSmallOpensNothing) {
+    const auto conDimensione4 = [this](bool (*crea)(const QString&)) {
+        return [this, crea](const QString& base) {
+            if (!crea(base)) return false;
+            const QString pdf = Dati() + "/" + base + ".pdf";
+            QByteArray dati = Leggi(pdf);
+            const auto inizio = dati.lastIndexOf("/Size ") + 6;
+            auto fine = inizio;
+            while (fine < dati.size() && dati[fine] >= '0' && dati[fine] <= '9') ++fine;
+            Scrivi(pdf, dati.replace(inizio, fine - inizio, "4"));
+            return true;
+        };
+    };
+    frmF24* f = Apri();
+    f->show();
+    QTest::keyClicks(f->txtCognome, QStringLiteral("rossi"));
+    for (const bool guasto : {true, false}) {
+        if (guasto)
+            FinestreF24::ImpostaScrittoriModelli(conDimensione4(&Modulo1::CreaF24Pdf),
+                                                 conDimensione4(&Modulo1::CreaF24SemplificatoPdf));
+        else
+            FinestreF24::ImpostaScrittoriModelli({}, {});
+        for (const bool semplificato : {false, true}) {
+            const std::string caso = std::string(guasto ? "/Size 4, " : "as shipped, ") +
+                                     (semplificato ? "simplified" : "normal");
+            const QString base = kBase + (semplificato ? "_s" : "");
+            QTest::mouseClick(f->modF24[semplificato ? 1 : 0], Qt::LeftButton);
+            ASSERT_TRUE(f->modF24[semplificato ? 1 : 0]->isChecked()) << caso;
+            finta.messaggi.clear();
+            finta.documentiAperti.clear();
+            QFile::remove(Compilato(base));
+            Compila(f, finta);
+            if (guasto) {
+                EXPECT_TRUE(finta.documentiAperti.isEmpty()) << caso;
+                EXPECT_EQ(finta.UltimoMessaggio(),
+                          "Il file " + Dati() + "/" + base +
+                              ".pdf non è un modello F24 di Fiscorama: il modello F24 compilato "
+                              "non è stato creato.")
+                    << caso;
+                EXPECT_FALSE(QFile::exists(Compilato(base))) << caso;
+            } else {
+                EXPECT_TRUE(finta.messaggi.empty())
+                    << caso << ": " << finta.UltimoMessaggio().toStdString();
+                EXPECT_EQ(finta.documentiAperti, QStringList{Compilato(base)}) << caso;
+                EXPECT_TRUE(Leggi(Compilato(base)).contains("/V(ROSSI)")) << caso;
+            }
+        }
+    }
 }
 
 // A template copy without its FDF would stay in datiF24, where the list of forms made never shows

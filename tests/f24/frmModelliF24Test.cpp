@@ -4,9 +4,11 @@
 #include "ProvaF24.h"
 #include "f24/LimitiCampi.h"
 #include "f24/OggettiPdf.h"
+#include "frame/Risorse.h"
 
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -205,6 +207,52 @@ TEST_F(ModelliFatti, OpensFormsFromFdfFilesOfOtherPrograms) {
         EXPECT_EQ(TestoNelRettangolo(letto, 1, 300, 570, 400, 586), c.importo) << c.nome;
         // The total the form's script would show.
         EXPECT_EQ(TestoNelRettangolo(letto, 1, 300, 480, 400, 496), c.importo) << c.nome;
+    }
+}
+
+// "Apri modello selezionato" on a form whose template's trailer /Size does not cover its objects:
+// filled, it would have lost its fields. The PDF is named and nothing opens; the same form with
+// the template as shipped opens filled.
+TEST_F(ModelliFatti, ATemplateWhoseSizeIsTooSmallOpensNothing) {
+    ASSERT_TRUE(QDir().mkdir(Dati()));
+    const QString base = QStringLiteral("f24imu_ROSSI_H501_saldo_2013");
+    const QString pdf = Dati() + "/" + base + ".pdf";
+    ASSERT_TRUE(Modulo1::CreaF24Pdf(base));
+    const QByteArray spedito = Leggi(pdf);
+    QByteArray guasto = spedito;
+    const auto inizio = guasto.lastIndexOf("/Size ") + 6;
+    auto fine = inizio;
+    while (fine < guasto.size() && guasto[fine] >= '0' && guasto[fine] <= '9') ++fine;
+    guasto.replace(inizio, fine - inizio, "4");
+    Scrivi(Dati() + "/" + base + ".fdf",
+           "%FDF-1.2\r\n%\xE2\xE3\xCF\xD3\r\n1 0 obj<</FDF<</Fields[\r\n"
+           "<</T(cognome)/V(ROSSI)>>\r\n<</T(imu1)/V(2500)>>\r\n]/F(" +
+               pdf.toUtf8() + ")>>>>\r\nendobj\r\ntrailer\r\n<</Root 1 0 R>>\r\n%%EOF\r\n");
+    frmModelliF24* m = Apri();
+    ASSERT_EQ(m->lstF24->count(), 1);
+    for (const QByteArray& modello : {guasto, spedito}) {
+        const bool rotto = modello == guasto;
+        Scrivi(pdf, modello);
+        QFile::remove(Compilato(base));
+        finta.messaggi.clear();
+        finta.documentiAperti.clear();
+        m->lstF24->setCurrentRow(0);
+        QTest::mouseClick(m->cmdLoad, Qt::LeftButton);
+        if (rotto) {
+            EXPECT_TRUE(finta.documentiAperti.isEmpty());
+            EXPECT_EQ(finta.UltimoMessaggio(),
+                      "Il file " + pdf +
+                          " non è un modello F24 di Fiscorama: il modello F24 compilato non è "
+                          "stato creato.");
+            EXPECT_FALSE(QFile::exists(Compilato(base)));
+            continue;
+        }
+        EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
+        ASSERT_EQ(finta.documentiAperti, QStringList{Compilato(base)});
+        const QByteArray compilato = Leggi(Compilato(base));
+        EXPECT_TRUE(compilato.startsWith(spedito));
+        EXPECT_TRUE(compilato.contains("/V(ROSSI)"));
+        EXPECT_TRUE(compilato.contains("/V(2500)"));
     }
 }
 

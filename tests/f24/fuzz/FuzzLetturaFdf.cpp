@@ -7,17 +7,23 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "LimitiFuzz.h"
 #include "ModelloProva.h"
 #include "f24/LetturaFdf.h"
+#include "f24/ModelloPdf.h"
 #include "f24/RiempimentoF24.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string modello = ModelloDiProva().Byte();
+    static const auto letto = ModelloPdf::Leggi(modello);
+    const auto* forma = std::get_if<ModelloPdf::Modello>(&letto);
+    if (!forma) __builtin_trap();
     const std::string_view byte(reinterpret_cast<const char*>(data), size);
     const auto valori = LetturaFdf::Leggi(byte);
-    if (valori && !RiempimentoF24::Riempi(modello, *valori)) __builtin_trap();
+    if (valori && !RiempimentoF24::RiempiModello(*forma, modello, *valori).starts_with(modello))
+        __builtin_trap();
 
     LimitiCampi::Lavoro lavoro;
     const auto stretti = LetturaFdf::Leggi(byte, kLimitiFuzz, &lavoro);

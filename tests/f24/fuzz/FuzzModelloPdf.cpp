@@ -40,8 +40,7 @@ void Controlla(std::string_view byte, const LimitiCampi::Limiti& limiti) {
     std::vector<LetturaFdf::ValoreFdf> valori;
     for (std::size_t i = 0; i < modello->campi.size(); ++i)
         valori.push_back({modello->campi[i].nome, esempi[i % std::size(esempi)]});
-    const auto pieno = RiempimentoF24::Riempi(byte, valori);
-    if (!pieno || !pieno->starts_with(byte)) __builtin_trap();
+    if (!RiempimentoF24::RiempiModello(*modello, byte, valori).starts_with(byte)) __builtin_trap();
 }
 
 }  // namespace
