@@ -408,12 +408,11 @@ TEST_F(FinestraImmobili, ARecordIntoTheCalculationBringsTheCodeOfItsMunicipality
         {"Forl\xEC", QStringLiteral("FORL\u00CC"), "D704"},
         {"Castro", "CASTRO", ""},  // two municipalities of this name
         {"Atlantide", "ATLANTIDE", ""},
-        // Blanks around the name, a typographic apostrophe, a town listed twice.
+        // Blanks around the name, a typographic apostrophe (Windows-1252 octal 222), a town
+        // listed twice.
         {"Ferrara ", "FERRARA ", "D548"},
         {" Ferrara", " FERRARA", "D548"},
-        {"Sant\x92"
-         "Angelo in Vado",
-         QStringLiteral("SANT\u2019ANGELO IN VADO"), "I287"},
+        {"Sant\222Angelo in Vado", QStringLiteral("SANT\u2019ANGELO IN VADO"), "I287"},
         {"Chatillon", "CHATILLON", "C294"},
     };
     for (const auto& c : casi) {

@@ -141,15 +141,9 @@ TEST(TabellaComuni, SpellingsAndTheOneMunicipalityOfAName) {
         {"forl\xc3\xac  del sannio", "<nessuno>", "<nessuno>"},  // blanks inside stay
         {" ", "<nessuno>", "<nessuno>"},
         // A typographic apostrophe is "'".
-        {"Sant\xe2\x80\x99"
-         "Angelo in Vado",
-         "I287", "I287"},  // right quotation mark
-        {"Sant\xe2\x80\x98"
-         "Angelo in Vado",
-         "I287", "I287"},  // left quotation mark
-        {"SANT\xc2\xb4"
-         "ANGELO IN VADO ",
-         "I287", "I287"},  // acute accent
+        {"Sant\u2019Angelo in Vado", "I287", "I287"},   // right quotation mark
+        {"Sant\u2018Angelo in Vado", "I287", "I287"},   // left quotation mark
+        {"SANT\u00B4ANGELO IN VADO ", "I287", "I287"},  // acute accent
         {"forl\xc3\xac\xe2\x80\x99", "<nessuno>", "<nessuno>"},
         // One name and one code on two lines are one municipality.
         {"chatillon", "C294", "C294"},
@@ -164,9 +158,7 @@ TEST(TabellaComuni, SpellingsAndTheOneMunicipalityOfAName) {
     EXPECT_EQ(NomeElenco("Forl\xc3\xac"), "FORLI'");
     EXPECT_EQ(NomeElenco("Nard\xc3\xb2-x"), "NARDO'-X");
     EXPECT_EQ(NomeElenco(" Forl\xc3\xac "), "FORLI'");
-    EXPECT_EQ(NomeElenco("Sant\xe2\x80\x99"
-                         "Angelo"),
-              "SANT'ANGELO");
+    EXPECT_EQ(NomeElenco("Sant\u2019Angelo"), "SANT'ANGELO");
     // The first of the identical lines is the one found.
     EXPECT_EQ(*t.CercaUnico("chatillon"), 1u);
 }
@@ -312,9 +304,7 @@ TEST(TabellaComuni, TheEmbeddedListsRepeatedLinesAndHomonyms) {
         {"peglio", "<nessuno>", "G415"},
         {"samone", "<nessuno>", "H753"},
         {"san teodoro", "<nessuno>", "I328"},
-        {"Sant\xe2\x80\x99"
-         "Angelo in Vado",
-         "I287", "I287"},
+        {"Sant\u2019Angelo in Vado", "I287", "I287"},
         {"Ferrara ", "D548", "D548"},
     };
     for (const auto& c : casi) {

@@ -73,10 +73,8 @@ TEST_F(ComuniConSpazi, UnNomeArchiviatoConSpaziOApostrofoTipograficoEUnSoloComun
           Immobile("FORLI'", "D704", "VIA EMILIA 2")},
          "FORLI'",
          "D704"},
-        // Windows-1252 0x92, the right single quotation mark.
-        {{Immobile("SANT\x92"
-                   "ANGELO IN VADO",
-                   "I287", "VIA EMILIA 1"),
+        // Windows-1252 0x92 (octal 222), the right single quotation mark.
+        {{Immobile("SANT\222ANGELO IN VADO", "I287", "VIA EMILIA 1"),
           Immobile("SANT'ANGELO IN VADO ", "I287", "VIA EMILIA 2")},
          "SANT'ANGELO IN VADO",
          "I287"},
