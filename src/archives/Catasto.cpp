@@ -238,14 +238,15 @@ bool Catasto::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 // Leaving the municipality for another field: a name of one municipality of the program's list
-// takes the list's spelling, as in the calculation, and a long name is read from its start.
+// takes the list's spelling, as in the calculation, any other name loses the blanks around it,
+// and a long name is read from its start.
 void Catasto::LasciaComune(Qt::FocusReason motivo) {
     if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return;
     const modCodFis::TabellaComuni& elenco = modCodFis::ElencoComuni();
-    if (const auto k = elenco.CercaUnico(S(txtComune->currentText()))) {
-        const QString nome = Q(elenco.ComuniNome[*k]);
-        if (txtComune->currentText() != nome) txtComune->setEditText(nome);
-    }
+    const std::string digitato(modCodFis::NomeSenzaSpazi(S(txtComune->currentText())));
+    const auto k = elenco.CercaUnico(digitato);
+    const QString nome = Q(k ? elenco.ComuniNome[*k] : digitato);
+    if (txtComune->currentText() != nome) txtComune->setEditText(nome);
     txtComune->lineEdit()->setCursorPosition(0);
 }
 

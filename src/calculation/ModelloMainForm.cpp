@@ -374,12 +374,16 @@ void ModelloMainForm::Lascia(Controllo c, int annoCorrente) {
             break;
         case C::Combo2: {
             // A name of one municipality of the list takes the list's spelling, so the same town
-            // is archived, and totalled, under one name however it was typed.
-            const auto k = m_elencoItaliano ? m_elencoItaliano->CercaUnico(t) : std::nullopt;
+            // is archived, and totalled, under one name however it was typed. The blanks around
+            // a name are no part of it, also of a name the list lacks.
+            const std::string nome(modCodFis::NomeSenzaSpazi(t));
+            const auto k = m_elencoItaliano ? m_elencoItaliano->CercaUnico(nome) : std::nullopt;
             if (k)
                 ImpostaTesto(c, m_elencoItaliano->ComuniNome[*k]);
-            else if (t == "SAN REMO")
+            else if (nome == "SAN REMO")
                 ImpostaTesto(c, "SANREMO");
+            else
+                ImpostaTesto(c, nome);
             break;
         }
         default:

@@ -37,6 +37,34 @@ bool Lettera(char32_t c) {
            (c >= 0xC0 && c != 0xD7 && c != 0xF7);
 }
 
+// A name read the one way however it was typed or pasted: no blanks around it, and "'" for the
+// apostrophes a pasted text carries instead of it.
+std::string Pulito(std::string_view nome) {
+    static constexpr std::string_view tipografici[] = {
+        "\xE2\x80\x99",  // right single quotation mark
+        "\xE2\x80\x98",  // left single quotation mark
+        "\xC2\xB4",      // acute accent
+    };
+    nome = NomeSenzaSpazi(nome);
+    // Each of them begins with one of these bytes: most names hold neither.
+    if (nome.find_first_of("\xE2\xC2") == std::string_view::npos) return std::string(nome);
+    std::string t;
+    t.reserve(nome.size());
+    while (!nome.empty()) {
+        const auto apostrofo =
+            std::find_if(std::begin(tipografici), std::end(tipografici),
+                         [&](std::string_view a) { return nome.starts_with(a); });
+        if (apostrofo != std::end(tipografici)) {
+            t += '\'';
+            nome.remove_prefix(apostrofo->size());
+        } else {
+            t += nome.front();
+            nome.remove_prefix(1);
+        }
+    }
+    return t;
+}
+
 void AggiungiRiga(TabellaComuni& t, std::string_view riga) {
     const auto v1 = riga.find(',');
     if (v1 == std::string_view::npos) return;
@@ -51,8 +79,30 @@ void AggiungiRiga(TabellaComuni& t, std::string_view riga) {
 
 }  // namespace
 
+std::string_view NomeSenzaSpazi(std::string_view nome) {
+    // The no-break space comes with text pasted from a web page.
+    constexpr std::string_view spazioUnificatore = "\xC2\xA0";
+    for (;;) {
+        if (!nome.empty() && (nome.front() == ' ' || nome.front() == '\t'))
+            nome.remove_prefix(1);
+        else if (nome.starts_with(spazioUnificatore))
+            nome.remove_prefix(spazioUnificatore.size());
+        else
+            break;
+    }
+    for (;;) {
+        if (!nome.empty() && (nome.back() == ' ' || nome.back() == '\t'))
+            nome.remove_suffix(1);
+        else if (nome.ends_with(spazioUnificatore))
+            nome.remove_suffix(spazioUnificatore.size());
+        else
+            break;
+    }
+    return nome;
+}
+
 std::string NomeElenco(std::string_view nome) {
-    const std::u32string t = Utf8::Decodifica(Maiuscolo(nome));
+    const std::u32string t = Utf8::Decodifica(Maiuscolo(Pulito(nome)));
     std::u32string forma;
     forma.reserve(t.size() + 2);
     for (std::size_t i = 0; i < t.size(); ++i) {
@@ -108,7 +158,7 @@ std::span<const std::size_t> TabellaComuni::Voci(const std::string& chiave) cons
 }
 
 std::optional<std::size_t> TabellaComuni::Cerca(std::string& nome) const {
-    if (Maiuscolo(nome) == "SAN REMO") nome = "SANREMO";
+    if (Maiuscolo(NomeSenzaSpazi(nome)) == "SAN REMO") nome = "SANREMO";
     const auto voci = Voci(NomeElenco(nome));
     if (voci.empty()) return std::nullopt;
     return voci.front();
@@ -118,8 +168,11 @@ std::optional<std::size_t> TabellaComuni::CercaUnico(std::string_view nome) cons
     std::optional<std::size_t> trovato;
     for (const std::size_t k : Voci(NomeElenco(nome))) {
         if (ComuniProv[k] == "EE") continue;
-        if (trovato) return std::nullopt;
-        trovato = k;
+        // The list holds a few municipalities on two identical lines: one code is one town.
+        if (!trovato)
+            trovato = k;
+        else if (ComuniCodice[k] != ComuniCodice[*trovato])
+            return std::nullopt;
     }
     return trovato;
 }
@@ -127,7 +180,7 @@ std::optional<std::size_t> TabellaComuni::CercaUnico(std::string_view nome) cons
 std::string TabellaComuni::FormaNome(std::string_view nome) const {
     std::string chiave = NomeElenco(nome);
     if (!Voci(chiave).empty()) return chiave;
-    return Maiuscolo(nome);
+    return Maiuscolo(Pulito(nome));
 }
 
 }  // namespace modCodFis

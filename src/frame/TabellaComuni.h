@@ -29,16 +29,18 @@ class TabellaComuni {
     std::size_t Numero() const { return ComuniNome.size(); }
 
     // The first entry whose name is `nome` in the list's spelling (NomeElenco on both sides).
-    // "SAN REMO" in any case first becomes "SANREMO", in the caller's text too. An empty name is
-    // never found.
+    // "SAN REMO" in any case, blanks around it aside, first becomes "SANREMO", in the caller's
+    // text too. An empty name is never found.
     std::optional<std::size_t> Cerca(std::string& nome) const;
 
     // The entry of the only Italian municipality (foreign states aside) of that name in the
-    // list's spelling; nothing when no municipality or more than one bears it.
+    // list's spelling; nothing when no municipality or more than one bears it. Entries of one
+    // name and one code are one municipality: the first of them.
     std::optional<std::size_t> CercaUnico(std::string_view nome) const;
 
     // One form for every spelling of a municipality: NomeElenco when it names an entry of the
-    // list ("Forlì" and "forli'" are both FORLI'), the name in capitals otherwise.
+    // list ("Forlì" and "forli'" are both FORLI'), otherwise the name in capitals without the
+    // blanks around it and with "'" for a typographic apostrophe.
     std::string FormaNome(std::string_view nome) const;
 
   private:
@@ -56,8 +58,12 @@ class TabellaComuni {
 
 // A name as the list spells it: capitals, "SAN REMO" as "SANREMO", and an accented vowel that
 // ends a word as the vowel and an apostrophe ("Forlì" is FORLI', "Città di Castello" is
-// CITTA' DI CASTELLO). Blanks are kept as they stand.
+// CITTA' DI CASTELLO). The blanks around the name are no part of it; those inside are kept as
+// they stand. A typographic apostrophe (’ ‘ ´), as text pasted from a web page has it, is "'".
 std::string NomeElenco(std::string_view nome);
+
+// A name without the blanks before and after it (spaces, tabs, no-break spaces).
+std::string_view NomeSenzaSpazi(std::string_view nome);
 
 // Capitals of the Windows-1252 letters in a UTF-8 text; everything else unchanged.
 using Utf8::Maiuscolo;

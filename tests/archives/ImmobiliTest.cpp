@@ -288,7 +288,7 @@ TEST_F(FinestraImmobili, TypingRulesOfTheRegisterFields) {
 
 // Leaving the municipality, a name of one municipality of the program's list takes the list's
 // spelling, so the register holds one town under one name; any other name stays as typed, in
-// capitals. A long name is then read from its start.
+// capitals, without the blanks around it. A long name is then read from its start.
 TEST_F(FinestraImmobili, TheMunicipalityTakesTheSpellingOfTheListOnLeaving) {
     I().Show();
     Modulo1::ModoCatasto = 1;
@@ -307,6 +307,10 @@ TEST_F(FinestraImmobili, TheMunicipalityTakesTheSpellingOfTheListOnLeaving) {
         {"castro", "CASTRO"},  // two towns of that name
         {QStringLiteral("Atlantid\u00E8"), QStringLiteral("ATLANTID\u00C8")},
         {"san valentino in abruzzo citeriore", "SAN VALENTINO IN ABRUZZO CITERIORE"},
+        {QStringLiteral(" forl\u00EC "), "FORLI'"},
+        {" Atlantide  ", "ATLANTIDE"},
+        {QStringLiteral("Sant\u2019Angelo in Vado"), "SANT'ANGELO IN VADO"},
+        {"chatillon", "CHATILLON"},
     };
     for (const auto& c : casi) {
         scheda.txtComune->setFocus(Qt::MouseFocusReason);
@@ -404,6 +408,12 @@ TEST_F(FinestraImmobili, ARecordIntoTheCalculationBringsTheCodeOfItsMunicipality
         {"Forl\xEC", QStringLiteral("FORL\u00CC"), "D704"},
         {"Castro", "CASTRO", ""},  // two municipalities of this name
         {"Atlantide", "ATLANTIDE", ""},
+        // Blanks around the name, a typographic apostrophe (Windows-1252 octal 222), a town
+        // listed twice.
+        {"Ferrara ", "FERRARA ", "D548"},
+        {" Ferrara", " FERRARA", "D548"},
+        {"Sant\222Angelo in Vado", QStringLiteral("SANT\u2019ANGELO IN VADO"), "I287"},
+        {"Chatillon", "CHATILLON", "C294"},
     };
     for (const auto& c : casi) {
         Scrivi(Cat(), Riga("ROSSI", "0", c.registrato, "Via Po 1"));

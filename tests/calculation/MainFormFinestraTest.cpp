@@ -354,8 +354,8 @@ TEST_F(MainFormTest, NewCalculationTakesTheFocusToTheTaxpayer) {
 }
 
 // Leaving the municipality, a name of one municipality of the program's list takes the list's
-// spelling with its code; any other name stays as typed. Whatever the name, the box then shows it
-// from its start.
+// spelling with its code; any other name stays as typed, without the blanks around it. Whatever
+// the name, the box then shows it from its start.
 TEST_F(MainFormTest, LeavingTheMunicipalityTakesTheSpellingOfTheList) {
     const struct {
         QString digitato;
@@ -368,8 +368,19 @@ TEST_F(MainFormTest, LeavingTheMunicipalityTakesTheSpellingOfTheList) {
         {QStringLiteral("forl\u00EC del sannio"), "FORLI' DEL SANNIO", "D703"},
         {"san remo", "SANREMO", "I138"},
         {"castro", "CASTRO", ""},  // two towns of that name
+        {"livo", "LIVO", ""},
         {QStringLiteral("Atlantid\u00E8"), QStringLiteral("ATLANTID\u00C8"), ""},
         {"san valentino in abruzzo citeriore", "SAN VALENTINO IN ABRUZZO CITERIORE", "I376"},
+        // Blanks around a name are no part of it.
+        {QStringLiteral("Forl\u00EC "), "FORLI'", "D704"},
+        {QStringLiteral(" forl\u00EC"), "FORLI'", "D704"},
+        {"  Atlantide  ", "ATLANTIDE", ""},
+        // An apostrophe pasted from a web page.
+        {QStringLiteral("Sant\u2019Angelo in Vado"), "SANT'ANGELO IN VADO", "I287"},
+        {QStringLiteral("sant\u2018angelo in vado"), "SANT'ANGELO IN VADO", "I287"},
+        // Listed twice, line for line: one town.
+        {"chatillon", "CHATILLON", "C294"},
+        {"rhemes-notre-dame ", "RHEMES-NOTRE-DAME", "H262"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.digitato.toStdString());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 using namespace modCodFis;
@@ -71,12 +72,17 @@ TEST(TabellaComuni, Lookup) {
         const char* codice;
         const char* provincia;
     } casi[] = {
-        {"roma", "H501", "RM"},        {"ROMA", "H501", "RM"},     {"Roma", "H501", "RM"},
-        {"san remo", "I138", "IM"},    {"SAN REMO", "I138", "IM"}, {"San Remo", "I138", "IM"},
-        {"sAN rEMO", "I138", "IM"},    {"sanremo", "I138", "IM"},  {"castro", "C330", "BG"},
-        {"forli'", "D704", "FC"},      {"francia", "Z110", "EE"},  {"san  remo", "<nessuno>", ""},
-        {" roma", "<nessuno>", ""},    {"roma ", "<nessuno>", ""}, {"", "<nessuno>", ""},
+        {"roma", "H501", "RM"},        {"ROMA", "H501", "RM"},
+        {"Roma", "H501", "RM"},        {"san remo", "I138", "IM"},
+        {"SAN REMO", "I138", "IM"},    {"San Remo", "I138", "IM"},
+        {"sAN rEMO", "I138", "IM"},    {"sanremo", "I138", "IM"},
+        {"castro", "C330", "BG"},      {"forli'", "D704", "FC"},
+        {"francia", "Z110", "EE"},     {"san  remo", "<nessuno>", ""},
+        {" roma", "H501", "RM"},       {"roma ", "H501", "RM"},
+        {" san remo ", "I138", "IM"},  {"\t roma\xc2\xa0", "H501", "RM"},  // tab and no-break space
+        {"   ", "<nessuno>", ""},      {"", "<nessuno>", ""},
         {"solo due", "<nessuno>", ""}, {"ROM", "<nessuno>", ""},
+        {"r oma", "<nessuno>", ""},
     };
     for (const auto& c : casi) {
         std::string prov;
@@ -92,14 +98,19 @@ TEST(TabellaComuni, SpellingsAndTheOneMunicipalityOfAName) {
     TabellaComuni t;
     t.Carica(
         "CASTRO,C337,BG\r\n"
+        "CHATILLON,C294,AO\r\n"
+        "CHATILLON,C294,AO\r\n"
         "CITTA' DI CASTELLO,C745,PG\r\n"
         "FORLI',D704,FC\r\n"
         "FORLI' DEL SANNIO,D703,IS\r\n"
         "FORLIMPOPOLI,D705,FC\r\n"
         "ROMA,H501,RM\r\n"
         "SANREMO,I138,IM\r\n"
+        "SANT'ANGELO IN VADO,I287,PU\r\n"
         "CASTRO,M261,LE\r\n"
         "CITT\xC0 VECCHIA,Z999,XX\r\n"
+        "SAN MARINO,Z130,EE\r\n"
+        "SAN MARINO,Z130,EE\r\n"
         "FRANCIA,Z110,EE\r\n");
     struct Caso {
         const char* nome;
@@ -122,7 +133,21 @@ TEST(TabellaComuni, SpellingsAndTheOneMunicipalityOfAName) {
         {"castro", "<nessuno>", "C337"},   // two towns: no choice
         {"francia", "<nessuno>", "Z110"},  // a foreign state
         {"FORL", "<nessuno>", "<nessuno>"},
-        {" roma", "<nessuno>", "<nessuno>"},
+        // The blanks around a name are no part of it.
+        {" roma", "H501", "H501"},
+        {"Forl\xc3\xac ", "D704", "D704"},
+        {" forl\xc3\xac", "D704", "D704"},
+        {"  Forl\xc3\xac del Sannio\t", "D703", "D703"},
+        {"forl\xc3\xac  del sannio", "<nessuno>", "<nessuno>"},  // blanks inside stay
+        {" ", "<nessuno>", "<nessuno>"},
+        // A typographic apostrophe is "'".
+        {"Sant\u2019Angelo in Vado", "I287", "I287"},   // right quotation mark
+        {"Sant\u2018Angelo in Vado", "I287", "I287"},   // left quotation mark
+        {"SANT\u00B4ANGELO IN VADO ", "I287", "I287"},  // acute accent
+        {"forl\xc3\xac\xe2\x80\x99", "<nessuno>", "<nessuno>"},
+        // One name and one code on two lines are one municipality.
+        {"chatillon", "C294", "C294"},
+        {"san marino", "<nessuno>", "Z130"},  // a foreign state still
         {"", "<nessuno>", "<nessuno>"},
     };
     for (const auto& c : casi) {
@@ -132,6 +157,10 @@ TEST(TabellaComuni, SpellingsAndTheOneMunicipalityOfAName) {
     }
     EXPECT_EQ(NomeElenco("Forl\xc3\xac"), "FORLI'");
     EXPECT_EQ(NomeElenco("Nard\xc3\xb2-x"), "NARDO'-X");
+    EXPECT_EQ(NomeElenco(" Forl\xc3\xac "), "FORLI'");
+    EXPECT_EQ(NomeElenco("Sant\u2019Angelo"), "SANT'ANGELO");
+    // The first of the identical lines is the one found.
+    EXPECT_EQ(*t.CercaUnico("chatillon"), 1u);
 }
 
 // One form for every spelling of a listed name, the capitals of any other.
@@ -152,6 +181,12 @@ TEST(TabellaComuni, OneFormForEverySpelling) {
         {"castro", "CASTRO"},              // two towns of that name: still one name
         {"Borg\xc3\xb2", "BORG\xc3\x92"},  // not listed: capitals, accent kept
         {"forli", "FORLI"},
+        {"FORLI' ", "FORLI'"},
+        {" Forl\xc3\xac\xc2\xa0", "FORLI'"},
+        {" Borgo Nuovo ", "BORGO NUOVO"},  // not listed: capitals without the blanks
+        {"Borgo  Nuovo", "BORGO  NUOVO"},
+        {"Sant\xe2\x80\x99Ilario d\xc2\xb4Ora", "SANT'ILARIO D'ORA"},
+        {"  ", ""},
         {"", ""},
     };
     for (const auto& c : casi) EXPECT_EQ(t.FormaNome(c.nome), c.forma) << c.nome;
@@ -160,7 +195,7 @@ TEST(TabellaComuni, OneFormForEverySpelling) {
 
 TEST(TabellaComuni, SanRemoRewritesTheCallersName) {
     TabellaComuni t;
-    for (std::string nome : {"san remo", "San Remo", "SAN REMO"}) {
+    for (std::string nome : {"san remo", "San Remo", "SAN REMO", " san remo "}) {
         t.Cerca(nome);
         EXPECT_EQ(nome, "SANREMO");
     }
@@ -242,4 +277,55 @@ TEST(TabellaComuni, TheEmbeddedListLoadsWhole) {
         std::find(t.ComuniNome.begin(), t.ComuniNome.end(), "CASTRO") - t.ComuniNome.begin();
     EXPECT_EQ(Trova(t, "castro"), t.ComuniCodice[static_cast<std::size_t>(primo)]);
     EXPECT_EQ(std::count(t.ComuniNome.begin(), t.ComuniNome.end(), "CASTRO"), 2);
+}
+
+// The real list holds a few municipalities on two identical lines and a few names of two towns:
+// the first are one municipality each, the second still no town from the name alone. Among the
+// entries of one name, a lookup gives the first line, whatever the sort of the index does with
+// equal names.
+TEST(TabellaComuni, TheEmbeddedListsRepeatedLinesAndHomonyms) {
+    std::ifstream file(FISCORAMA_ELENCO_COMUNI, std::ios::binary);
+    ASSERT_TRUE(file) << FISCORAMA_ELENCO_COMUNI;
+    std::stringstream dati;
+    dati << file.rdbuf();
+    TabellaComuni t;
+    t.Carica(dati.str());
+
+    const struct {
+        const char* nome;
+        const char* unico;  // CercaUnico
+        const char* primo;  // Cerca
+    } casi[] = {
+        {"chatillon", "C294", "C294"},
+        {"Rhemes-Notre-Dame", "H262", "H262"},
+        {" rhemes-saint-georges ", "H263", "H263"},
+        {"castro", "<nessuno>", "C337"},
+        {"livo", "<nessuno>", "E623"},
+        {"peglio", "<nessuno>", "G415"},
+        {"samone", "<nessuno>", "H753"},
+        {"san teodoro", "<nessuno>", "I328"},
+        {"Sant\u2019Angelo in Vado", "I287", "I287"},
+        {"Ferrara ", "D548", "D548"},
+    };
+    for (const auto& c : casi) {
+        const auto k = t.CercaUnico(c.nome);
+        EXPECT_EQ(k ? t.ComuniCodice[*k] : "<nessuno>", c.unico) << c.nome;
+        EXPECT_EQ(Trova(t, c.nome), c.primo) << c.nome;
+    }
+
+    // Every name of several lines gives its first line.
+    std::map<std::string, std::size_t> primaRiga;
+    std::map<std::string, int> righe;
+    for (std::size_t k = 0; k < t.Numero(); ++k) {
+        primaRiga.emplace(t.ComuniNome[k], k);
+        ++righe[t.ComuniNome[k]];
+    }
+    int ripetuti = 0;
+    for (const auto& [nome, n] : righe) {
+        if (n < 2) continue;
+        ++ripetuti;
+        std::string cercato = nome;
+        EXPECT_EQ(t.Cerca(cercato), primaRiga[nome]) << nome;
+    }
+    EXPECT_EQ(ripetuti, 8);
 }

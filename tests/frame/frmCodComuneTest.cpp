@@ -74,8 +74,10 @@ TEST_F(RicercaCodice, RomaShowsItsCodeAndProvince) {
     EXPECT_EQ(f->txtComune->text(), QStringLiteral("SAN REMO"));
 }
 
-// The list writes a final accented vowel as the vowel and an apostrophe; the user types the accent.
-TEST_F(RicercaCodice, AccentedFinalVowelsAreFoundAsTheListSpellsThem) {
+// The list writes a final accented vowel as the vowel and an apostrophe; the user types the accent,
+// perhaps with blanks around the name or a typographic apostrophe, as text pasted from a web page
+// has them. A town the list holds on two identical lines is found as any other.
+TEST_F(RicercaCodice, SpellingsAreFoundAsTheListSpellsThem) {
     frmCodComune* f = Apri();
     const struct {
         QString nome;
@@ -88,6 +90,9 @@ TEST_F(RicercaCodice, AccentedFinalVowelsAreFoundAsTheListSpellsThem) {
         {QStringLiteral("FORLI'"), "D704", "FC"},
         {QStringLiteral("forl\u00EC del sannio"), "D703", "IS"},
         {QStringLiteral("citt\u00E0 di castello"), "C745", "PG"},
+        {QStringLiteral(" Forl\u00EC "), "D704", "FC"},
+        {QStringLiteral("Sant\u2019Angelo in Vado"), "I287", "PU"},
+        {"chatillon", "C294", "AO"},
     };
     for (const auto& c : casi) {
         Cerca(f, c.nome);

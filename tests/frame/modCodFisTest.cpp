@@ -54,6 +54,11 @@ TEST_F(TabellaDeiComuni, ExtractedListLoadsAndFindsCodes) {
          QStringLiteral("Sanremo")},
         {QStringLiteral("francia"), QStringLiteral("Z110"), QStringLiteral("EE"),
          QStringLiteral("francia")},
+        // Blanks around a name are no part of it.
+        {QStringLiteral(" roma "), QStringLiteral("H501"), QStringLiteral("RM"),
+         QStringLiteral(" roma ")},
+        {QStringLiteral(" san remo"), QStringLiteral("I138"), QStringLiteral("IM"),
+         QStringLiteral("SANREMO")},
     };
     for (auto c : casi) {
         const QString prima = c.nome;
@@ -71,8 +76,8 @@ TEST_F(TabellaDeiComuni, NotFoundSaysSoAndEmptiesTheProvince) {
     CodiceComune(roma);
     ASSERT_EQ(ProvinciaComune, QStringLiteral("RM"));
 
-    for (QString nome : {QStringLiteral("san  remo"), QStringLiteral(" roma"), QString(),
-                         QStringLiteral("ATLANTIDE")}) {
+    for (QString nome : {QStringLiteral("san  remo"), QStringLiteral("r oma"), QString(),
+                         QStringLiteral(" "), QStringLiteral("ATLANTIDE")}) {
         finta.messaggi.clear();
         ErroreComune = false;
         EXPECT_EQ(CodiceComune(nome), QString()) << nome.toStdString();
