@@ -1,4 +1,5 @@
 #include "../frame/CartelleDiProva.h"
+#include "ProvaTotali.h"
 #include "Schede.h"
 #include "app/Avvio.h"
 #include "f24/frmF24.h"
@@ -44,18 +45,7 @@ Scheda Immobile(std::string comune, std::string codice, std::string indirizzo) {
     return s;
 }
 
-class ComuniConSpazi : public CartelleDiProva {
-  protected:
-    void TearDown() override {
-        frmF24::Scarica();
-        Modulo1::ScaricaFinestre();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Modulo1::AzzeraRigheF24();
-        Modulo1::NumeroRigheF24 = 0;
-        Modulo1::F24PiuComuni = false;
-        CartelleDiProva::TearDown();
-    }
-};
+class ComuniConSpazi : public ProvaTotali {};
 
 // The blanks around an archived municipality's name and a typographic apostrophe in it do not
 // make another municipality in the totals: one entry, one total, one F24 with the town's code.

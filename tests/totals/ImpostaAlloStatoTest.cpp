@@ -5,6 +5,7 @@
 #include "../calculation/AiutiFinestra.h"
 #include "../frame/CartelleDiProva.h"
 #include "FinestreAperte.h"
+#include "ProvaTotali.h"
 #include "app/Avvio.h"
 #include "app/Principale.h"
 #include "archives/Archivio.h"
@@ -45,18 +46,8 @@ void PrintTo(const Caso& c, std::ostream* os) {
     *os << c.nome;
 }
 
-class ImpostaAlloStato : public CartelleDiProva, public ::testing::WithParamInterface<Caso> {
+class ImpostaAlloStato : public ProvaTotali, public ::testing::WithParamInterface<Caso> {
   protected:
-    void TearDown() override {
-        frmF24::Scarica();
-        Modulo1::ScaricaFinestre();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Modulo1::AzzeraRigheF24();
-        Modulo1::NumeroRigheF24 = 0;
-        Modulo1::F24PiuComuni = false;
-        CartelleDiProva::TearDown();
-    }
-
     // The user fills the calculation window, calculates and archives.
     void CalcolaEArchivia(MainForm& f, const Caso& c) {
         AiutiFinestra::Digita(f.Combo1, QStringLiteral("ROSSI MARIO"));

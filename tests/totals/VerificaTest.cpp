@@ -1,5 +1,6 @@
 #include "../frame/CartelleDiProva.h"
 #include "FinestreAperte.h"
+#include "ProvaTotali.h"
 #include "Schede.h"
 #include "app/Avvio.h"
 #include "app/Principale.h"
@@ -61,18 +62,8 @@ Scheda Immobile(std::string comune, std::string codice, std::string tipo, std::s
     return s;
 }
 
-class FinestraVerifica : public CartelleDiProva {
+class FinestraVerifica : public ProvaTotali {
   protected:
-    void TearDown() override {
-        frmF24::Scarica();
-        Modulo1::ScaricaFinestre();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Modulo1::AzzeraRigheF24();
-        Modulo1::NumeroRigheF24 = 0;
-        Modulo1::F24PiuComuni = false;
-        CartelleDiProva::TearDown();
-    }
-
     void Archivio(const std::vector<Scheda>& schede) {
         QByteArray dati;
         for (const auto& s : schede) dati += QByteArray::fromStdString(s.Riga()) + "\r\n";
