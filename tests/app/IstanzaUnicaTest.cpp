@@ -1,5 +1,6 @@
 // The single-instance lock at start-up: a data folder that takes no lock, a lock left behind on
-// another machine, and locks that name no holder or are no lock at all.
+// another machine, locks that name no holder or are no lock at all, and other starts or a file
+// system that get in the way.
 #include "CorniceProva.h"
 #include "GuastiSistema.h"
 
@@ -747,9 +748,9 @@ TEST_F(BloccoLasciato, DiUnAltroComputerCambiatoDuranteLaDomandaNonSiTocca) {
         {"sostituito mentre lo si toglie",
          [&] {
              const auto chiesto = Identita(percorso);
-             GuastiSistema::primaDelFlock = [&, chiesto](int descrittore) {
-                 if (!StessoFile(descrittore, chiesto)) return;
-                 GuastiSistema::primaDelFlock = nullptr;
+             GuastiSistema::primaDelFlock = [&, chiesto, fatto = false](int descrittore) mutable {
+                 if (fatto || !StessoFile(descrittore, chiesto)) return;
+                 fatto = true;
                  sostituisci(blocco);
              };
          },
