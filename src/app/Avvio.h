@@ -31,7 +31,8 @@ bool AggiornaArchivio();
 // Splash and first display of the calculation window; false after the start-up error message.
 bool AvvioApplicazione(const OpzioniAvvio& opzioni = {});
 
-// Lets another start-up run in this process (tests).
+// Gives the single-instance lock up, for a start-up that ends the program before its windows are
+// up.
 void RilasciaIstanzaUnica();
 
 // Discards the windows still loaded without running their close events.

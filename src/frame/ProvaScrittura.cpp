@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,24 +45,60 @@ int ErroreScritturaCartella(const std::filesystem::path& cartella) {
 }
 
 std::string CausaErroreScrittura(int codice) {
-    switch (codice) {
-        case 0:
-            return "motivo sconosciuto";
-        case EROFS:
-            return "disco in sola lettura";
-        case ENOSPC:
-        case EDQUOT:
-            return "disco pieno";
-        case EACCES:
-        case EPERM:
-            return "permesso negato";
-        case ENOENT:
-            return "percorso inesistente";
-        case ENOTDIR:
-            return "non è una cartella";
-        default:
-            return std::strerror(codice);
-    }
+    struct Causa {
+        int codice;
+        const char* testo;
+    };
+    // Some numbers are one on some systems (EAGAIN and EWOULDBLOCK, ENOTSUP and EOPNOTSUPP): the
+    // first entry with the number is the one said.
+    static constexpr Causa cause[] = {
+        {0, "motivo sconosciuto"},
+        {EROFS, "disco in sola lettura"},
+        {ENOSPC, "disco pieno"},
+        {EDQUOT, "disco pieno"},
+        {EACCES, "permesso negato"},
+        {EPERM, "permesso negato"},
+        {ENOENT, "percorso inesistente"},
+        {ENOTDIR, "non è una cartella"},
+        {EISDIR, "è una cartella"},
+        {ELOOP, "collegamento simbolico non valido o non ammesso"},
+        {ENAMETOOLONG, "nome troppo lungo"},
+        {EEXIST, "esiste già"},
+        {ENOTEMPTY, "cartella non vuota"},
+        {EBUSY, "in uso dal sistema"},
+        {ETXTBSY, "file in uso"},
+        {EWOULDBLOCK, "aperto da un altro processo"},
+        {EAGAIN, "aperto da un altro processo"},
+        {ENOLCK, "il disco non ammette blocchi"},
+        {EMFILE, "troppi file aperti"},
+        {ENFILE, "troppi file aperti nel sistema"},
+        {ENOMEM, "memoria insufficiente"},
+        {EIO, "errore di lettura o scrittura sul disco"},
+        {EFBIG, "file troppo grande"},
+        {EOVERFLOW, "file troppo grande"},
+        {EMLINK, "troppi collegamenti"},
+        {EXDEV, "dischi diversi"},
+        {ENXIO, "dispositivo non disponibile"},
+        {ENODEV, "dispositivo non disponibile"},
+        {ENOTSUP, "operazione non ammessa dal disco"},
+        {EOPNOTSUPP, "operazione non ammessa dal disco"},
+        {ENOSYS, "operazione non ammessa dal sistema"},
+        {EINVAL, "operazione non valida per questo file"},
+        {EBADF, "file non aperto"},
+        {EINTR, "operazione interrotta"},
+        {ESTALE, "file di rete non più valido"},
+        {ETIMEDOUT, "il disco di rete non risponde"},
+        {EHOSTDOWN, "il disco di rete non risponde"},
+        {EHOSTUNREACH, "il disco di rete non è raggiungibile"},
+        {ENETDOWN, "la rete non è disponibile"},
+        {ENETUNREACH, "la rete non è disponibile"},
+        {ECONNREFUSED, "il disco di rete ha rifiutato la connessione"},
+        {ECONNRESET, "il disco di rete ha interrotto la connessione"},
+        {ENOTCONN, "il disco di rete non è collegato"},
+    };
+    for (const Causa& causa : cause)
+        if (causa.codice == codice) return causa.testo;
+    return "errore di sistema " + std::to_string(codice);
 }
 
 }  // namespace Modulo1

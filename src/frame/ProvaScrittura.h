@@ -12,8 +12,9 @@ namespace Modulo1 {
 // is removed.
 int ErroreScritturaCartella(const std::filesystem::path& cartella);
 
-// The cause of a failed write in words for the user: "disco in sola lettura", "disco pieno",
-// "permesso negato", otherwise the system's own description.
+// The cause of a failed write, open, lock or removal in Italian words for the user: "disco in sola
+// lettura", "disco pieno", "permesso negato"...; "errore di sistema" and the number for a cause
+// outside the table, never the system's own description, which is English under the C locale.
 std::string CausaErroreScrittura(int codice);
 
 }  // namespace Modulo1

@@ -327,7 +327,8 @@ TEST_F(CorniceProva, UnaRigaInterrottaEMessaDaParteEAnnunciataUnaVolta) {
 }
 
 TEST_F(CorniceProva, UnAggiornamentoInterrottoTraLeDueRinominazioniVieneCompletato) {
-    // An earlier version stopped after moving the archive to its backup name.
+    // An upgrade interrupted between its two renames: the old archive has its backup name, the
+    // new one is still under its temporary name.
     const QByteArray vecchio = Righe({33, 34});
     QByteArray nuovo = vecchio;
     nuovo.replace("\r\n", ";\r\n");

@@ -1,6 +1,8 @@
 // The single-instance lock at start-up: a data folder that takes no lock, a lock left behind on
-// another machine, and locks that name no holder or are no lock at all.
+// another machine, locks that name no holder or are no lock at all, and other starts or a file
+// system that get in the way.
 #include "CorniceProva.h"
+#include "GuastiSistema.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -23,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -37,7 +40,11 @@ struct EsitoFiglio {
     int stato = 0;
     bool finestre = false;
     QList<InterazioneFinta::MessaggioMostrato> messaggi;
+    qint64 letti = -1;  // bytes the start read up to its splash, when the system counts them
 };
+
+// A child whose start has not ended by then hangs: the alarm ends it, and the test fails.
+constexpr unsigned kSecondiFiglio = 60;
 
 bool ScriviTutto(int fd, const QByteArray& dati) {
     qsizetype fatti = 0;
@@ -69,6 +76,15 @@ pid_t Fork() {
     return ::fork();
 }
 
+// The bytes this process has read from files and pipes so far; -1 where the system does not say.
+qint64 ByteLetti() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& riga : io.readAll().split('\n'))
+        if (riga.startsWith("rchar:")) return riga.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 Modulo1::OpzioniAvvio OpzioniFiglio() {
     Modulo1::OpzioniAvvio opzioni;
     opzioni.pausaSplash = 0;
@@ -77,8 +93,8 @@ Modulo1::OpzioniAvvio OpzioniFiglio() {
 }
 
 void ScriviEsito(QDataStream& uscita, const Modulo1::EsitoAvvio& esito,
-                 const InterazioneFinta& finta) {
-    uscita << static_cast<bool>(esito) << esito.stato << Modulo1::Caricata<Principale>()
+                 const InterazioneFinta& finta, qint64 letti = -1) {
+    uscita << static_cast<bool>(esito) << esito.stato << Modulo1::Caricata<Principale>() << letti
            << qint32(finta.messaggi.size());
     for (const auto& m : finta.messaggi)
         uscita << m.testo << m.titolo << qint32(m.icona) << qint32(m.pulsanti);
@@ -86,7 +102,7 @@ void ScriviEsito(QDataStream& uscita, const Modulo1::EsitoAvvio& esito,
 
 void LeggiEsito(QDataStream& ingresso, EsitoFiglio& esito) {
     qint32 quanti = 0;
-    ingresso >> esito.avviato >> esito.stato >> esito.finestre >> quanti;
+    ingresso >> esito.avviato >> esito.stato >> esito.finestre >> esito.letti >> quanti;
     for (qint32 i = 0; i < quanti; ++i) {
         InterazioneFinta::MessaggioMostrato m;
         qint32 icona = 0;
@@ -108,12 +124,23 @@ EsitoFiglio AvvioNelFiglio(const InterazioneFinta& finta, const std::function<QS
     }
     const pid_t pid = Fork();
     if (pid == 0) {
+        ::alarm(kSecondiFiglio);
         ::close(tubo[0]);
         QByteArray dati;
         QDataStream uscita(&dati, QIODevice::WriteOnly);
         const QString saltato = prepara();
         uscita << saltato;
-        if (saltato.isEmpty()) ScriviEsito(uscita, Modulo1::Main(OpzioniFiglio()), finta);
+        if (saltato.isEmpty()) {
+            // What the start read while it dealt with the lock, up to its splash.
+            const qint64 prima = ByteLetti();
+            qint64 letti = -1;
+            auto opzioni = OpzioniFiglio();
+            opzioni.primaDelCalcolo = [&] {
+                if (const qint64 ora = ByteLetti(); prima >= 0 && ora >= 0) letti = ora - prima;
+            };
+            const auto avvio = Modulo1::Main(opzioni);
+            ScriviEsito(uscita, avvio, finta, letti);
+        }
         ::_exit(ScriviTutto(tubo[1], dati) ? 0 : 1);
     }
     ::close(tubo[1]);
@@ -121,6 +148,11 @@ EsitoFiglio AvvioNelFiglio(const InterazioneFinta& finta, const std::function<QS
     ::close(tubo[0]);
     int stato = 0;
     ::waitpid(pid, &stato, 0);
+    if (WIFSIGNALED(stato) && WTERMSIG(stato) == SIGALRM) {
+        esito.saltato = QStringLiteral("the child's start did not end in %1 s").arg(kSecondiFiglio);
+        ADD_FAILURE() << esito.saltato.toStdString();
+        return esito;
+    }
     if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0) {
         esito.saltato = QStringLiteral("the child did not end normally");
         ADD_FAILURE() << esito.saltato.toStdString();
@@ -239,8 +271,8 @@ namespace {
 const QByteArray kAltraMacchina = "0123456789abcdef0123456789abcdef";
 
 QByteArray BloccoDi(qint64 pid, const QByteArray& host, const QByteArray& macchina,
-                    const QByteArray& avvio) {
-    QByteArray testo = QByteArray::number(pid) + "\nfiscorama\n" + host + "\n";
+                    const QByteArray& avvio, const QByteArray& programma = "fiscorama") {
+    QByteArray testo = QByteArray::number(pid) + "\n" + programma + "\n" + host + "\n";
     if (!macchina.isEmpty()) testo += macchina + "\n" + avvio + "\n";
     return testo;
 }
@@ -662,40 +694,72 @@ TEST_F(BloccoLasciato, DiUnAltroComputerMaTenutoNonSiChiede) {
     EXPECT_FALSE(Modulo1::Caricata<Principale>());
 }
 
-// Sì takes over the lock the user was asked about, and only that: one that changed, went or was
-// locked while the question was open stays as it is, and the start ends as a second instance.
+namespace {
+
+// The file at `percorso`: its device and inode; zeros when there is none.
+std::pair<dev_t, ino_t> Identita(const QString& percorso) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(percorso).constData(), &st) != 0) return {};
+    return {st.st_dev, st.st_ino};
+}
+
+bool StessoFile(int descrittore, const std::pair<dev_t, ino_t>& file) {
+    struct stat st {};
+    return ::fstat(descrittore, &st) == 0 && std::pair(st.st_dev, st.st_ino) == file;
+}
+
+}  // namespace
+
+// Sì takes over the lock the user was asked about, and only that: one that another file replaced
+// (whatever its text), that was written again or locked while the question was open, or that
+// another file replaced while the removal had it open, stays as it is, and the start ends as a
+// second instance.
 TEST_F(BloccoLasciato, DiUnAltroComputerCambiatoDuranteLaDomandaNonSiTocca) {
     const QByteArray blocco = BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio");
     const QByteArray altro = BloccoDi(4343, "ufficio-3", kAltraMacchina, "avvio");
     const QString percorso = Prog("fiscorama.lock");
     int tenuto = -1;
+    std::pair<dev_t, ino_t> nuovo;  // the file put in the lock's place
+    const auto sostituisci = [&](const QByteArray& testo) {
+        Scrivi(Prog("nuovo.lock"), testo);
+        nuovo = Identita(Prog("nuovo.lock"));
+        ASSERT_EQ(::rename(QFile::encodeName(Prog("nuovo.lock")).constData(),
+                           QFile::encodeName(percorso).constData()),
+                  0);
+    };
     struct Caso {
         const char* nome;
         std::function<void()> cambia;
-        std::optional<QByteArray> dopo;  // the lock after the change; nothing when it went
+        QByteArray dopo;  // the lock after the change
+        bool sostituito;  // another file stands in its place
     };
     const Caso casi[] = {
-        {"sostituito",
-         [&] {
-             Scrivi(Prog("nuovo.lock"), altro);
-             ASSERT_EQ(::rename(QFile::encodeName(Prog("nuovo.lock")).constData(),
-                                QFile::encodeName(percorso).constData()),
-                       0);
-         },
-         altro},
-        {"riscritto", [&] { Scrivi(percorso, altro); }, altro},
-        {"eliminato", [&] { ASSERT_TRUE(QFile::remove(percorso)); }, std::nullopt},
+        {"sostituito", [&] { sostituisci(altro); }, altro, true},
+        {"sostituito con lo stesso testo", [&] { sostituisci(blocco); }, blocco, true},
+        {"riscritto", [&] { Scrivi(percorso, altro); }, altro, false},
         {"tenuto",
          [&] {
              tenuto = ::open(QFile::encodeName(percorso).constData(), O_RDONLY);
              ASSERT_GE(tenuto, 0);
              ASSERT_EQ(::flock(tenuto, LOCK_EX | LOCK_NB), 0);
          },
-         blocco},
+         blocco, false},
+        // The removal has opened the lock and is about to lock it when the file is replaced.
+        {"sostituito mentre lo si toglie",
+         [&] {
+             const auto chiesto = Identita(percorso);
+             GuastiSistema::primaDelFlock = [&, chiesto, fatto = false](int descrittore) mutable {
+                 if (fatto || !StessoFile(descrittore, chiesto)) return;
+                 fatto = true;
+                 sostituisci(blocco);
+             };
+         },
+         blocco, true},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         Lascia(blocco);
+        const auto chiesto = Identita(percorso);
         Modulo1::EsitoAvvio esito;
         int domande = 0;
         {
@@ -705,6 +769,7 @@ TEST_F(BloccoLasciato, DiUnAltroComputerCambiatoDuranteLaDomandaNonSiTocca) {
             esito = Modulo1::Main(Opzioni());
             domande = static_cast<int>(utente.messaggi.size());
         }
+        GuastiSistema::primaDelFlock = nullptr;
         ImpostaInterazione(&finta);
         if (tenuto >= 0) ::close(tenuto);
         tenuto = -1;
@@ -712,13 +777,31 @@ TEST_F(BloccoLasciato, DiUnAltroComputerCambiatoDuranteLaDomandaNonSiTocca) {
         EXPECT_EQ(esito.stato, 0);
         EXPECT_EQ(domande, 1);
         EXPECT_FALSE(Modulo1::Caricata<Principale>());
-        EXPECT_EQ(QFileInfo::exists(percorso), caso.dopo.has_value());
-        if (caso.dopo) {
-            EXPECT_EQ(Leggi(percorso), *caso.dopo);
-        }
+        EXPECT_EQ(Leggi(percorso), caso.dopo);
+        EXPECT_EQ(Identita(percorso), caso.sostituito ? nuovo : chiesto);
         Modulo1::ScaricaFinestre();
         Modulo1::RilasciaIstanzaUnica();
     }
+}
+
+// A lock that went while the question was open holds no one: Sì takes the archives.
+TEST_F(BloccoLasciato, DiUnAltroComputerSparitoDuranteLaDomandaSiPrende) {
+    Lascia(BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio"));
+    Modulo1::EsitoAvvio esito;
+    std::vector<InterazioneFinta::MessaggioMostrato> messaggi;
+    {
+        DomandaCon utente;
+        utente.risposte = {Risposta::Si};
+        utente.mentreChiede = [&] { ASSERT_TRUE(QFile::remove(Prog("fiscorama.lock"))); };
+        esito = Modulo1::Main(Opzioni());
+        messaggi = utente.messaggi;
+    }
+    ImpostaInterazione(&finta);
+    EXPECT_TRUE(esito);
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].icona, Icona::Domanda);
+    EXPECT_TRUE(Modulo1::Caricata<Principale>());
+    EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), QCoreApplication::applicationPid());
 }
 
 namespace {
@@ -849,4 +932,335 @@ TEST_F(BloccoLasciato, DueAvviiCheLoPrendonoInsiemeUnoSoloParte) {
     EXPECT_EQ(Contenuto(programma.path()), dati);
     EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), primo.Pid());
     EXPECT_EQ(Leggi(Prog("imu.dat")), riga + "\r\n");
+}
+
+namespace {
+
+// The file name of this program, as QLockFile writes it after the process id.
+QByteArray NomeProgramma() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+}
+
+// Makes `percorso` a file of `dimensione` bytes that begins with `inizio`, the rest a hole.
+void FileGrande(const QString& percorso, const QByteArray& inizio, qint64 dimensione) {
+    QFile file(percorso);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(inizio), inizio.size());
+    ASSERT_TRUE(file.resize(dimensione));
+}
+
+}  // namespace
+
+// A lock written in this boot by a process of the program that still runs belongs to a live
+// instance, even one that holds no flock: a later start leaves it and ends as a second instance.
+// A process id that now runs another program, or a lock of an earlier boot, holds no one.
+TEST_F(BloccoLasciato, DiQuestoAvvioConIlProcessoVivoNonSiToglie) {
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray macchina = QSysInfo::machineUniqueId();
+    const QByteArray avvio = QSysInfo::bootUniqueId();
+    if (avvio.isEmpty()) GTEST_SKIP() << "no boot id here";
+    const qint64 vivo = QCoreApplication::applicationPid();
+    struct Caso {
+        const char* nome;
+        QByteArray blocco;
+        bool parte;  // the start replaces the lock and goes on
+    };
+    const Caso casi[] = {
+        {"processo vivo del programma", BloccoDi(vivo, host, macchina, avvio, NomeProgramma()),
+         false},
+        {"processo vivo di un altro programma",
+         BloccoDi(vivo, host, macchina, avvio, "altro-programma"), true},
+        {"avvio precedente", BloccoDi(vivo, host, macchina, "avvio-precedente", NomeProgramma()),
+         true},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QFile::remove(Prog("fiscorama.lock"));
+        Lascia(caso.blocco);
+        const EsitoFiglio esito = AvvioNelFiglio(finta, [] { return QString(); });
+        if (!esito.saltato.isEmpty()) continue;
+        EXPECT_EQ(esito.avviato, caso.parte);
+        EXPECT_EQ(esito.finestre, caso.parte);
+        EXPECT_EQ(esito.stato, 0);
+        EXPECT_TRUE(esito.messaggi.empty());
+        EXPECT_EQ(Leggi(Prog("fiscorama.lock")) == caso.blocco, !caso.parte);
+    }
+}
+
+namespace {
+
+// Qt's warnings while a test listens.
+QStringList g_avvisiQt;
+
+void RegistraAvviso(QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
+    if (tipo == QtWarningMsg) g_avvisiQt.append(testo);
+}
+
+// Another start's probe: a process that holds the flock of a file until it is told to let go.
+class Sonda {
+  public:
+    Sonda() = default;
+    Sonda(const Sonda&) = delete;
+    Sonda& operator=(const Sonda&) = delete;
+    ~Sonda() { Lascia(); }
+
+    // True once the probe holds the flock of `percorso`.
+    bool Prendi(const QByteArray& percorso) {
+        int pronta[2];
+        int fine[2];
+        if (::pipe(pronta) != 0 || ::pipe(fine) != 0) return false;
+        pid_ = Fork();
+        if (pid_ == 0) {
+            ::close(pronta[0]);
+            ::close(fine[1]);
+            const int fd = ::open(percorso.constData(), O_RDONLY);
+            char c = fd >= 0 && GuastiSistema::Flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'T' : 'N';
+            // Holds on until the test closes its end.
+            if (::write(pronta[1], &c, 1) == 1) {
+                [[maybe_unused]] const ssize_t n = ::read(fine[0], &c, 1);
+            }
+            ::_exit(0);
+        }
+        ::close(pronta[1]);
+        ::close(fine[0]);
+        fine_ = fine[1];
+        char c = 0;
+        const bool presa = ::read(pronta[0], &c, 1) == 1 && c == 'T';
+        ::close(pronta[0]);
+        return presa;
+    }
+
+    // Lets the flock go, once the probe has ended.
+    void Lascia() {
+        if (pid_ <= 0) return;
+        ::close(fine_);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int fine_ = -1;
+};
+
+}  // namespace
+
+// Another start's probe holds the lock's flock at the moment this start makes the lock, and is
+// still there at the start's first look: QLockFile keeps the lock without a flock, and the start
+// takes the flock once the probe is done. A later start then meets a held lock and ends as a
+// second instance.
+TEST_F(BloccoLasciato, UnaSondaAlMomentoDellaCreazioneNonLasciaIlBloccoSenzaFlock) {
+    const QByteArray nome = QFile::encodeName(Prog("fiscorama.lock"));
+    Sonda sonda;
+    bool sondaPresa = false;
+    int flockSulBlocco = 0;
+    GuastiSistema::primaDelFlock = [&](int descrittore) {
+        if (!StessoFile(descrittore, Identita(Prog("fiscorama.lock")))) return;
+        ++flockSulBlocco;
+        // The first is QLockFile's, right after it made the file.
+        if (flockSulBlocco == 1) sondaPresa = sonda.Prendi(nome);
+        if (flockSulBlocco == 3) sonda.Lascia();
+    };
+    g_avvisiQt.clear();
+    const QtMessageHandler precedente = qInstallMessageHandler(RegistraAvviso);
+    const auto esito = Modulo1::Main(Opzioni());
+    qInstallMessageHandler(precedente);
+    GuastiSistema::primaDelFlock = nullptr;
+    sonda.Lascia();
+    ASSERT_TRUE(sondaPresa);
+    EXPECT_TRUE(g_avvisiQt.join(' ').contains(QStringLiteral("setNativeLocks failed")))
+        << g_avvisiQt.join(' ').toStdString();
+    EXPECT_TRUE(esito);
+    EXPECT_TRUE(finta.messaggi.empty());
+
+    // With the probe gone, the lock's flock is still held: by this instance.
+    const int prova = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(prova, 0);
+    EXPECT_NE(GuastiSistema::Flock(prova, LOCK_EX | LOCK_NB), 0);
+    ::close(prova);
+
+    const EsitoFiglio dopo = AvvioNelFiglio(finta, [] { return QString(); });
+    EXPECT_FALSE(dopo.avviato);
+    EXPECT_EQ(dopo.stato, 0);
+    EXPECT_TRUE(dopo.messaggi.empty());
+    EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), QCoreApplication::applicationPid());
+}
+
+// A file system that answers each removal of the lock as done, yet keeps the file: the start does
+// not go round for ever, it says the lock cannot be used and ends with an error.
+TEST_F(BloccoLasciato, UnaRimozioneCheNonAvvieneNonFaGirareLAvvioPerSempre) {
+    Lascia("");
+    const EsitoFiglio esito = AvvioNelFiglio(finta, [] {
+        GuastiSistema::unlinkFinto = [](const char* percorso) {
+            return QByteArray(percorso).endsWith("/fiscorama.lock");
+        };
+        return QString();
+    });
+    if (!esito.saltato.isEmpty()) return;
+    EXPECT_FALSE(esito.avviato);
+    EXPECT_EQ(esito.stato, 1);
+    EXPECT_FALSE(esito.finestre);
+    EXPECT_TRUE(QFileInfo::exists(Prog("fiscorama.lock")));
+    ASSERT_EQ(esito.messaggi.size(), 1);
+    const auto& m = esito.messaggi[0];
+    EXPECT_EQ(m.icona, Icona::Critico);
+    for (const QString& parte :
+         {QDir::toNativeSeparators(Prog("fiscorama.lock")), QStringLiteral("non può essere usato")})
+        EXPECT_TRUE(m.testo.contains(parte))
+            << parte.toStdString() << " in " << m.testo.toStdString();
+}
+
+// Beside a stale lock, what QLockFile would open to remove it must be a file it can read: a pipe
+// (whose reading waits for ever), a link, a folder or a file larger than any lock is named, and
+// the start ends with an error, leaving both as they are.
+TEST_F(BloccoLasciato, AccantoAlBloccoQualcosaCheNonEUnFileDiAiuto) {
+    const QByteArray bloccoStantio =
+        BloccoDi(PidFinito(), QSysInfo::machineHostName().toUtf8(), QSysInfo::machineUniqueId(),
+                 QSysInfo::bootUniqueId(), NomeProgramma());
+    const QString aiuto = Prog("fiscorama.lock.rmlock");
+    const QByteArray nome = QFile::encodeName(aiuto);
+    const QByteArray pipe = QFile::encodeName(Prog("pipe"));
+    struct Caso {
+        const char* nome;
+        std::function<void()> crea;
+        const char* causa;
+    };
+    const Caso casi[] = {
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(nome.constData(), 0600), 0); }, "non è un file"},
+        {"collegamento a una pipe",
+         [&] {
+             ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+             ASSERT_EQ(::symlink(pipe.constData(), nome.constData()), 0);
+         },
+         "non è un file"},
+        {"cartella", [&] { ASSERT_EQ(::mkdir(nome.constData(), 0700), 0); }, "è una cartella"},
+        {"più grande di un blocco", [&] { FileGrande(aiuto, "1\n", 64 << 20); }, "troppo grande"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Lascia(bloccoStantio);
+        caso.crea();
+        struct stat prima {};
+        ASSERT_EQ(::lstat(nome.constData(), &prima), 0);
+        const EsitoFiglio esito = AvvioNelFiglio(finta, [] { return QString(); });
+        struct stat dopo {};
+        EXPECT_EQ(::lstat(nome.constData(), &dopo), 0);
+        EXPECT_EQ(dopo.st_ino, prima.st_ino);
+        EXPECT_EQ(Leggi(Prog("fiscorama.lock")), bloccoStantio);
+        if (::rmdir(nome.constData()) != 0) ::unlink(nome.constData());
+        ::unlink(pipe.constData());
+        if (!esito.saltato.isEmpty()) continue;
+        EXPECT_FALSE(esito.avviato);
+        EXPECT_EQ(esito.stato, 1);
+        EXPECT_FALSE(esito.finestre);
+        EXPECT_EQ(esito.messaggi.size(), 1);
+        if (esito.messaggi.size() != 1) continue;
+        const auto& m = esito.messaggi[0];
+        EXPECT_EQ(m.icona, Icona::Critico);
+        for (const QString& parte :
+             {QDir::toNativeSeparators(aiuto), QString::fromUtf8(caso.causa)})
+            EXPECT_TRUE(m.testo.contains(parte))
+                << parte.toStdString() << " in " << m.testo.toStdString();
+    }
+}
+
+// A lock far larger than any the program writes names no holder, whatever its first line: it is
+// replaced with the notice and the start goes on, having read no more of it than a lock holds.
+TEST_F(BloccoLasciato, MoltoPiuGrandeDiUnBloccoSiSostituisceSenzaLeggerlo) {
+    constexpr qint64 dimensione = 64 << 20;
+    struct Caso {
+        const char* nome;
+        QByteArray inizio;
+    };
+    const Caso casi[] = {
+        {"una riga sola", "abc"},
+        {"un processo finito, poi una riga senza fine", QByteArray::number(PidFinito()) + "\n"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QFile::remove(Prog("fiscorama.lock"));
+        FileGrande(Prog("fiscorama.lock"), caso.inizio, dimensione);
+        const EsitoFiglio esito = AvvioNelFiglio(finta, [] { return QString(); });
+        if (!esito.saltato.isEmpty()) continue;
+        EXPECT_TRUE(esito.avviato);
+        EXPECT_TRUE(esito.finestre);
+        EXPECT_GT(PidDelBlocco(Prog("fiscorama.lock")), 0);
+        EXPECT_LT(QFileInfo(Prog("fiscorama.lock")).size(), 4096);
+        EXPECT_EQ(esito.messaggi.size(), 1);
+        if (esito.messaggi.size() != 1) continue;
+        EXPECT_EQ(esito.messaggi[0].icona, Icona::Informazione);
+        EXPECT_TRUE(
+            esito.messaggi[0].testo.contains(QDir::toNativeSeparators(Prog("fiscorama.lock"))));
+        if (esito.letti < 0) {
+            std::printf("[ SKIPPED  ] bytes read: the system does not count them\n");
+            continue;
+        }
+        EXPECT_LT(esito.letti, dimensione / 8);
+    }
+}
+
+// Every cause a start names is in Italian, also those the C library would say in English.
+TEST_F(BloccoLasciato, LeCauseSonoInItaliano) {
+    const QString percorso = Prog("fiscorama.lock");
+    const QByteArray nome = QFile::encodeName(percorso);
+    struct Caso {
+        const char* nome;
+        int errore;                          // the cause's error number
+        std::function<void()> mentreChiede;  // empty: no question
+        std::function<void()> prepara;
+        const char* causa;
+    };
+    const Caso casi[] = {
+        {"una cartella al posto del blocco durante la domanda",
+         EISDIR,
+         [&] {
+             ASSERT_TRUE(QFile::remove(percorso));
+             ASSERT_EQ(::mkdir(nome.constData(), 0700), 0);
+         },
+         {},
+         "(è una cartella)"},
+        {"un collegamento al posto del blocco durante la domanda",
+         ELOOP,
+         [&] {
+             ASSERT_TRUE(QFile::remove(percorso));
+             ASSERT_EQ(::symlink("altrove.lock", nome.constData()), 0);
+         },
+         {},
+         "(collegamento simbolico non valido o non ammesso)"},
+        {"nome della cartella dei dati troppo lungo",
+         ENAMETOOLONG,
+         {},
+         [&] {
+             Modulo1::ImpostaCartelleDiProva(
+                 programma.filePath(QString(300, QLatin1Char('x'))) + "/Fiscorama",
+                 temporanea.path());
+         },
+         "(nome troppo lungo)"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Modulo1::ImpostaCartelleDiProva(programma.path(), temporanea.path());
+        Lascia(BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio"));
+        if (caso.prepara) caso.prepara();
+        Modulo1::EsitoAvvio esito;
+        std::vector<InterazioneFinta::MessaggioMostrato> messaggi;
+        {
+            DomandaCon utente;
+            utente.risposte = {Risposta::Si};
+            utente.mentreChiede = caso.mentreChiede;
+            esito = Modulo1::Main(Opzioni());
+            messaggi = utente.messaggi;
+        }
+        ImpostaInterazione(&finta);
+        if (::rmdir(nome.constData()) != 0) ::unlink(nome.constData());
+        EXPECT_FALSE(esito);
+        EXPECT_EQ(esito.stato, 1);
+        EXPECT_FALSE(messaggi.empty());
+        if (messaggi.empty()) continue;
+        const QString testo = messaggi.back().testo;
+        EXPECT_EQ(messaggi.back().icona, Icona::Critico);
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(caso.causa))) << testo.toStdString();
+        EXPECT_FALSE(testo.contains(QString::fromLocal8Bit(std::strerror(caso.errore))))
+            << testo.toStdString();
+    }
 }
