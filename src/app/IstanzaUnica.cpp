@@ -306,18 +306,15 @@ EsitoIstanza PrendiIstanzaUnica() {
     Tentativi tentativi;
     for (;;) {
         if (const auto esito = Guardia(percorso, aiuto)) return *esito;
-        std::optional<EsitoIstanza> esito;
-        if (Esamina(percorso).dimensione > kBloccoMassimo) {
-            esito = Giudica(percorso, tentativi);
-        } else if (blocco->tryLock(0)) {
-            break;
-        } else if (blocco->error() != QLockFile::LockFailedError) {
-            AvvisaNonScrivibile();
-            return EsitoIstanza::NonScrivibile;
-        } else {
-            esito = Giudica(percorso, tentativi);
+        // A lock larger than any lock is judged without QLockFile, which would read it whole.
+        if (Esamina(percorso).dimensione <= kBloccoMassimo) {
+            if (blocco->tryLock(0)) break;
+            if (blocco->error() != QLockFile::LockFailedError) {
+                AvvisaNonScrivibile();
+                return EsitoIstanza::NonScrivibile;
+            }
         }
-        if (esito) return *esito;
+        if (const auto esito = Giudica(percorso, tentativi)) return *esito;
     }
     if (!TieniIlBlocco(percorso)) return EsitoIstanza::NonScrivibile;
     QFile::setPermissions(percorso, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

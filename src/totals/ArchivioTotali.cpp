@@ -61,9 +61,8 @@ const std::string& ArchivioTotali::PrimoCodice(const std::string& forma) {
 }
 
 const std::vector<ArchivioTotali::Voce>& ArchivioTotali::Voci(std::string_view contribuente) {
-    if (haVoci_ && contribuente_ == contribuente) return voci_;
-    haVoci_ = true;
-    contribuente_ = contribuente;
+    if (contribuente_ == contribuente) return voci_;
+    contribuente_.emplace(contribuente);
     voci_.clear();
     const auto proprie = righeDi_.find(contribuente);
     if (proprie == righeDi_.end()) return voci_;
@@ -173,13 +172,22 @@ std::vector<std::string> ArchivioTotali::Anni(std::string_view contribuente,
     return anni;
 }
 
+std::vector<const std::string*> ArchivioTotali::RigheDellAnno(std::string_view contribuente,
+                                                              std::string_view comune,
+                                                              std::string_view anno) {
+    std::vector<const std::string*> scelte;
+    if (const Voce* v = Trova(contribuente, comune)) {
+        for (const std::size_t i : v->righe)
+            if (CampoDi(righe_[i], 4) == anno) scelte.push_back(&righe_[i]);
+    }
+    return scelte;
+}
+
 std::vector<std::string> ArchivioTotali::Indirizzi(std::string_view contribuente,
                                                    std::string_view comune, std::string_view anno) {
     std::vector<std::string> indirizzi;
-    if (const Voce* v = Trova(contribuente, comune)) {
-        for (const std::size_t i : v->righe)
-            if (CampoDi(righe_[i], 4) == anno) indirizzi.push_back(CampoDi(righe_[i], 2));
-    }
+    for (const std::string* riga : RigheDellAnno(contribuente, comune, anno))
+        indirizzi.push_back(CampoDi(*riga, 2));
     return indirizzi;
 }
 
@@ -190,12 +198,7 @@ std::string ArchivioTotali::Codice(std::string_view contribuente, std::string_vi
 
 RisultatoTotali ArchivioTotali::Totali(std::string_view contribuente, std::string_view comune,
                                        std::string_view anno) {
-    std::vector<const std::string*> scelte;
-    if (const Voce* v = Trova(contribuente, comune)) {
-        for (const std::size_t i : v->righe)
-            if (CampoDi(righe_[i], 4) == anno) scelte.push_back(&righe_[i]);
-    }
-    return SommaTotali(scelte, anno);
+    return SommaTotali(RigheDellAnno(contribuente, comune, anno), anno);
 }
 
 }  // namespace Totali

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -62,6 +63,9 @@ class ArchivioTotali {
     };
 
     const Voce* Trova(std::string_view contribuente, std::string_view comune);
+    // The taxpayer's records of the municipality and year, in file order.
+    std::vector<const std::string*> RigheDellAnno(std::string_view contribuente,
+                                                  std::string_view comune, std::string_view anno);
     const std::vector<Voce>& Voci(std::string_view contribuente);
     // The form of a spelling, worked out the first time it is met; one string for each form, so
     // that its address stands for it.
@@ -86,8 +90,7 @@ class ArchivioTotali {
     // The entries of the program's list by code, for the provinces of homonymous towns.
     std::unordered_multimap<std::string_view, std::size_t> codiciElenco_;
     // The municipalities of the last taxpayer asked for.
-    std::string contribuente_;
-    bool haVoci_ = false;
+    std::optional<std::string> contribuente_;
     std::vector<Voce> voci_;
 };
 

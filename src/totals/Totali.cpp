@@ -11,7 +11,6 @@
 #include "frame/Arrotonda.h"
 #include "frame/CaratteriUtf8.h"
 #include "frame/TestoImporti.h"
-#include "totals/ArchivioTotali.h"
 #include "totals/LetturaArchivio.h"
 
 namespace Totali {
@@ -118,12 +117,6 @@ int AnnoNumerico(std::string_view anno) {
 
 std::string FormaComune(std::string_view comune, const modCodFis::TabellaComuni* elenco) {
     return elenco ? elenco->FormaNome(comune) : Utf8::Maiuscolo(comune);
-}
-
-RisultatoTotali CalcolaTotali(const std::vector<std::string>& righe, std::string_view contribuente,
-                              std::string_view comune, std::string_view anno,
-                              const modCodFis::TabellaComuni* elenco) {
-    return ArchivioTotali(righe, [elenco] { return elenco; }).Totali(contribuente, comune, anno);
 }
 
 RisultatoTotali SommaTotali(const std::vector<const std::string*>& scelte, std::string_view anno) {

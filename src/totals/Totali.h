@@ -28,12 +28,6 @@ std::string FormaComune(std::string_view comune, const modCodFis::TabellaComuni*
 // municipality, of the year `anno`.
 RisultatoTotali SommaTotali(const std::vector<const std::string*>& scelte, std::string_view anno);
 
-// `righe` are the lines of imu.dat; `contribuente` and `anno` are matched exactly, `comune` is a
-// municipality of the taxpayer as ArchivioTotali names and finds it.
-RisultatoTotali CalcolaTotali(const std::vector<std::string>& righe, std::string_view contribuente,
-                              std::string_view comune, std::string_view anno,
-                              const modCodFis::TabellaComuni* elenco = nullptr);
-
 // The year as a number ("2013" gives 2013; a text that does not start with one gives 0).
 int AnnoNumerico(std::string_view anno);
 

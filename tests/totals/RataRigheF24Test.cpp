@@ -14,6 +14,7 @@
 #include "calculation/Controlli.h"
 #include "calculation/SchedaImu.h"
 #include "frame/TestoImporti.h"
+#include "totals/ArchivioTotali.h"
 #include "totals/RigheF24Totali.h"
 #include "totals/Totali.h"
 
@@ -64,7 +65,8 @@ bool CodiceComune(const std::string& riga) {
 
 void VerificaTotali(const DatiCalcolo& d, const RisultatoCalcolo& r) {
     const std::string riga = ComponiScheda(d, r).Riga();
-    const auto totali = Totali::CalcolaTotali({riga}, d.Combo1, d.Combo2, d.Text2);
+    const std::vector<std::string> archivio{riga};
+    const auto totali = Totali::ArchivioTotali(archivio, {}).Totali(d.Combo1, d.Combo2, d.Text2);
     const char* nomi[] = {"Acconto", "Saldo", "Soluzione unica"};
     // Up to 2012 the advance and balance of D/10 and D/5 stand whole in one column, under 3930.
     const bool gruppoDUnaColonna = std::stoi(d.Text2) <= 2012 && d.Option1 >= 7;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Schede.h"
+#include "totals/ArchivioTotali.h"
 #include "totals/LetturaArchivio.h"
 #include "totals/Totali.h"
 
@@ -82,7 +83,7 @@ TEST_P(Totali, Etichette) {
     const Caso& c = GetParam();
     std::vector<std::string> righe;
     for (const auto& s : c.schede) righe.push_back(s.Riga());
-    const auto r = CalcolaTotali(righe, "ROSSI MARIO", c.comune, c.anno);
+    const auto r = ArchivioTotali(righe, {}).Totali("ROSSI MARIO", c.comune, c.anno);
     for (const auto& [nome, testo] : c.attese)
         EXPECT_EQ(Etichetta(r.etichette, nome), testo) << nome;
     if (c.avviso >= 0) {
@@ -235,8 +236,8 @@ TEST(TotaliLetture, UnaRigaIlleggibileSiContaUnaVolta) {
     rotta.stato2 = "";
     Scheda altroAnno = rotta;
     altroAnno.anno = "2014";
-    const auto r = CalcolaTotali({buona.Riga(), rotta.Riga(), altroAnno.Riga(), "", ";;;"},
-                                 "ROSSI MARIO", "ROMA", "2013");
+    const std::vector<std::string> righe{buona.Riga(), rotta.Riga(), altroAnno.Riga(), "", ";;;"};
+    const auto r = ArchivioTotali(righe, {}).Totali("ROSSI MARIO", "ROMA", "2013");
     EXPECT_EQ(r.righeIlleggibili, 1);
     EXPECT_EQ(r.etichette.Label4, "20,00");
 }

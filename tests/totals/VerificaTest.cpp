@@ -156,14 +156,15 @@ TEST_F(FinestraVerifica, LaSceltaDelContribuenteScendeFinoAiTotali) {
     EXPECT_TRUE(finta.messaggi.empty());
 }
 
-// A municipality archived in two spellings is one municipality: one entry, one total, one
-// 12-euro rule and one F24. The archive stays as it was written.
+// A municipality archived in two spellings (case, accent, blanks around it, a typographic
+// apostrophe) is one municipality: one entry, one total, one 12-euro rule and one F24. The archive
+// stays as it was written.
 TEST_F(FinestraVerifica, UnComuneScrittoInDueModiEUnSoloComune) {
-    const auto Forli = [](std::string comune, std::string indirizzo) {
+    const auto Scritto = [](std::string comune, std::string codice, std::string indirizzo) {
         Scheda s;
         s.comune = std::move(comune);
         s.indirizzo = std::move(indirizzo);
-        s.codice = "D704";
+        s.codice = std::move(codice);
         s.tipo = "1";
         s.totale = "10,68";
         s.rata1 = "5,34";
@@ -179,11 +180,24 @@ TEST_F(FinestraVerifica, UnComuneScrittoInDueModiEUnSoloComune) {
         QString totale;
         std::string codice;
     } casi[] = {
-        {{Forli("Forl\xEC", "VIA EMILIA 1"), Forli("forli'", "VIA EMILIA 2")},
+        {{Scritto("Forl\xEC", "D704", "VIA EMILIA 1"), Scritto("forli'", "D704", "VIA EMILIA 2")},
          "FORLI'",
          {"VIA EMILIA 1", "VIA EMILIA 2"},
          "21,36",
          "D704"},
+        // Blanks around the name are no part of it.
+        {{Scritto("FORLI' ", "D704", "VIA EMILIA 1"), Scritto(" Forl\xEC", "D704", "VIA EMILIA 2")},
+         "FORLI'",
+         {"VIA EMILIA 1", "VIA EMILIA 2"},
+         "21,36",
+         "D704"},
+        // Windows-1252 0x92 (octal 222), the typographic apostrophe, reads as "'".
+        {{Scritto("SANT\222ANGELO IN VADO", "I287", "VIA EMILIA 1"),
+          Scritto("SANT'ANGELO IN VADO ", "I287", "VIA EMILIA 2")},
+         "SANT'ANGELO IN VADO",
+         {"VIA EMILIA 1", "VIA EMILIA 2"},
+         "21,36",
+         "I287"},
         {{Immobile("ROMA", "H501", "1", "0", "100", "50"),
           Immobile("Roma", "H501", "2", "0", "40", "10")},
          "ROMA",
@@ -196,6 +210,12 @@ TEST_F(FinestraVerifica, UnComuneScrittoInDueModiEUnSoloComune) {
          "BORGO NUOVO",
          {"VIA Borgo Nuovo 1", "VIA BORGO NUOVO 2"},
          "400,00",
+         "Z999"},
+        {{Scritto("BORGO NUOVO ", "Z999", "VIA EMILIA 1"),
+          Scritto(" BORGO NUOVO", "Z999", "VIA EMILIA 2")},
+         "BORGO NUOVO",
+         {"VIA EMILIA 1", "VIA EMILIA 2"},
+         "21,36",
          "Z999"},
     };
     for (const auto& c : casi) {

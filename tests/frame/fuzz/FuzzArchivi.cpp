@@ -23,6 +23,7 @@
 #include "f24/SchedaF24.h"
 #include "frame/FileRighe.h"
 #include "frame/TestoImporti.h"
+#include "totals/ArchivioTotali.h"
 #include "totals/Totali.h"
 
 namespace fs = std::filesystem;
@@ -58,7 +59,7 @@ void SuRighe(const std::vector<std::string>& righe) {
     const Archivi::IndiceArchivio indice(righe);
     const auto filtrate = indice.Filtra(primo, comune, anno);
     if (!filtrate.righe.empty()) (void)indice.PrimaUguale(filtrate.righe.back());
-    (void)Totali::CalcolaTotali(righe, primo, comune, anno);
+    (void)Totali::ArchivioTotali(righe, {}).Totali(primo, comune, anno);
     (void)Totali::AnnoNumerico(anno);
     // The cadastral register.
     (void)Catastale::Proprietari(righe);
