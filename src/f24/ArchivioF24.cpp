@@ -1,11 +1,11 @@
 #include "f24/ArchivioF24.h"
 
+#include "f24/ElencoArchivioF24.h"
 #include "f24/SchedaF24.h"
 #include "f24/frmF24.h"
 #include "frame/Cartelle.h"
 #include "frame/ElementiFinestra.h"
 #include "frame/Interazione.h"
-#include "frame/IntestazioneColonne.h"
 #include "frame/TestoImporti.h"
 
 #include <QCloseEvent>
@@ -27,40 +27,20 @@ using Modulo1::Pulsante;
 
 }  // namespace
 
-ArchivioF24::ArchivioF24()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("ArchivioF24"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Archivio dati F24"));
-
-    Label1 = new QLabel(QStringLiteral("Archivio dati F24"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont titolo = Label1->font();
-    titolo.setBold(true);
-    titolo.setPointSizeF(13.5);
-    Label1->setFont(titolo);
-    QPalette grigio = Label1->palette();
-    grigio.setColor(QPalette::WindowText, QColor(64, 64, 64));
-    Label1->setPalette(grigio);
-
-    Frame1 = new QGroupBox(QStringLiteral("Elenco dati modello F24"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    lstF24 = new QListWidget(Frame1);
-    lstF24->setObjectName(QStringLiteral("lstF24"));
+ArchivioF24::ArchivioF24() : QWidget(nullptr, FinestreF24::kFinestraArchivio) {
     // The name is followed by an empty column, which widens the gap before the birth date.
-    auto* intestazione =
-        new IntestazioneColonne({QStringLiteral("Nominativo"), QString(), QStringLiteral("Nato il"),
-                                 QStringLiteral("Codice fiscale")},
-                                lstF24, Frame1);
-    intestazione->setObjectName(QStringLiteral("IntestazioneF24"));
+    const auto elenco = FinestreF24::CreaElencoArchivio(
+        *this, "ArchivioF24", QStringLiteral("Archivio dati F24"),
+        QStringLiteral("Archivio dati F24"), QStringLiteral("Elenco dati modello F24"),
+        {QStringLiteral("Nominativo"), QString(), QStringLiteral("Nato il"),
+         QStringLiteral("Codice fiscale")},
+        "IntestazioneF24");
+    Label1 = elenco.Label1;
+    Frame1 = elenco.Frame1;
+    lstF24 = elenco.lstF24;
     // Every column is text, a legal entity's tax code of digits included: its heading stays where
     // it is whoever the payers are, and with none.
     colonne_.setColonneNumeriche({false, false, false, false});
-    auto* v1 = new QVBoxLayout(Frame1);
-    v1->setSpacing(0);
-    v1->addWidget(intestazione);
-    v1->addWidget(lstF24);
 
     Frame2 = new QGroupBox(QStringLiteral("Gestione archivio"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));

@@ -1,5 +1,6 @@
 #include "f24/frmModelliF24.h"
 
+#include "f24/ElencoArchivioF24.h"
 #include "f24/FinestreF24.h"
 #include "f24/ModelliF24.h"
 #include "frame/Cartelle.h"
@@ -41,41 +42,23 @@ QString Elenco(const std::vector<std::string>& nomi) {
 
 }  // namespace
 
-frmModelliF24::frmModelliF24()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("frmModelliF24"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Archivio modelli F24 salvati"));
-
-    Label1 = new QLabel(QStringLiteral("Archivio modelli F24 compilati e salvati"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont titolo = Label1->font();
-    titolo.setBold(true);
-    titolo.setPointSizeF(13.5);
-    Label1->setFont(titolo);
-    QPalette grigio = Label1->palette();
-    grigio.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
-    Label1->setPalette(grigio);
-
-    Frame1 = new QGroupBox(QStringLiteral("Elenco modelli F24 salvati"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    lstF24 = new QListWidget(Frame1);
-    lstF24->setObjectName(QStringLiteral("lstF24"));
+frmModelliF24::frmModelliF24() : QWidget(nullptr, FinestreF24::kFinestraArchivio) {
     // The rows hold an empty column after the name, so the municipality heading stands over the
     // third one.
-    auto* intestazione = new IntestazioneColonne(
+    const auto elenco = FinestreF24::CreaElencoArchivio(
+        *this, "frmModelliF24", QStringLiteral("Archivio modelli F24 salvati"),
+        QStringLiteral("Archivio modelli F24 compilati e salvati"),
+        QStringLiteral("Elenco modelli F24 salvati"),
         {QStringLiteral("Nome"), QString(), QStringLiteral("Comune"), QStringLiteral("Pagamento"),
          QStringLiteral("Anno"), QStringLiteral("Foglio")},
-        lstF24, Frame1);
-    intestazione->setObjectName(QStringLiteral("IntestazioneModelliF24"));
+        "IntestazioneModelliF24");
+    Label1 = elenco.Label1;
+    Frame1 = elenco.Frame1;
+    lstF24 = elenco.lstF24;
+    auto* intestazione = elenco.intestazione;
     // Every column is text, the year and the sheet mark included: each starts under its heading,
     // a sheet mark after the same gap from the year whether it is "1", "2", "s" or "-".
     colonne_.setColonneNumeriche({false, false, false, false, false, false});
-    auto* v1 = new QVBoxLayout(Frame1);
-    v1->setSpacing(0);
-    v1->addWidget(intestazione);
-    v1->addWidget(lstF24);
 
     Frame2 = new QGroupBox(QStringLiteral("Gestione archivio"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));

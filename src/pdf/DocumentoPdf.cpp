@@ -6,6 +6,7 @@
 #include <random>
 
 #include "frame/Cp1252.h"
+#include "frame/ProvaScrittura.h"
 #include "frame/Versione.h"
 #include "pdf/UscitaPdf.h"
 #include "pdf/clsPDFWriter.h"
@@ -33,6 +34,12 @@ std::tm OraLocale() {
     std::tm ora{};
     localtime_r(&adesso, &ora);
     return ora;
+}
+
+// The cause after the file's name, in the Italian words every other message of the program uses;
+// nothing when the library left no error number.
+std::string Causa(int codice) {
+    return codice != 0 ? ": " + Modulo1::CausaErroreScrittura(codice) : std::string();
 }
 
 int CifraCasualeDiSistema() {
@@ -119,8 +126,8 @@ bool clsPDFWriter::WriteLine(std::initializer_list<std::string_view> pezzi) {
 bool clsPDFWriter::ControllaScrittura() {
     if (!OutputFile_->Fallita()) return true;
     const int codice = errno;
-    return RegistraFallimento("Impossibile scrivere il file " + OutputFileName_ +
-                              (codice != 0 ? std::string(": ") + std::strerror(codice) : "") + ".");
+    return RegistraFallimento("Impossibile scrivere il file " + OutputFileName_ + Causa(codice) +
+                              ".");
 }
 
 std::int64_t clsPDFWriter::BeginObj(std::int64_t n) {
@@ -163,8 +170,7 @@ bool clsPDFWriter::InitPDFFile(std::string& strFileName) {
     auto file = std::make_unique<UscitaPdf>();
     if (!file->Apri(PercorsoDaUtf8(strFileName))) {
         const int codice = errno;
-        return RegistraFallimento("Impossibile creare il file " + strFileName +
-                                  (codice != 0 ? std::string(": ") + std::strerror(codice) : "") +
+        return RegistraFallimento("Impossibile creare il file " + strFileName + Causa(codice) +
                                   ".");
     }
     OutputFile_ = std::move(file);

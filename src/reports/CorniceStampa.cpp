@@ -1,5 +1,7 @@
 #include "reports/CorniceStampa.h"
 
+#include "frame/ProvaScrittura.h"
+
 #include <system_error>
 #include <utility>
 
@@ -153,7 +155,8 @@ std::string CorniceStampa::Chiudi() {
     std::filesystem::rename(temporaneo_, finale_, e);
     if (e) {
         Annulla();
-        return "Impossibile scrivere il file " + finale_.string() + ".\r" + e.message();
+        return "Impossibile scrivere il file " + finale_.string() + ": " +
+               Modulo1::CausaErroreScrittura(e.value()) + ".";
     }
     return {};
 }

@@ -7,7 +7,6 @@
 
 #include "Esempi.h"
 #include "calculation/Letture.h"
-#include "calculation/RateAlloStato.h"
 #include "frame/TestoImporti.h"
 
 // What the F24 split of any variant must give: the State share of the year no more than the tax
@@ -15,7 +14,8 @@
 // whole-euro rounding of the State label, and within 1 euro in the labels), none below 0 except a
 // December credit, which is the municipality's alone. Where the State's share is the whole tax,
 // each instalment is the State's, exactly, in its amount and in its label, and the municipality's
-// are 0.
+// are 0. These bounds hold for any inputs; the amounts themselves are those worked out by hand in
+// QuoteF24Test.cpp.
 namespace esempi {
 
 // The State's share is the whole tax owed, and neither instalment is a credit.
@@ -58,14 +58,6 @@ inline void VerificaQuoteF24(const DatiCalcolo& d, const RisultatoCalcolo& r) {
     // with their cents; the F24 takes them in whole euro.
     const bool terreni = w.Moltiplicatore == 75;
     const bool statoTutto = StatoTuttaImposta(r);
-    if (statoTutto && w.ImportoGiugno + w.ImportoDicembre > 0) {
-        // The split is the one the archive's load and the totals find again in the amounts.
-        EXPECT_TRUE(Calcolo::RateTutteAlloStato({w.ImportoGiugno, w.ImportoDicembre,
-                                                 r.QuotaStatoAcconto, r.QuotaStatoSaldo,
-                                                 r.QuotaComuneAcconto, r.QuotaComuneSaldo}))
-            << w.ImportoGiugno << " " << w.ImportoDicembre << " " << r.QuotaStatoAcconto << " "
-            << r.QuotaStatoSaldo << " " << r.QuotaComuneAcconto << " " << r.QuotaComuneSaldo;
-    }
     for (const auto& rata : rate) {
         SCOPED_TRACE(rata.nome);
         if (statoTutto) {

@@ -1,40 +1,9 @@
 // The worked examples of the fixed advance, the advance actually paid and land farmed directly.
-#include "Esempi.h"
+#include "CasiVarianti.h"
 
 using namespace esempi;
 
 namespace {
-
-enum class Chi { AccontoFisso, TerreniAccontoFisso, Terreni, Manuale, TerreniManuale };
-
-struct Caso {
-    std::string nome;
-    Chi chi;
-    DatiCalcolo dati;
-    Testi testi;
-    Valori valori = {};
-    AccontoVersato acconto = {};
-};
-
-void PrintTo(const Caso& c, std::ostream* os) {
-    *os << c.nome;
-}
-
-Esito<RisultatoCalcolo> Esegui(const Caso& c) {
-    switch (c.chi) {
-        case Chi::AccontoFisso:
-            return CalcolaIMUaccontoFisso(c.dati);
-        case Chi::TerreniAccontoFisso:
-            return CalcolaIMUterreniAccontoFisso(c.dati);
-        case Chi::Terreni:
-            return CalcolaIMUterreni(c.dati);
-        case Chi::Manuale:
-            return Fiscoramamanuale(c.dati, c.acconto);
-        case Chi::TerreniManuale:
-            return CalcolaIMUterreniManuale(c.dati, c.acconto);
-    }
-    return CalcolaIMU(c.dati);
-}
 
 // Land farmed directly: dominical income 448 with the revaluation of 25 (value 42000), share 50.
 DatiCalcolo Terreno(std::string aliquota, int anno) {

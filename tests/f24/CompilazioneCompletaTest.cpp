@@ -160,17 +160,42 @@ class CompilazioneCompleta : public CartellaTemporanea {
     }
 };
 
-TEST_F(CompilazioneCompleta, NormalFormOneToEightRowsOneOrSeveralMunicipalities) {
-    for (int righe = 1; righe <= 8; ++righe) {
-        Verifica(Righe("one municipality", righe, false, {"H501"}));
-        Verifica(Righe("several municipalities", righe, false, {"H501", "D704", "A944"}));
-    }
+// One scenario a test, so that ctest runs them side by side: each fills its forms and has two
+// readers draw them.
+class ScenarioCompilazione : public CompilazioneCompleta,
+                             public ::testing::WithParamInterface<Scenario> {};
+
+void PrintTo(const Scenario& s, std::ostream* os) {
+    *os << s.nome << ", " << s.righe.size() - 1 << " rows";
 }
 
-TEST_F(CompilazioneCompleta, SimplifiedFormUpToTenRows) {
-    Verifica(Righe("one municipality", 3, true, {"H501"}));
-    Verifica(Righe("ten rows, several municipalities", 10, true, {"H501", "D704", "A944", "F205"}));
+std::string NomeScenario(const ::testing::TestParamInfo<Scenario>& info) {
+    const std::size_t righe = info.param.righe.size() - 1;
+    return std::to_string(righe) + (righe == 1 ? "Row" : "Rows") +
+           (info.param.piuComuni ? "SeveralMunicipalities" : "OneMunicipality");
 }
+
+TEST_P(ScenarioCompilazione, EveryBoxOfEverySheet) {
+    Verifica(GetParam());
+}
+
+std::vector<Scenario> ScenariNormali() {
+    std::vector<Scenario> scenari;
+    for (int righe = 1; righe <= 8; ++righe) {
+        scenari.push_back(Righe("one municipality", righe, false, {"H501"}));
+        scenari.push_back(Righe("several municipalities", righe, false, {"H501", "D704", "A944"}));
+    }
+    return scenari;
+}
+
+INSTANTIATE_TEST_SUITE_P(NormalForm, ScenarioCompilazione, ::testing::ValuesIn(ScenariNormali()),
+                         NomeScenario);
+
+INSTANTIATE_TEST_SUITE_P(SimplifiedForm, ScenarioCompilazione,
+                         ::testing::Values(Righe("one municipality", 3, true, {"H501"}),
+                                           Righe("ten rows, several municipalities", 10, true,
+                                                 {"H501", "D704", "A944", "F205"})),
+                         NomeScenario);
 
 TEST_F(CompilazioneCompleta, TheFilledFormIsCompleteEvenWithEmptyBoxes) {
     // An empty payer: every box written empty stays empty, the row and its total show.

@@ -1,4 +1,5 @@
 // Failed writes, calls out of order, and documents beyond 16-bit counts.
+#include <fstream>
 #include <regex>
 
 #include "StrumentiPdf.h"
@@ -14,6 +15,30 @@ TEST_F(ProvaPdf, FileThatCannotBeCreatedIsReported) {
     EXPECT_FALSE(std::filesystem::exists(nome));
 }
 
+// Each failure names its cause in the Italian words of every other message, never the C
+// library's English.
+TEST_F(ProvaPdf, TheCauseOfAFailureIsInItalian) {
+    std::filesystem::create_directory(Percorso("cartella.pdf"));
+    { std::ofstream(Percorso("file.txt")) << "x"; }
+    const struct {
+        const char* nome;
+        std::string percorso;
+        const char* causa;
+    } casi[] = {
+        {"a folder that is missing", Percorso("manca/rapporto.pdf"), "percorso inesistente"},
+        {"a file where a folder should be", Percorso("file.txt/rapporto.pdf"),
+         "non è una cartella"},
+        {"a folder at the file's name", Percorso("cartella.pdf"), "è una cartella"},
+    };
+    for (const auto& c : casi) {
+        clsPDFWriter w;
+        std::string nome = c.percorso;
+        EXPECT_FALSE(w.InitPDFFile(nome)) << c.nome;
+        EXPECT_EQ(w.Errore(), "Impossibile creare il file " + c.percorso + ": " + c.causa + ".")
+            << c.nome;
+    }
+}
+
 TEST_F(ProvaPdf, FullDiskIsReportedAndStopsTheDocument) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     // A short document fails when the file is closed.
@@ -27,7 +52,7 @@ TEST_F(ProvaPdf, FullDiskIsReportedAndStopsTheDocument) {
         EXPECT_TRUE(w.EndPage());
         EXPECT_FALSE(w.ClosePDFFile());
         EXPECT_TRUE(w.Fallito());
-        EXPECT_NE(w.Errore().find("/dev/full"), std::string::npos) << w.Errore();
+        EXPECT_EQ(w.Errore(), "Impossibile scrivere il file /dev/full: disco pieno.");
     }
     // A long one fails while it is written, and nothing is written after the failure.
     {
@@ -53,6 +78,7 @@ TEST_F(ProvaPdf, FullDiskIsReportedAndStopsTheDocument) {
         EXPECT_FALSE(w.EndPage());
         EXPECT_FALSE(w.ClosePDFFile());
         EXPECT_GT(riuscite, 0);
+        EXPECT_EQ(w.Errore(), "Impossibile scrivere il file /dev/full: disco pieno.");
     }
 }
 

@@ -65,7 +65,7 @@ TEST_F(CorniceTest, AFailedWriteLeavesTheOldReportAndNoTemporaryFile) {
     std::filesystem::create_directory(bersaglio);
     const std::string errore =
         ScriviStampa(bersaglio, Numerata(), Oggi(), [](CorniceStampa& c) { c.NuovaPagina(); });
-    EXPECT_NE(errore.find("Impossibile scrivere il file"), std::string::npos) << errore;
+    EXPECT_EQ(errore, "Impossibile scrivere il file " + bersaglio.string() + ": è una cartella.");
     EXPECT_TRUE(std::filesystem::is_directory(bersaglio));
     int voci = 0;
     for ([[maybe_unused]] const auto& v : std::filesystem::directory_iterator(cartella_)) ++voci;
