@@ -35,6 +35,12 @@ void ScriviInCalcolo(MainForm& calcolo, const std::vector<Archivi::Scrittura>& p
                     c->setChecked(s.spunta);
                 break;
             case Tipo::Testo: {
+                // The record's code is the property's own, even where the municipality's name
+                // has given the label that code already.
+                if (s.controllo == "lblCodCat") {
+                    calcolo.ImpostaCodiceCatastale(testo);
+                    break;
+                }
                 QWidget* w = calcolo.findChild<QWidget*>(QString::fromStdString(s.controllo));
                 if (auto* e = qobject_cast<Etichetta*>(w))
                     e->setText(testo);

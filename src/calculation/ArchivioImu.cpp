@@ -3,6 +3,7 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "frame/CaratteriUtf8.h"
 #include "frame/Cp1252.h"
 #include "frame/FileRighe.h"
 
@@ -241,6 +242,23 @@ std::string CodiceCatastaleDaArchivio(const std::vector<std::string>& righe,
         if (!codice.empty()) return std::string(codice);
     }
     return {};
+}
+
+std::string CodiceCatastaleDelContribuente(const std::vector<std::string>& righe,
+                                           std::string_view contribuente, std::string_view comune,
+                                           const modCodFis::TabellaComuni& elenco) {
+    if (contribuente.empty()) return {};
+    const std::string forma = elenco.FormaNome(comune);
+    std::string trovato;
+    for (const auto& r : righe) {
+        if (Campo(r, 1) != contribuente) continue;
+        std::string codice = Utf8::Maiuscolo(modCodFis::NomeSenzaSpazi(Campo(r, 34)));
+        if (codice.empty() || codice == trovato) continue;
+        if (Campo(r, 3) != comune && elenco.FormaNome(Campo(r, 3)) != forma) continue;
+        if (!trovato.empty()) return {};
+        trovato = std::move(codice);
+    }
+    return trovato;
 }
 
 }  // namespace Calcolo

@@ -82,4 +82,11 @@ ElenchiArchivio CaricaElenchi(const std::vector<std::string>& righe,
 std::string CodiceCatastaleDaArchivio(const std::vector<std::string>& righe,
                                       std::string_view comune);
 
+// The code a taxpayer's own lines give a municipality: field 34 of the lines whose field 1 is the
+// taxpayer and whose field 3 is that municipality in any spelling (TabellaComuni::FormaNome), read
+// without blanks and in capitals. Empty when they give none, or two different ones.
+std::string CodiceCatastaleDelContribuente(const std::vector<std::string>& righe,
+                                           std::string_view contribuente, std::string_view comune,
+                                           const modCodFis::TabellaComuni& elenco);
+
 }  // namespace Calcolo

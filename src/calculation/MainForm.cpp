@@ -703,8 +703,12 @@ void MainForm::Collega() {
             [this] { Modulo1::ApriCodComuneDaMain(Combo2->currentText()); });
     Modulo1::ImpostaRicevitoreCodComune(
         [finestra = QPointer<MainForm>(this)](const QString& codice) {
-            if (finestra) finestra->lblCodCat->setText(codice);
+            if (finestra) finestra->ImpostaCodiceCatastale(codice);
         });
+}
+
+void MainForm::ImpostaCodiceCatastale(const QString& codice) {
+    Inoltra([&] { m_modello.ImpostaTesto(C::lblCodCat, S(codice)); });
 }
 
 void MainForm::Sincronizza() {

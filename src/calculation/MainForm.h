@@ -44,6 +44,10 @@ class MainForm : public FinestraCompito, private EffettiMainForm {
     // The window's inputs as the calculations read them.
     Calcolo::DatiCalcolo Dati() const;
 
+    // A cadastral code that comes with the property (a record loaded back, the code search):
+    // lblCodCat shows it, and keeps it while the municipality keeps its name.
+    void ImpostaCodiceCatastale(const QString& codice);
+
     // The balance after the advance actually paid, with the amounts its dialog handed over:
     // the land variant for land farmed directly, the other one otherwise.
     void CalcolaAccontoVersato();

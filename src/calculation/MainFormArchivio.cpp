@@ -21,6 +21,9 @@ void MainForm::SincronizzaList1() {
 }
 
 void MainForm::Archivia() {
+    // The municipality is archived as leaving its box would leave it, also when "&Archivia dati"
+    // is pressed from inside the box: " forlì " is FORLI'.
+    Inoltra([&] { m_modello.Lascia(Controllo::Combo2, interazione().Oggi().year()); });
     // The record would pair the inputs shown with results computed from others.
     if (m_modello.RisultatiSuperati()) {
         MostraMessaggio(Calcolo::RisultatiDaRicalcolare());

@@ -103,6 +103,10 @@ void ModelloMainForm::Fuoco(Controllo c) {
 // ----------------------------------------------------------------------------------- texts
 
 void ModelloMainForm::ImpostaTesto(Controllo c, std::string testo) {
+    if (c == C::lblCodCat) {
+        CodiceProprio(std::move(testo));
+        return;
+    }
     if (m_testo[Indice(c)] == testo) return;
     m_testo[Indice(c)] = std::move(testo);
     ReazioneTesto(c);
@@ -135,11 +139,15 @@ void ModelloMainForm::ReazioneTesto(Controllo c) {
         case C::txtFigli:
             Abilita(C::cmdFigli, NumeroIniziale(t) != 0);
             break;
+        case C::Combo1:
+            // The taxpayer's own records choose among the towns of one name.
+            if (NomeDiPiuComuni(Testo(C::Combo2))) AggiornaCodice();
+            break;
         case C::Combo2:
             // The code follows the text however it came: typed, completed onto the item already
             // selected (no change of item to tell), or written by another window, which may write
             // a code of its own afterwards. No text keeps the code of another town.
-            ImpostaTesto(C::lblCodCat, CodiceDelComune(t));
+            AggiornaCodice();
             break;
         case C::Label8:
             Abilita(C::Command3, !t.empty() && !Spuntato(C::chkTre));
@@ -301,17 +309,41 @@ void ModelloMainForm::ApplicaTipologia(int k) {
 
 void ModelloMainForm::ScegliComune(const std::string& comune) {
     // A new text looks its code up as it changes; the item already shown looks it up again, over a
-    // code another window may have written.
+    // code another window may have written for another town.
     if (Testo(C::Combo2) != comune)
         ImpostaTesto(C::Combo2, comune);
     else
-        ImpostaTesto(C::lblCodCat, CodiceDelComune(comune));
+        AggiornaCodice();
 }
 
-// An item of the list takes the code the archive holds for it; any other name, or an item the
-// archive holds without a code, the code of the one municipality of the program's list so named.
-// Anything else has no code: a name of two towns cannot choose between them.
+void ModelloMainForm::CodiceProprio(std::string codice) {
+    if (codice.empty())
+        m_codiceProprio.reset();
+    else
+        m_codiceProprio = CodiceDellaProprieta{FormaComune(Testo(C::Combo2)), codice};
+    m_testo[Indice(C::lblCodCat)] = std::move(codice);
+}
+
+// Passing through the box, or typing the same name again, keeps a code that came with the
+// property: where two towns share the name, no rule could give it back.
+void ModelloMainForm::AggiornaCodice() {
+    const std::string& comune = Testo(C::Combo2);
+    std::string codice = m_codiceProprio && m_codiceProprio->comune == FormaComune(comune)
+                             ? m_codiceProprio->codice
+                             : CodiceDelComune(comune);
+    m_testo[Indice(C::lblCodCat)] = std::move(codice);
+}
+
+// A name of two or more towns takes only the one code the taxpayer's own records give it: the
+// first record of the name may be another taxpayer's, in the other town. Any other item of the
+// list takes the code the archive holds for it; any other name, or an item the archive holds
+// without a code, the code of the one municipality of the program's list so named. Anything else
+// has no code.
 std::string ModelloMainForm::CodiceDelComune(const std::string& comune) const {
+    if (NomeDiPiuComuni(comune)) {
+        return Calcolo::CodiceCatastaleDelContribuente(m_list1, Testo(C::Combo1), comune,
+                                                       *m_elencoItaliano);
+    }
     if (std::find(m_elencoComuni.begin(), m_elencoComuni.end(), comune) != m_elencoComuni.end()) {
         std::string codice = Calcolo::CodiceCatastaleDaArchivio(m_list1, comune);
         if (!codice.empty()) return codice;
@@ -319,6 +351,14 @@ std::string ModelloMainForm::CodiceDelComune(const std::string& comune) const {
     if (!m_elencoItaliano) return {};
     const auto k = m_elencoItaliano->CercaUnico(comune);
     return k ? m_elencoItaliano->ComuniCodice[*k] : std::string();
+}
+
+bool ModelloMainForm::NomeDiPiuComuni(const std::string& comune) const {
+    return m_elencoItaliano && !comune.empty() && m_elencoItaliano->CercaComuni(comune).size() > 1;
+}
+
+std::string ModelloMainForm::FormaComune(std::string_view comune) const {
+    return m_elencoItaliano ? m_elencoItaliano->FormaNome(comune) : modCodFis::NomeElenco(comune);
 }
 
 // ------------------------------------------------------------------------ the user's moves

@@ -50,6 +50,9 @@ class ModelloMainForm {
     const std::vector<std::string>& List1() const { return m_list1; }
 
     // --- changes (each runs its reactions) ---
+    // A code written into lblCodCat came with the property (a record loaded back, the code
+    // search): it is the property's own, also when the label held it already, and stays while
+    // the municipality keeps its name; an empty one gives the property none.
     void ImpostaTesto(Controllo c, std::string testo);
     void ImpostaSpunta(Controllo c, bool spuntato);
     void ScegliTipologia(int tipologia);
@@ -104,7 +107,13 @@ class ModelloMainForm {
     void RiequilibraSemestri();
     void CorreggiSemestre(Controllo cambiato, Controllo altro);
     bool AbilitabileFisso() const;
+    // The code of the municipality's text: the property's own while the text names its town,
+    // otherwise the one the name gives.
+    void AggiornaCodice();
+    void CodiceProprio(std::string codice);
     std::string CodiceDelComune(const std::string& comune) const;
+    bool NomeDiPiuComuni(const std::string& comune) const;
+    std::string FormaComune(std::string_view comune) const;
 
     std::array<std::string, NumeroControlli> m_testo{};
     std::array<bool, NumeroControlli> m_spuntato{};
@@ -122,6 +131,13 @@ class ModelloMainForm {
     std::vector<std::string> m_list1;
     EffettiMainForm* m_effetti = nullptr;
     const modCodFis::TabellaComuni* m_elencoItaliano = nullptr;
+    // The code that came with the property, and the form of the municipality's name it came
+    // with (TabellaComuni::FormaNome).
+    struct CodiceDellaProprieta {
+        std::string comune;
+        std::string codice;
+    };
+    std::optional<CodiceDellaProprieta> m_codiceProprio;
     // The inputs, as the calculations read them, that the results shown were computed from.
     std::optional<Calcolo::DatiCalcolo> m_calcolatoDa;
 };

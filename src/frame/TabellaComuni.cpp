@@ -164,17 +164,24 @@ std::optional<std::size_t> TabellaComuni::Cerca(std::string& nome) const {
     return voci.front();
 }
 
-std::optional<std::size_t> TabellaComuni::CercaUnico(std::string_view nome) const {
-    std::optional<std::size_t> trovato;
+std::vector<std::size_t> TabellaComuni::CercaComuni(std::string_view nome) const {
+    std::vector<std::size_t> comuni;
     for (const std::size_t k : Voci(NomeElenco(nome))) {
         if (ComuniProv[k] == "EE") continue;
         // The list holds a few municipalities on two identical lines: one code is one town.
-        if (!trovato)
-            trovato = k;
-        else if (ComuniCodice[k] != ComuniCodice[*trovato])
-            return std::nullopt;
+        const bool stessoComune = std::any_of(comuni.begin(), comuni.end(), [&](std::size_t j) {
+            return ComuniCodice[j] == ComuniCodice[k];
+        });
+        if (!stessoComune) comuni.push_back(k);
     }
-    return trovato;
+    // The keys' order keeps the list's order among the entries of one name.
+    return comuni;
+}
+
+std::optional<std::size_t> TabellaComuni::CercaUnico(std::string_view nome) const {
+    const std::vector<std::size_t> comuni = CercaComuni(nome);
+    if (comuni.size() != 1) return std::nullopt;
+    return comuni.front();
 }
 
 std::string TabellaComuni::FormaNome(std::string_view nome) const {

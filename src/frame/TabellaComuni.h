@@ -33,9 +33,13 @@ class TabellaComuni {
     // text too. An empty name is never found.
     std::optional<std::size_t> Cerca(std::string& nome) const;
 
-    // The entry of the only Italian municipality (foreign states aside) of that name in the
-    // list's spelling; nothing when no municipality or more than one bears it. Entries of one
-    // name and one code are one municipality: the first of them.
+    // The entries of the Italian municipalities (foreign states aside) of that name in the list's
+    // spelling, one for each town, in the list's order. Entries of one name and one code are one
+    // town: the first of them.
+    std::vector<std::size_t> CercaComuni(std::string_view nome) const;
+
+    // The entry of the only Italian municipality of that name in the list's spelling; nothing when
+    // no municipality or more than one bears it.
     std::optional<std::size_t> CercaUnico(std::string_view nome) const;
 
     // One form for every spelling of a municipality: NomeElenco when it names an entry of the

@@ -8,11 +8,15 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +61,12 @@ frmCodComune::frmCodComune()
     Command2->setObjectName(QStringLiteral("Command2"));
     Command3 = new QPushButton(QStringLiteral("Chiudi"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
+    lblOmonimi = new QLabel(
+        QStringLiteral("Pi\u00f9 comuni hanno questo nome: scegli quello dell'immobile."), this);
+    lblOmonimi->setObjectName(QStringLiteral("lblOmonimi"));
+    lstComuni = new QListWidget(this);
+    lstComuni->setObjectName(QStringLiteral("lstComuni"));
+    lstComuni->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto* griglia = new QGridLayout(this);
     griglia->addWidget(Label1[0], 0, 0);
@@ -64,8 +74,10 @@ frmCodComune::frmCodComune()
     griglia->addWidget(lblProv, 0, 2);
     griglia->addWidget(Command1, 1, 0, 1, 2);
     griglia->addWidget(lblCatasto, 1, 2);
-    griglia->addWidget(Command2, 2, 0, 1, 2);
-    griglia->addWidget(Command3, 3, 0, 1, 3, Qt::AlignRight);
+    griglia->addWidget(lblOmonimi, 2, 0, 1, 3);
+    griglia->addWidget(lstComuni, 3, 0, 1, 3);
+    griglia->addWidget(Command2, 4, 0, 1, 2);
+    griglia->addWidget(Command3, 5, 0, 1, 3, Qt::AlignRight);
     griglia->setSizeConstraint(QLayout::SetFixedSize);
     txtComune->setMinimumWidth(220);
 
@@ -81,6 +93,17 @@ frmCodComune::frmCodComune()
     connect(Command1, &QPushButton::clicked, this, &frmCodComune::Cerca);
     connect(Command2, &QPushButton::clicked, this, &frmCodComune::InserisciManuale);
     connect(Command3, &QPushButton::clicked, this, &frmCodComune::Chiudi);
+    // A town is chosen by selecting it: entering the list makes its first row current, which is
+    // no choice.
+    connect(lstComuni, &QListWidget::itemSelectionChanged, this, &frmCodComune::ScegliComune);
+    lstComuni->installEventFilter(this);
+    // Enter or a double click on a town: the choice is made, "Chiudi" hands it over.
+    connect(lstComuni, &QListWidget::itemActivated, this, [this] {
+        if (lstComuni->currentRow() >= 0) Command3->setFocus(Qt::OtherFocusReason);
+    });
+    setTabOrder(Command1, lstComuni);
+    setTabOrder(lstComuni, Command2);
+    NascondiOmonimi();
 
     modCodFis::CaricaComuni();
 }
@@ -98,6 +121,13 @@ frmCodComune* frmCodComune::Carica() {
 void frmCodComune::Cerca() {
     modCodFis::ErroreComune = false;
     QString nome = txtComune->text();
+    // The first town of a name is no more the one meant than the others.
+    const std::vector<std::size_t> comuni = modCodFis::Comuni.CercaComuni(nome.toStdString());
+    if (comuni.size() > 1) {
+        MostraOmonimi(comuni);
+        return;
+    }
+    NascondiOmonimi();
     lblCatasto->setText(modCodFis::CodiceComune(nome));
     lblProv->setText(modCodFis::ProvinciaComune);
     if (modCodFis::ProvinciaComune == QLatin1String("EE")) {
@@ -108,7 +138,68 @@ void frmCodComune::Cerca() {
     }
 }
 
+// No town is taken for the user: the labels stay empty until one is chosen.
+void frmCodComune::MostraOmonimi(const std::vector<std::size_t>& comuni) {
+    const modCodFis::TabellaComuni& t = modCodFis::Comuni;
+    lblCatasto->clear();
+    lblProv->clear();
+    {
+        const QSignalBlocker blocco(lstComuni);
+        lstComuni->clear();
+        for (const std::size_t k : comuni) {
+            lstComuni->addItem(QString::fromStdString(t.ComuniNome[k] + " (" + t.ComuniProv[k] +
+                                                      ") " + t.ComuniCodice[k]));
+            lstComuni->item(lstComuni->count() - 1)
+                ->setData(Qt::UserRole, static_cast<qulonglong>(k));
+        }
+        lstComuni->setCurrentRow(-1);
+    }
+    const int righe = lstComuni->count();
+    lstComuni->setFixedHeight(lstComuni->sizeHintForRow(0) * righe + 2 * lstComuni->frameWidth() +
+                              4);
+    lblOmonimi->show();
+    lstComuni->show();
+    lstComuni->setFocus(Qt::OtherFocusReason);
+}
+
+void frmCodComune::NascondiOmonimi() {
+    const QSignalBlocker blocco(lstComuni);
+    lstComuni->clear();
+    lstComuni->hide();
+    lblOmonimi->hide();
+}
+
+void frmCodComune::ScegliComune() {
+    const QList<QListWidgetItem*> scelti = lstComuni->selectedItems();
+    if (scelti.isEmpty()) return;
+    const auto k = static_cast<std::size_t>(scelti.front()->data(Qt::UserRole).toULongLong());
+    const modCodFis::TabellaComuni& t = modCodFis::Comuni;
+    if (k >= t.Numero()) return;
+    lblCatasto->setText(QString::fromStdString(t.ComuniCodice[k]));
+    lblProv->setText(QString::fromStdString(t.ComuniProv[k]));
+}
+
+// With no town chosen yet, the first arrow or Space chooses the row the list shows as current
+// (its first on entering) instead of moving past it.
+bool frmCodComune::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == lstComuni && evento->type() == QEvent::KeyPress &&
+        lstComuni->selectedItems().isEmpty() && lstComuni->count() > 0) {
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        if (tasto == Qt::Key_Down || tasto == Qt::Key_Up || tasto == Qt::Key_Space) {
+            lstComuni->setCurrentRow(std::max(0, lstComuni->currentRow()));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
 void frmCodComune::InserisciManuale() {
+    // A code typed by hand is no town of the list offered.
+    {
+        const QSignalBlocker blocco(lstComuni);
+        lstComuni->setCurrentItem(nullptr);
+        lstComuni->clearSelection();
+    }
     const auto risposta =
         interazione().InputBox(QStringLiteral("Immetti il codice catastale del Comune:"),
                                QStringLiteral("Codice catastale"));

@@ -4,10 +4,13 @@
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 // The search of a municipality's cadastral code. One shared instance: loading it fills the
@@ -18,7 +21,8 @@ class frmCodComune : public QWidget {
     // The shared instance, created (and the table loaded) when first asked for.
     static frmCodComune* Carica();
 
-    // "Cerca codice catastale".
+    // "Cerca codice catastale". A name of several towns lists them in lstComuni, and the town
+    // chosen there gives the code and the province.
     void Cerca();
     // "Inserisci codice catastale manualmente".
     void InserisciManuale();
@@ -33,12 +37,20 @@ class frmCodComune : public QWidget {
     QLabel* lblCatasto;
     QPushButton* Command2;
     QPushButton* Command3;
+    // The towns of a name that several bear, "NAME (PR) CODE", shown under the caption
+    // lblOmonimi only while they are listed.
+    QLabel* lblOmonimi;
+    QListWidget* lstComuni;
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
   private:
     frmCodComune();
+    void MostraOmonimi(const std::vector<std::size_t>& comuni);
+    void NascondiOmonimi();
+    void ScegliComune();
 };
 
 namespace Modulo1 {

@@ -287,4 +287,36 @@ TEST(ElenchiArchivio, CadastralCodeOfTheFirstLineThatHasOne) {
     EXPECT_EQ(CodiceCatastaleDaArchivio({}, "SANREMO"), "");
 }
 
+// Where two towns share a name, only the taxpayer's own lines of that name give its code: one
+// code however written, in any spelling of the name; none when they hold two.
+TEST(ElenchiArchivio, CadastralCodeOfATaxpayersOwnLines) {
+    modCodFis::TabellaComuni elenco;
+    elenco.Carica("CASTRO,C337,BG\r\nCASTRO,M261,LE\r\nFORLI',D704,FC\r\n");
+    const auto riga = [](const std::string& nome, const std::string& comune,
+                         const std::string& codice) {
+        std::string r = nome + ";VIA PO;" + comune;
+        for (int i = 4; i <= 33; ++i) r += ";0";
+        return r + ";" + codice;
+    };
+    const std::vector<std::string> righe = {
+        riga("NERI", "CASTRO", "C337"),    riga("GIALLI", "CASTRO", ""),
+        riga("GIALLI", "Castro ", "M261"), riga("GIALLI", "CASTRO", " m261"),
+        riga("GIALLI", "FORLI'", "D704"),  riga("ROSSI", "CASTRO", "C337"),
+        riga("ROSSI", "castro", "M261"),   riga("VERDI", "FORL\u00cc", "D704"),
+    };
+    const struct {
+        const char* contribuente;
+        const char* comune;
+        const char* codice;
+    } casi[] = {
+        {"GIALLI", "CASTRO", "M261"}, {"GIALLI", " castro", "M261"}, {"NERI", "Castro", "C337"},
+        {"ROSSI", "CASTRO", ""},      {"BIANCHI", "CASTRO", ""},     {"gialli", "CASTRO", ""},
+        {"", "CASTRO", ""},           {"VERDI", "FORLI'", "D704"},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(CodiceCatastaleDelContribuente(righe, c.contribuente, c.comune, elenco), c.codice)
+            << c.contribuente << " " << c.comune;
+    }
+}
+
 }  // namespace

@@ -293,24 +293,31 @@ TEST(TabellaComuni, TheEmbeddedListsRepeatedLinesAndHomonyms) {
 
     const struct {
         const char* nome;
-        const char* unico;  // CercaUnico
-        const char* primo;  // Cerca
+        const char* unico;   // CercaUnico
+        const char* primo;   // Cerca
+        const char* comuni;  // CercaComuni: each town's code and province
     } casi[] = {
-        {"chatillon", "C294", "C294"},
-        {"Rhemes-Notre-Dame", "H262", "H262"},
-        {" rhemes-saint-georges ", "H263", "H263"},
-        {"castro", "<nessuno>", "C337"},
-        {"livo", "<nessuno>", "E623"},
-        {"peglio", "<nessuno>", "G415"},
-        {"samone", "<nessuno>", "H753"},
-        {"san teodoro", "<nessuno>", "I328"},
-        {"Sant\u2019Angelo in Vado", "I287", "I287"},
-        {"Ferrara ", "D548", "D548"},
+        {"chatillon", "C294", "C294", "C294 AO"},
+        {"Rhemes-Notre-Dame", "H262", "H262", "H262 AO"},
+        {" rhemes-saint-georges ", "H263", "H263", "H263 AO"},
+        {"castro", "<nessuno>", "C337", "C337 BG, M261 LE"},
+        {"livo", "<nessuno>", "E623", "E623 CO, E624 TN"},
+        {"peglio", "<nessuno>", "G415", "G415 CO, G416 PU"},
+        {"samone", "<nessuno>", "H753", "H753 TO, H754 TN"},
+        {"san teodoro", "<nessuno>", "I328", "I328 ME, I329 SS"},
+        {"Sant\u2019Angelo in Vado", "I287", "I287", "I287 PU"},
+        {"Ferrara ", "D548", "D548", "D548 FE"},
+        {"francia", "<nessuno>", "Z110", ""},
+        {"atlantide", "<nessuno>", "<nessuno>", ""},
     };
     for (const auto& c : casi) {
         const auto k = t.CercaUnico(c.nome);
         EXPECT_EQ(k ? t.ComuniCodice[*k] : "<nessuno>", c.unico) << c.nome;
         EXPECT_EQ(Trova(t, c.nome), c.primo) << c.nome;
+        std::string comuni;
+        for (const std::size_t j : t.CercaComuni(c.nome))
+            comuni += (comuni.empty() ? "" : ", ") + t.ComuniCodice[j] + ' ' + t.ComuniProv[j];
+        EXPECT_EQ(comuni, c.comuni) << c.nome;
     }
 
     // Every name of several lines gives its first line.

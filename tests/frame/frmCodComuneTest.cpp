@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -183,4 +184,55 @@ TEST_F(RicercaCodice, OpenedFromTheCalculationHandsTheCodeOverEvenWhenEmpty) {
     FinestraAperta<frmCodComune>("frmCodComune")->close();
     EXPECT_EQ(ricevuti, (QStringList{QStringLiteral("H501"), QString()}));
     EXPECT_TRUE(principale.isVisible());
+}
+
+// A name of several towns lists each with its province and code; none is taken until the user
+// chooses one, with the mouse or the keys, and the one chosen is what "Chiudi" hands over. A name
+// of one town works as before and takes the list away.
+TEST_F(RicercaCodice, ANameOfSeveralTownsListsThemAndTheOneChosenIsHandedOver) {
+    frmCodComune* f = Modulo1::ApriCodComuneDaMain(QStringLiteral("San Teodoro"));
+    QApplication::setActiveWindow(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    auto* lista = f->findChild<QListWidget*>(QStringLiteral("lstComuni"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_FALSE(lista->isVisible());
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    ASSERT_TRUE(lista->isVisible());
+    QStringList voci;
+    for (int i = 0; i < lista->count(); ++i) voci << lista->item(i)->text();
+    EXPECT_EQ(voci, (QStringList{QStringLiteral("SAN TEODORO (ME) I328"),
+                                 QStringLiteral("SAN TEODORO (SS) I329")}));
+    EXPECT_EQ(f->lblCatasto->text(), QString());
+    EXPECT_EQ(f->lblProv->text(), QString());
+    EXPECT_TRUE(finta.messaggi.empty());
+
+    ClicSullaCella(lista, lista->model()->index(1, 0));
+    EXPECT_EQ(f->lblCatasto->text(), QStringLiteral("I329"));
+    EXPECT_EQ(f->lblProv->text(), QStringLiteral("SS"));
+    QTest::keyClick(lista, Qt::Key_Up);
+    EXPECT_EQ(f->lblCatasto->text(), QStringLiteral("I328"));
+    EXPECT_EQ(f->lblProv->text(), QStringLiteral("ME"));
+
+    // A code typed by hand is no town of the list; the next arrow chooses again.
+    finta.input.push_back(QStringLiteral("x123"));
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(f->lblCatasto->text(), QStringLiteral("X123"));
+    EXPECT_TRUE(lista->selectedItems().isEmpty());
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(f->lblCatasto->text(), QStringLiteral("I328"));
+
+    Cerca(f, QStringLiteral("roma"));
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(f->lblCatasto->text(), QStringLiteral("H501"));
+    Cerca(f, QStringLiteral("peglio"));
+    EXPECT_EQ(lista->count(), 2);
+    EXPECT_EQ(f->lblCatasto->text(), QString());
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_TRUE(f->Command3->hasFocus());
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    EXPECT_EQ(ricevuti, QStringList{QStringLiteral("G416")});
+    EXPECT_TRUE(finta.messaggi.empty());
 }

@@ -1,0 +1,353 @@
+// The cadastral code of a property's own town, where two towns share a name: NERI PAOLO's
+// CASTRO is in the province of Bergamo (C337) and was archived before GIALLI RITA's, in that of
+// Lecce (M261). Typed, loaded back from either archive, looked up with "Cod.Cat", and archived.
+#include "AiutiFinestra.h"
+#include "DigitaTesto.h"
+#include "FinestreAperte.h"
+#include "InterazioneFinta.h"
+#include "app/Avvio.h"
+#include "archives/Archivio.h"
+#include "archives/Immobili.h"
+#include "archives/SchedaCatastale.h"
+#include "calculation/Etichetta.h"
+#include "calculation/MainForm.h"
+#include "calculation/ValoriCondivisi.h"
+#include "frame/ColonnaGriglia.h"
+#include "frame/IstanzaForm.h"
+#include "frame/frmCodComune.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace AiutiFinestra;
+
+namespace {
+
+// Everything of a record after its taxpayer, address and municipality, up to its code: the
+// main-home example of 2012.
+const QByteArray CalcoloEsempio =
+    ";2012;1.000,00;4;5;0;200;12;6;6;100;0;1;672,00;672,00;200,00;236,00;100,00;236,00;100,00;1;"
+    "0;0;236;0;236;0;3912;0;0;0;";
+
+QByteArray Riga(const QByteArray& nome, const QByteArray& indirizzo, const QByteArray& comune,
+                const QByteArray& codice) {
+    return nome + ';' + indirizzo + ';' + comune + CalcoloEsempio + codice + "\r\n";
+}
+
+const QByteArray Neri = Riga("NERI PAOLO", "VIA BERGAMO 1", "CASTRO", "C337");
+const QByteArray Gialli = Riga("GIALLI RITA", "VIA LECCE 2", "CASTRO", "M261");
+// A taxpayer with a house in each CASTRO, and one with a house in MILANO only.
+const QByteArray Rossi = Riga("ROSSI LUCA", "VIA PO 3", "CASTRO", "C337") +
+                         Riga("ROSSI LUCA", "VIA PO 4", "Castro", "m261");
+const QByteArray Verdi = Riga("VERDI ANNA", "VIA DANTE 5", "MILANO", "F205");
+
+class CodiceComuneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Modulo1::CaricaDaArchivio = false;
+        Modulo1::NoAutoCompleta = false;
+        finto.oggi = QDate(2026, 5, 10);
+        QFile file(FileArchivio());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray righe = Neri + Gialli + Rossi + Verdi;
+        ASSERT_EQ(file.write(righe), righe.size());
+        file.close();
+        Apri();
+    }
+    void TearDown() override { Modulo1::ScaricaFinestre(); }
+
+    void Apri() {
+        f = &Modulo1::Form<MainForm>();
+        f->Show();
+        Attiva(*f);
+    }
+
+    QString FileArchivio() const {
+        return QDir(cartelle.Programma()).filePath(QStringLiteral("imu.dat"));
+    }
+    QByteArray Contenuto() const {
+        QFile file(FileArchivio());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Types into the box over what it holds, as after entering it.
+    static void Scrivi(QComboBox* box, const QString& testo) {
+        Entra(box);
+        box->lineEdit()->selectAll();
+        DigitaTesto(box, testo);
+    }
+    void Calcola() {
+        Sostituisci(f->Text2, QStringLiteral("2012"));
+        Sostituisci(f->Text3, QStringLiteral("1000"));
+        Sostituisci(f->Text4, QStringLiteral("4"));
+        Tasto(f->Text4, Qt::Key_Return);
+        Clicca(f->Check1);
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+    }
+    void Archivia(std::initializer_list<Risposta> risposte) {
+        finto.messaggi.clear();
+        finto.risposte.assign(risposte.begin(), risposte.end());
+        QTest::mouseClick(f->Command3, Qt::LeftButton);
+    }
+    // The archive's lines, each without its line end.
+    QList<QByteArray> Righe() const {
+        QList<QByteArray> righe = Contenuto().split('\n');
+        righe.removeLast();
+        for (QByteArray& r : righe) r.chop(1);
+        return righe;
+    }
+
+    CartelleDiProva cartelle;
+    InterazioneFinta finto;
+    MainForm* f = nullptr;
+};
+
+// A name of two towns takes the code the taxpayer's own records give it, whichever box is filled
+// first; no code when they give none, or two. A name of one town is as it always was.
+TEST_F(CodiceComuneTest, ANameOfTwoTownsTakesTheTaxpayersOwnCode) {
+    const struct {
+        const char* contribuente;
+        const char* comune;
+        const char* codice;
+    } casi[] = {
+        {"GIALLI RITA", "Castro", "M261"}, {"NERI PAOLO", "castro", "C337"},
+        {"BIANCHI ANNA", "CASTRO", ""},    {"VERDI ANNA", "castro", ""},
+        {"ROSSI LUCA", "castro", ""},      {"BIANCHI ANNA", "milano", "F205"},
+    };
+    for (const bool comunePrima : {false, true}) {
+        for (const auto& c : casi) {
+            SCOPED_TRACE(std::string(c.contribuente) + (comunePrima ? ", municipality first" : ""));
+            QTest::mouseClick(f->Command2, Qt::LeftButton);
+            if (comunePrima) {
+                Scrivi(f->Combo2, QString::fromLatin1(c.comune));
+                Tasto(f->Combo2, Qt::Key_Return);
+            }
+            Scrivi(f->Combo1, QString::fromLatin1(c.contribuente));
+            Tasto(f->Combo1, Qt::Key_Tab);
+            Scrivi(f->Combo3, QStringLiteral("VIA NUOVA 9"));
+            if (!comunePrima) {
+                Scrivi(f->Combo2, QString::fromLatin1(c.comune));
+                Tasto(f->Combo2, Qt::Key_Return);
+            }
+            EXPECT_EQ(f->Combo1->currentText(), c.contribuente);
+            EXPECT_EQ(f->Combo2->currentText().toUpper(), QString::fromLatin1(c.comune).toUpper());
+            EXPECT_EQ(f->lblCodCat->text().toStdString(), c.codice);
+        }
+    }
+
+    // Another taxpayer for the same name: the code follows, as it was derived.
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    Scrivi(f->Combo2, QStringLiteral("castro"));
+    for (const auto& [contribuente, codice] : {std::pair{"GIALLI RITA", "M261"},
+                                               {"NERI PAOLO", "C337"},
+                                               {"BIANCHI ANNA", ""},
+                                               {"GIALLI RITA", "M261"}}) {
+        Scrivi(f->Combo1, QString::fromLatin1(contribuente));
+        Tasto(f->Combo1, Qt::Key_Return);
+        EXPECT_EQ(f->lblCodCat->text().toStdString(), codice) << contribuente;
+    }
+}
+
+// GIALLI RITA's new house in Castro goes to Lecce; a taxpayer with no CASTRO of their own is sent
+// to "Cod.Cat" and nothing is written.
+TEST_F(CodiceComuneTest, ANewHouseInATownOfTwoIsArchivedWithTheRightCodeOrNone) {
+    const QByteArray prima = Contenuto();
+    Calcola();
+    Scrivi(f->Combo1, QStringLiteral("GIALLI RITA"));
+    Scrivi(f->Combo3, QStringLiteral("VIA LECCE 3"));
+    Scrivi(f->Combo2, QStringLiteral("Castro"));
+    Tasto(f->Combo2, Qt::Key_Tab);
+    Archivia({Risposta::Si, Risposta::Si});
+    EXPECT_EQ(finto.UltimoMessaggio().toStdString(), "Dati archiviati!");
+    EXPECT_EQ(
+        Contenuto().toStdString(),
+        QByteArray(prima + Riga("GIALLI RITA", "VIA LECCE 3", "CASTRO", "M261")).toStdString());
+
+    Scrivi(f->Combo1, QStringLiteral("BIANCHI ANNA"));
+    Tasto(f->Combo1, Qt::Key_Return);
+    EXPECT_EQ(f->lblCodCat->text().toStdString(), "");
+    Archivia({Risposta::Si, Risposta::Si});
+    EXPECT_EQ(finto.UltimoMessaggio().toStdString(),
+              "Devi immettere il codice catastale del comune.");
+    EXPECT_EQ(QApplication::focusWidget(), f->cmdCodCat);
+    EXPECT_EQ(
+        Contenuto().toStdString(),
+        QByteArray(prima + Riga("GIALLI RITA", "VIA LECCE 3", "CASTRO", "M261")).toStdString());
+}
+
+// GIALLI RITA's record loaded back keeps M261 through the box (Enter, Tab, the name typed again
+// and completed) and is archived over itself with it; a real change of the name takes the code of
+// the new name, and the old name back brings the property's code back.
+TEST_F(CodiceComuneTest, ARecordLoadedBackKeepsItsCodeThroughTheBoxAndTheArchive) {
+    // One task window at a time: the archive's takes the calculation's place.
+    Modulo1::Scarica<MainForm>();
+    ::Archivio& archivio = Modulo1::Form<::Archivio>();
+    archivio.Show();
+    bool trovato = false;
+    for (int riga = 0; riga < 5 && !trovato; ++riga) {
+        ClicSullaCella(archivio.List1[2], archivio.List1[2]->Indice(riga));
+        const auto record = archivio.RecordCorrente();
+        trovato = record && record->starts_with("GIALLI RITA;");
+    }
+    ASSERT_TRUE(trovato);
+    archivio.Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Apri();
+    EXPECT_EQ(f->Combo1->currentText(), "GIALLI RITA");
+    EXPECT_EQ(f->Combo2->currentText(), "CASTRO");
+    EXPECT_EQ(f->lblCodCat->text().toStdString(), "M261");
+
+    Entra(f->Combo2);
+    Tasto(f->Combo2, Qt::Key_Return);
+    EXPECT_EQ(f->lblCodCat->text().toStdString(), "M261");
+    Entra(f->Combo2);
+    Tasto(f->Combo2, Qt::Key_Tab);
+    EXPECT_EQ(f->lblCodCat->text().toStdString(), "M261");
+    Scrivi(f->Combo2, QStringLiteral("cas"));
+    EXPECT_EQ(f->Combo2->currentText(), "CASTRO");
+    Tasto(f->Combo2, Qt::Key_Return);
+    EXPECT_EQ(f->lblCodCat->text().toStdString(), "M261");
+    // Another taxpayer keeps the code that came with the property.
+    Scrivi(f->Combo1, QStringLiteral("NERI PAOLO"));
+    Tasto(f->Combo1, Qt::Key_Return);
+    EXPECT_EQ(f->lblCodCat->text().toStdString(), "M261");
+    Scrivi(f->Combo1, QStringLiteral("GIALLI RITA"));
+    Tasto(f->Combo1, Qt::Key_Return);
+
+    Archivia({Risposta::Si, Risposta::Si, Risposta::Si});
+    EXPECT_EQ(finto.UltimoMessaggio().toStdString(), "Dati archiviati!");
+    EXPECT_EQ(Contenuto().toStdString(), QByteArray(Neri + Rossi + Verdi + Gialli).toStdString());
+
+    Scrivi(f->Combo2, QStringLiteral("milano"));
+    Tasto(f->Combo2, Qt::Key_Return);
+    EXPECT_EQ(f->lblCodCat->text().toStdString(), "F205");
+    Scrivi(f->Combo2, QStringLiteral("castro"));
+    Tasto(f->Combo2, Qt::Key_Return);
+    EXPECT_EQ(f->lblCodCat->text().toStdString(), "M261");
+}
+
+// A register record "CASTRO" loaded with "Carica dati per calcolo IMU" takes its owner's own code,
+// or none.
+TEST_F(CodiceComuneTest, ARegisterRecordOfATownOfTwoTakesItsOwnersCode) {
+    for (const auto& [proprietario, codice] :
+         {std::pair{"GIALLI RITA", "M261"}, {"NERI PAOLO", "C337"}, {"BIANCHI ANNA", ""}}) {
+        SCOPED_TRACE(proprietario);
+        Modulo1::Scarica<MainForm>();
+        SchedaCatastale s;
+        s.Nome = proprietario;
+        s.Comune = "CASTRO";
+        s.Ubicazione = "Via del Mare 7";
+        s.Tipologia = "0";
+        s.RenditaCatastale = "500,00";
+        QFile file(QDir(cartelle.Programma()).filePath(QStringLiteral("imucat.dat")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray::fromStdString(s.Riga()) + "\r\n");
+        file.close();
+
+        Immobili& registro = Modulo1::Form<Immobili>();
+        registro.Show();
+        const int i = registro.cboUtente->findText(QString::fromLatin1(proprietario));
+        ASSERT_GE(i, 0);
+        registro.cboUtente->setCurrentIndex(i);
+        emit registro.cboUtente->activated(i);
+        ASSERT_EQ(registro.lstCatasto->count(), 1);
+        registro.lstCatasto->setCurrentRow(0);
+        registro.lstCatasto->item(0)->setSelected(true);
+        registro.Command1[4]->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Apri();
+        EXPECT_EQ(f->Combo2->currentText(), "CASTRO");
+        EXPECT_EQ(f->lblCodCat->text().toStdString(), codice);
+        Entra(f->Combo2);
+        Tasto(f->Combo2, Qt::Key_Return);
+        EXPECT_EQ(f->lblCodCat->text().toStdString(), codice);
+    }
+}
+
+// "Cod.Cat" for CASTRO offers both towns; the one chosen from the keyboard comes back to the
+// window, stays there and is archived.
+TEST_F(CodiceComuneTest, TheCodeSearchOffersEachTownOfTheNameAndHandsTheOneChosen) {
+    Calcola();
+    Scrivi(f->Combo1, QStringLiteral("BIANCHI ANNA"));
+    Scrivi(f->Combo3, QStringLiteral("VIA DEL FARO 1"));
+    Scrivi(f->Combo2, QStringLiteral("castro"));
+    Tasto(f->Combo2, Qt::Key_Return);
+    EXPECT_EQ(f->lblCodCat->text().toStdString(), "");
+    QTest::mouseClick(f->cmdCodCat, Qt::LeftButton);
+    frmCodComune* ricerca = FinestraAperta<frmCodComune>("frmCodComune");
+    ASSERT_NE(ricerca, nullptr);
+    QApplication::setActiveWindow(ricerca);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ricerca));
+    QTest::keyClick(ricerca->txtComune, Qt::Key_Return);
+    auto* scelta = Trova<QListWidget>(*ricerca, QStringLiteral("lstComuni"));
+    ASSERT_NE(scelta, nullptr);
+    EXPECT_TRUE(scelta->isVisible());
+    EXPECT_TRUE(scelta->hasFocus());
+    EXPECT_EQ(ricerca->lblCatasto->text(), "");
+    QTest::keyClick(scelta, Qt::Key_Down);
+    QTest::keyClick(scelta, Qt::Key_Down);
+    EXPECT_EQ(ricerca->lblCatasto->text(), "M261");
+    EXPECT_EQ(ricerca->lblProv->text(), "LE");
+    QTest::keyClick(scelta, Qt::Key_Return);
+    EXPECT_TRUE(ricerca->Command3->hasFocus());
+    QTest::keyClick(ricerca->Command3, Qt::Key_Space);
+    EXPECT_EQ(FinestraAperta<frmCodComune>("frmCodComune"), nullptr);
+    Attiva(*f);
+    EXPECT_EQ(f->lblCodCat->text().toStdString(), "M261");
+    Entra(f->Combo2);
+    Tasto(f->Combo2, Qt::Key_Tab);
+    EXPECT_EQ(f->lblCodCat->text().toStdString(), "M261");
+
+    Archivia({Risposta::Si, Risposta::Si});
+    EXPECT_EQ(finto.UltimoMessaggio().toStdString(), "Dati archiviati!");
+    EXPECT_TRUE(Contenuto().endsWith(Riga("BIANCHI ANNA", "VIA DEL FARO 1", "CASTRO", "M261")));
+}
+
+// " forlì " typed and archived without leaving the box (Alt+C, Alt+A) is archived as the list
+// spells it, with its code; so is a name of a town the list lacks, without its outer blanks.
+TEST_F(CodiceComuneTest, ANameArchivedWithoutLeavingTheBoxHasTheListsSpelling) {
+    const QByteArray prima = Contenuto();
+    const struct {
+        QString digitato;
+        const char* indirizzo;
+        QByteArray riga;
+    } casi[] = {
+        {QStringLiteral(" forl\u00EC "), "VIA EMILIA 1",
+         Riga("VERDI ANNA", "VIA EMILIA 1", "FORLI'", "D704")},
+        {QStringLiteral("san remo"), "VIA EMILIA 2",
+         Riga("VERDI ANNA", "VIA EMILIA 2", "SANREMO", "I138")},
+    };
+    QByteArray attesa = prima;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.digitato.toStdString());
+        Sostituisci(f->Text2, QStringLiteral("2012"));
+        Sostituisci(f->Text3, QStringLiteral("1000"));
+        Sostituisci(f->Text4, QStringLiteral("4"));
+        if (!f->Check1->isChecked()) Clicca(f->Check1);
+        Scrivi(f->Combo1, QStringLiteral("VERDI ANNA"));
+        Scrivi(f->Combo3, QString::fromLatin1(c.indirizzo));
+        Scrivi(f->Combo2, c.digitato);
+        ASSERT_TRUE(f->Combo2->hasFocus());
+        // A mnemonic presses its button and lets it go a moment later.
+        QTest::keyClick(f->Combo2->lineEdit(), Qt::Key_C, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f->Label8->text().isEmpty(); }));
+        EXPECT_EQ(f->Label8->text(), "672,00");
+        finto.messaggi.clear();
+        finto.risposte = {Risposta::Si, Risposta::Si};
+        QTest::keyClick(f->Combo2->lineEdit(), Qt::Key_A, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finto.risposte.empty(); }));
+        EXPECT_EQ(finto.UltimoMessaggio().toStdString(), "Dati archiviati!");
+        EXPECT_TRUE(f->Combo2->hasFocus());
+        attesa += c.riga;
+        EXPECT_EQ(Contenuto().toStdString(), QByteArray(attesa).toStdString());
+    }
+}
+
+}  // namespace
