@@ -152,7 +152,8 @@ std::optional<EsitoIstanza> Prova(const QString& percorso, FileBlocco& blocco) {
         return EsitoIstanza::NonScrivibile;
     }
     // The flock is held through the question: another start meanwhile ends as a second instance.
-    if (const auto titolare = TitolareAltrove(contenuto); titolare && !ChiediDiSubentrare(*titolare))
+    if (const auto titolare = TitolareAltrove(contenuto);
+        titolare && !ChiediDiSubentrare(*titolare))
         return EsitoIstanza::Rinuncia;
     if (const int e = blocco.Scrivi(Titolare())) {
         AvvisaBloccoInutilizzabile(percorso, Causa(e));
