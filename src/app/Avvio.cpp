@@ -26,6 +26,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 namespace Modulo1 {
 
@@ -67,20 +68,26 @@ void FineDuranteAvvio() {
     }
 }
 
+// How start-up ends when it does not hold the lock; nothing when it does.
+std::optional<EsitoAvvio> SenzaIstanza(EsitoIstanza istanza) {
+    switch (istanza) {
+        case EsitoIstanza::Presa:
+            return std::nullopt;
+        case EsitoIstanza::AltraIstanza:
+        case EsitoIstanza::Rinuncia:
+            return EsitoAvvio{};
+        case EsitoIstanza::NonScrivibile:
+            break;
+    }
+    return EsitoAvvio{false, 1};
+}
+
 }  // namespace
 
 EsitoAvvio Main(const OpzioniAvvio& opzioni) {
     // A full disk or a file-size limit is a failed write with a message, never the end.
     std::signal(SIGXFSZ, SIG_IGN);
-    switch (PrendiIstanzaUnica()) {
-        case EsitoIstanza::Presa:
-            break;
-        case EsitoIstanza::AltraIstanza:
-        case EsitoIstanza::Rinuncia:
-            return {};
-        case EsitoIstanza::NonScrivibile:
-            return {false, 1};
-    }
+    if (const auto fine = SenzaIstanza(PrendiIstanzaUnica())) return *fine;
 
     const QSize schermo = DimensioneSchermo(opzioni);
     if (SchermoRifiutato(schermo.width(), schermo.height())) {
@@ -96,6 +103,8 @@ EsitoAvvio Main(const OpzioniAvvio& opzioni) {
         RilasciaIstanzaUnica();
         return {};
     }
+    // The lock may have been removed or replaced while a question was open.
+    if (const auto fine = SenzaIstanza(ConfermaIstanzaUnica())) return *fine;
     modCodFis::EstraiFileComuni();
     if (!AvvioApplicazione(opzioni)) {
         RilasciaIstanzaUnica();

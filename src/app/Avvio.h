@@ -31,8 +31,8 @@ bool AggiornaArchivio();
 // Splash and first display of the calculation window; false after the start-up error message.
 bool AvvioApplicazione(const OpzioniAvvio& opzioni = {});
 
-// Gives the single-instance lock up, for a start-up that ends the program before its windows are
-// up.
+// Gives the single-instance lock up, its content emptied: at a clean end, and when start-up ends
+// the program before its windows are up.
 void RilasciaIstanzaUnica();
 
 // Discards the windows still loaded without running their close events.

@@ -3,10 +3,8 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstdlib>
-#include <vector>
+#include <utility>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,31 +14,8 @@ namespace Modulo1 {
 
 namespace {
 
-// Without /proc, the descriptors looked at for the lock's: a start-up has opened far fewer.
-constexpr int kDescrittoriSenzaProc = 1024;
-
-// Read-write where the user may: a network file system grants an exclusive flock only on a file
-// open for writing. Never through a link, and never waiting on a pipe put in the lock's place.
-int Apri(const QByteArray& nome) {
-    constexpr int modi = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::open(nome.constData(), O_RDWR | modi);
-    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
-        fd = ::open(nome.constData(), O_RDONLY | modi);
-    return fd;
-}
-
-QByteArray Leggi(int fd) {
-    QByteArray testo(kBloccoMassimo, Qt::Uninitialized);
-    qsizetype letti = 0;
-    while (letti < testo.size()) {
-        const ssize_t n = ::pread(fd, testo.data() + letti, testo.size() - letti, letti);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        letti += n;
-    }
-    testo.truncate(letti);
-    return testo;
-}
+// Never through a link, and never waiting on a pipe put in the lock's place.
+constexpr int kModi = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
 // 0 when this process got the flock; EWOULDBLOCK while another holds it.
 int Blocca(int fd) {
@@ -50,103 +25,133 @@ int Blocca(int fd) {
     return 0;
 }
 
-QDateTime Scritto(const struct stat& st) {
-    return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 +
-                                          st.st_mtim.tv_nsec / 1000000);
+Presa NonUnFile(const struct stat& st) {
+    return S_ISDIR(st.st_mode) ? Presa::Cartella : Presa::NonUnFile;
 }
 
-// The descriptors of this process open on the file `st` describes.
-std::vector<int> DescrittoriSu(const struct stat& st) {
-    std::vector<int> trovati;
-    const auto prova = [&](int fd) {
-        struct stat aperto {};
-        if (::fstat(fd, &aperto) == 0 && S_ISREG(aperto.st_mode) && aperto.st_dev == st.st_dev &&
-            aperto.st_ino == st.st_ino)
-            trovati.push_back(fd);
-    };
-    if (DIR* cartella = ::opendir("/proc/self/fd")) {
-        const int propria = ::dirfd(cartella);
-        while (const dirent* voce = ::readdir(cartella)) {
-            char* fine = nullptr;
-            const long fd = std::strtol(voce->d_name, &fine, 10);
-            if (fine != voce->d_name && *fine == '\0' && fd != propria) prova(static_cast<int>(fd));
-        }
-        ::closedir(cartella);
-    } else {
-        for (int fd = 0; fd < kDescrittoriSenzaProc; ++fd) prova(fd);
-    }
-    return trovati;
+// Whether another process holds the flock of a lock this user may only read: an instance of
+// another user's on a shared folder.
+bool TenutaDaAltri(const QByteArray& nome) {
+    const int fd = ::open(nome.constData(), O_RDONLY | kModi);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool tenuta = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Blocca(fd) == EWOULDBLOCK;
+    ::close(fd);
+    return tenuta;
 }
 
 }  // namespace
 
-std::optional<FotoBlocco> FotografaBlocco(const QString& percorso, int& errore) {
-    const int fd = Apri(QFile::encodeName(percorso));
+FileBlocco::~FileBlocco() {
+    Chiudi();
+}
+
+FileBlocco::FileBlocco(FileBlocco&& altro) noexcept : fd_(std::exchange(altro.fd_, -1)) {}
+
+FileBlocco& FileBlocco::operator=(FileBlocco&& altro) noexcept {
+    if (this != &altro) {
+        Chiudi();
+        fd_ = std::exchange(altro.fd_, -1);
+    }
+    return *this;
+}
+
+Presa FileBlocco::Prendi(const QString& percorso, int& errore) {
+    Chiudi();
+    const QByteArray nome = QFile::encodeName(percorso);
+    struct stat st {};
+    // What is no file is known before it is opened: a device or a pipe is never opened as a lock.
+    if (::lstat(nome.constData(), &st) == 0 && !S_ISREG(st.st_mode)) return NonUnFile(st);
+    // Read-write: a network file system grants an exclusive flock only on a file open for writing.
+    const int fd = ::open(nome.constData(), O_RDWR | O_CREAT | kModi, 0600);
     if (fd < 0) {
         errore = errno;
-        return std::nullopt;
+        if (errore == ELOOP) return Presa::NonUnFile;
+        if (errore == EISDIR) return Presa::Cartella;
+        if ((errore == EACCES || errore == EPERM || errore == EROFS) && TenutaDaAltri(nome))
+            return Presa::Occupata;
+        return Presa::Errore;
     }
-    std::optional<FotoBlocco> foto;
-    struct stat st {};
+    // Something else may have been put there between the look and the opening.
     if (::fstat(fd, &st) != 0) {
         errore = errno;
-    } else if (!S_ISREG(st.st_mode)) {
-        errore = 0;
-    } else {
-        QByteArray testo = Leggi(fd);
-        foto = FotoBlocco{.dispositivo = st.st_dev,
-                          .inode = st.st_ino,
-                          .dimensione = qint64(st.st_size),
-                          .testo = std::move(testo),
-                          .scritto = Scritto(st),
-                          .tenuto = Blocca(fd) == EWOULDBLOCK};
+        ::close(fd);
+        return Presa::Errore;
     }
-    ::close(fd);
-    return foto;
-}
-
-Rimozione RimuoviBlocco(const QString& percorso, const FotoBlocco& foto, int& errore) {
-    const QByteArray nome = QFile::encodeName(percorso);
-    const int fd = Apri(nome);
-    if (fd < 0) {
-        errore = errno;
-        return errore == ENOENT ? Rimozione::Sparito : Rimozione::Errore;
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return NonUnFile(st);
     }
-    Rimozione esito = Rimozione::Rimosso;
-    struct stat aperto {};
-    struct stat ora {};
     if (const int e = Blocca(fd); e != 0) {
+        ::close(fd);
         errore = e;
-        esito = e == EWOULDBLOCK ? Rimozione::InUso : Rimozione::Errore;
-    } else if (::fstat(fd, &aperto) != 0 || aperto.st_dev != foto.dispositivo ||
-               aperto.st_ino != foto.inode) {
-        // Another start removed it and made its own meanwhile.
-        esito = Rimozione::Cambiato;
-    } else if (::stat(nome.constData(), &ora) != 0) {
-        esito = errno == ENOENT ? Rimozione::Sparito : Rimozione::Cambiato;
-    } else if (ora.st_dev != aperto.st_dev || ora.st_ino != aperto.st_ino ||
-               Leggi(fd) != foto.testo) {
-        // Replaced since it was opened, or written again by its holder.
-        esito = Rimozione::Cambiato;
-    } else if (::unlink(nome.constData()) != 0) {
-        errore = errno;
-        esito = errore == ENOENT ? Rimozione::Sparito : Rimozione::Errore;
+        return e == EWOULDBLOCK ? Presa::Occupata : Presa::Errore;
     }
-    ::close(fd);
-    return esito;
+    // Owner-only, whoever made it.
+    if ((st.st_mode & 07777) != 0600) ::fchmod(fd, 0600);
+    fd_ = fd;
+    return Presa::Tenuta;
 }
 
-int TieniBlocco(const QString& percorso) {
+bool FileBlocco::Leggi(ContenutoBlocco& contenuto, int& errore) const {
     struct stat st {};
-    if (::stat(QFile::encodeName(percorso).constData(), &st) != 0) return errno;
-    // A descriptor whose flock is held keeps it; one without takes it unless another process
-    // holds it.
-    int errore = EBADF;
-    for (const int fd : DescrittoriSu(st)) {
-        errore = Blocca(fd);
-        if (errore == 0) break;
+    if (::fstat(fd_, &st) != 0) {
+        errore = errno;
+        return false;
     }
-    return errore;
+    QByteArray testo(kBloccoMassimo, Qt::Uninitialized);
+    qsizetype letti = 0;
+    while (letti < testo.size()) {
+        const ssize_t n = ::pread(fd_, testo.data() + letti, testo.size() - letti, letti);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            errore = errno;
+            return false;
+        }
+        if (n == 0) break;
+        letti += n;
+    }
+    testo.truncate(letti);
+    contenuto.testo = std::move(testo);
+    contenuto.dimensione = qint64(st.st_size);
+    contenuto.scritto = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 +
+                                                       st.st_mtim.tv_nsec / 1000000);
+    return true;
+}
+
+int FileBlocco::Scrivi(const QByteArray& testo) const {
+    if (::ftruncate(fd_, 0) != 0) return errno;
+    qsizetype scritti = 0;
+    while (scritti < testo.size()) {
+        const ssize_t n =
+            ::pwrite(fd_, testo.constData() + scritti, testo.size() - scritti, scritti);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return ENOSPC;
+        scritti += n;
+    }
+    return 0;
+}
+
+bool FileBlocco::AlSuoPosto(const QString& percorso) const {
+    struct stat tenuto {};
+    struct stat ora {};
+    return fd_ >= 0 && ::fstat(fd_, &tenuto) == 0 &&
+           ::lstat(QFile::encodeName(percorso).constData(), &ora) == 0 && S_ISREG(ora.st_mode) &&
+           ora.st_dev == tenuto.st_dev && ora.st_ino == tenuto.st_ino;
+}
+
+void FileBlocco::Svuota() {
+    if (fd_ >= 0 && ::ftruncate(fd_, 0) != 0) {
+        // The content stays: the next start finds this machine's lock with its flock free, and
+        // overwrites it.
+    }
+    Chiudi();
+}
+
+void FileBlocco::Chiudi() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
 }
 
 }  // namespace Modulo1

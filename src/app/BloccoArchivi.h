@@ -4,50 +4,62 @@
 #include <QDateTime>
 #include <QString>
 
-#include <optional>
-
-#include <sys/types.h>
-
-// The lock file as several starts may meet it at once: read once, judged on what was read, and
-// removed only while it is still that file and no process holds it.
+// The lock file of the data folder as the system sees it: opened without following links, held by
+// an exclusive flock on its own descriptor, read and written in place, and never removed: removing
+// a file another start may hold open is what would let two instances run.
 namespace Modulo1 {
 
-// A lock holds a process id, a program name, a host name and two ids: far less than this. A larger
-// file is none the program wrote, and is never handed to QLockFile, which reads a holder's first
-// line whole.
+// A lock holds a process id, a program name, a host name and two ids: far less than this. Only
+// this much of a file is ever read, and a larger file is none the program wrote.
 constexpr qint64 kBloccoMassimo = 4096;
 
-// What stood at the lock's place when it was read.
-struct FotoBlocco {
-    dev_t dispositivo = 0;
-    ino_t inode = 0;
+enum class Presa {
+    Tenuta,     // this process holds the flock
+    Occupata,   // another process holds it
+    Cartella,   // a folder stands at the lock's place
+    NonUnFile,  // a link, a pipe, a device...: never opened as a lock
+    Errore,     // it could not be made, opened or locked; the error number says why
+};
+
+// What the lock file said when it was taken.
+struct ContenutoBlocco {
+    QByteArray testo;  // its first kBloccoMassimo bytes
     qint64 dimensione = 0;
-    QByteArray testo;     // its first kBloccoMassimo bytes
-    QDateTime scritto;    // when it was last written
-    bool tenuto = false;  // a live process held its flock
+    QDateTime scritto;  // when it was last written
 };
 
-// Reads the lock at `percorso`. Nothing when it cannot be opened, with the error number in
-// `errore`; 0 there when what stands at its place is no file.
-std::optional<FotoBlocco> FotografaBlocco(const QString& percorso, int& errore);
+class FileBlocco {
+  public:
+    FileBlocco() = default;
+    ~FileBlocco();
+    FileBlocco(FileBlocco&& altro) noexcept;
+    FileBlocco& operator=(FileBlocco&& altro) noexcept;
+    FileBlocco(const FileBlocco&) = delete;
+    FileBlocco& operator=(const FileBlocco&) = delete;
 
-enum class Rimozione {
-    Rimosso,
-    Sparito,   // no longer there: nobody holds it
-    Cambiato,  // replaced or written again since `foto`: left as it is
-    InUso,     // a live process holds it
-    Errore,    // it could not be opened, locked or removed; the error number says why
+    // Opens the lock at `percorso`, made owner-only when missing, and takes its flock without
+    // waiting. The error number is left in `errore` for Presa::Errore.
+    Presa Prendi(const QString& percorso, int& errore);
+
+    bool Tenuta() const { return fd_ >= 0; }
+
+    // What the file holds now; nothing when it cannot be read, with the error number in `errore`.
+    bool Leggi(ContenutoBlocco& contenuto, int& errore) const;
+
+    // Puts `testo` in place of the file's content; 0, or the error number.
+    int Scrivi(const QByteArray& testo) const;
+
+    // Whether `percorso` still names the file this process holds: not removed, nor replaced.
+    bool AlSuoPosto(const QString& percorso) const;
+
+    // Empties the content and lets the flock go: a clean end.
+    void Svuota();
+
+    // Lets the flock go, leaving the content as it is.
+    void Chiudi();
+
+  private:
+    int fd_ = -1;
 };
-
-// Removes the lock when it is still the file of `foto`, with the same text, and no process holds
-// its flock. It holds the flock itself while it checks and removes, so two starts never remove
-// each other's lock.
-Rimozione RimuoviBlocco(const QString& percorso, const FotoBlocco& foto, int& errore);
-
-// Makes sure this process holds the flock of the lock it has just made at `percorso`. QLockFile
-// takes it on the descriptor it keeps open, but not when another start's probe held it at that
-// moment, and a lock no process holds is taken for one left behind. 0 when this process holds it;
-// EWOULDBLOCK while another process does; otherwise the error number.
-int TieniBlocco(const QString& percorso);
 
 }  // namespace Modulo1

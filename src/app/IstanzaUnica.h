@@ -5,21 +5,24 @@ namespace Modulo1 {
 
 enum class EsitoIstanza {
     Presa,          // this process holds the lock
-    AltraIstanza,   // a live instance holds it, or took it while the user was asked: no word
+    AltraIstanza,   // another instance holds it: no word
     Rinuncia,       // the user left the archives to the holder on another machine
-    NonScrivibile,  // the lock cannot be made, read or replaced; the message has said why
+    NonScrivibile,  // the data folder or the lock cannot be used; the message has said why
 };
 
-// Takes the lock. A running instance holds the lock's flock for its whole life, so a held lock
-// is a live instance, and so is one written in this boot by a process that still runs. A lock no
-// process holds is its holder's leftover: written on this machine, it is replaced silently, or
-// named in a message when the user may not remove it; one that names no holder (empty, damaged,
-// far larger than a lock) is replaced with a notice; one left on another machine, whose holder
-// cannot be looked for from here, is taken over only when the user says so, and only while it is
-// still the lock the user was asked about, or is gone.
+// Takes the lock: the flock of one file that no start removes, held for the instance's whole life
+// and freed by the kernel however the instance ends. The flock comes first: a held one is a
+// running instance. Only then is the content judged: one naming another machine, whose instance
+// may have ended without its flock reaching here, is taken over only when the user says so;
+// anything else is overwritten with this instance's own name.
 EsitoIstanza PrendiIstanzaUnica();
 
-// Gives the lock up: start-up does when it ends the program before its windows are up.
+// Makes sure the lock's path still names the file this instance holds; when it was removed or
+// replaced meanwhile, takes the lock afresh there.
+EsitoIstanza ConfermaIstanzaUnica();
+
+// Gives the lock up, its content emptied: a clean end, or start-up ending the program before its
+// windows are up.
 void LasciaIstanzaUnica();
 
 }  // namespace Modulo1

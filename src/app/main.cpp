@@ -23,5 +23,7 @@ int main(int argc, char** argv) {
                      [] { QCoreApplication::exit(0); });
     const int esito = QApplication::exec();
     Modulo1::ScaricaFinestre();
+    // A clean end leaves the lock empty; the kernel frees its flock in any case.
+    Modulo1::RilasciaIstanzaUnica();
     return esito;
 }

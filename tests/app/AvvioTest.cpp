@@ -8,11 +8,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <cerrno>
 #include <csignal>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -147,20 +151,26 @@ TEST_F(CorniceProva, IlComuneSiLeggeInteroAllAvvio) {
 }
 
 TEST_F(CorniceProva, SecondaIstanzaFinisceInSilenzio) {
-    QLockFile altra(Prog("fiscorama.lock"));
-    ASSERT_TRUE(altra.tryLock(0));
+    // A running instance holds the flock of the lock.
+    Scrivi(Prog("fiscorama.lock"), "");
+    const int altra = ::open(QFile::encodeName(Prog("fiscorama.lock")).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(altra, LOCK_EX | LOCK_NB), 0);
     Scrivi(Prog("imu.dat"), Righe({33}));
     EXPECT_FALSE(Modulo1::Main(Opzioni()));
     EXPECT_TRUE(finta.messaggi.empty());
     EXPECT_FALSE(Modulo1::Caricata<Principale>());
     EXPECT_FALSE(QFile::exists(Temp("codfis.imu")));
     EXPECT_EQ(Leggi(Prog("imu.dat")), Righe({33}));
+    ::close(altra);
 }
 
 TEST_F(CorniceProva, UnaSolaIstanzaAllaVolta) {
     Avvia();
-    QLockFile altra(Prog("fiscorama.lock"));
-    EXPECT_FALSE(altra.tryLock(0));
+    const int altra = ::open(QFile::encodeName(Prog("fiscorama.lock")).constData(), O_RDONLY);
+    ASSERT_GE(altra, 0);
+    EXPECT_NE(::flock(altra, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(errno, EWOULDBLOCK);
+    ::close(altra);
 }
 
 TEST_F(CorniceProva, SchermoDa640x480Rifiutato) {

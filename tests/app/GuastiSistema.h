@@ -2,9 +2,9 @@
 
 #include <functional>
 
-// The system calls under the single-instance lock, as a test wants them to answer: this
-// executable's own flock and unlink stand in front of the C library's, for QLockFile's calls as
-// for the program's. With no hook set they do what the C library does.
+// The system calls under the single-instance lock, as a test wants them to answer or watches
+// them: this executable's own flock and unlink stand in front of the C library's. With no hook
+// set they do what the C library does.
 namespace GuastiSistema {
 
 // Runs before each flock, with its descriptor; the flock then goes on as asked.

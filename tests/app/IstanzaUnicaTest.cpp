@@ -1,14 +1,15 @@
-// The single-instance lock at start-up: a data folder that takes no lock, a lock left behind on
-// another machine, locks that name no holder or are no lock at all, and other starts or a file
-// system that get in the way.
+// The single-instance lock at start-up: a data folder that takes no lock, a lock held by a running
+// instance, one left behind here or on another machine, what is no lock at all at its place, and
+// other starts or a lock that goes while a question is open.
 #include "CorniceProva.h"
 #include "GuastiSistema.h"
+
+#include "app/BloccoArchivi.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,13 +29,18 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // What start-up did in a child process: starts that need another user or a mount of their own.
 struct EsitoFiglio {
+    pid_t pid = -1;
     QString saltato;  // why the child could not set itself up; empty when it ran
     bool avviato = false;
     int stato = 0;
@@ -114,6 +120,23 @@ void LeggiEsito(QDataStream& ingresso, EsitoFiglio& esito) {
     }
 }
 
+// Waits for a child; false, with a failure, when its alarm ended it or it did not end normally.
+bool FinitoBene(pid_t pid, EsitoFiglio& esito) {
+    int stato = 0;
+    ::waitpid(pid, &stato, 0);
+    if (WIFSIGNALED(stato) && WTERMSIG(stato) == SIGALRM) {
+        esito.saltato = QStringLiteral("the child's start did not end in %1 s").arg(kSecondiFiglio);
+        ADD_FAILURE() << esito.saltato.toStdString();
+        return false;
+    }
+    if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0) {
+        esito.saltato = QStringLiteral("the child did not end normally");
+        ADD_FAILURE() << esito.saltato.toStdString();
+        return false;
+    }
+    return true;
+}
+
 // Runs `prepara` and then start-up in a child; `prepara` returns why it could not set up.
 EsitoFiglio AvvioNelFiglio(const InterazioneFinta& finta, const std::function<QString()>& prepara) {
     EsitoFiglio esito;
@@ -144,20 +167,10 @@ EsitoFiglio AvvioNelFiglio(const InterazioneFinta& finta, const std::function<QS
         ::_exit(ScriviTutto(tubo[1], dati) ? 0 : 1);
     }
     ::close(tubo[1]);
+    esito.pid = pid;
     const QByteArray dati = LeggiTutto(tubo[0]);
     ::close(tubo[0]);
-    int stato = 0;
-    ::waitpid(pid, &stato, 0);
-    if (WIFSIGNALED(stato) && WTERMSIG(stato) == SIGALRM) {
-        esito.saltato = QStringLiteral("the child's start did not end in %1 s").arg(kSecondiFiglio);
-        ADD_FAILURE() << esito.saltato.toStdString();
-        return esito;
-    }
-    if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0) {
-        esito.saltato = QStringLiteral("the child did not end normally");
-        ADD_FAILURE() << esito.saltato.toStdString();
-        return esito;
-    }
+    if (!FinitoBene(pid, esito)) return esito;
     QDataStream ingresso(dati);
     ingresso >> esito.saltato;
     if (esito.saltato.isEmpty()) LeggiEsito(ingresso, esito);
@@ -197,12 +210,30 @@ QString DiscoInMemoria(const QString& cartella, unsigned long opzioni) {
     return {};
 }
 
-QString SolaLettura(const QString& cartella) {
-    return DiscoInMemoria(cartella, MS_RDONLY);
+// An empty lock, as a clean end leaves it, made before the folder turns unwritable.
+QString LasciaBloccoVuoto(const QString& cartella) {
+    const QByteArray nome = QFile::encodeName(QDir(cartella).filePath("fiscorama.lock"));
+    const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return ErroreDi("lock");
+    ::close(fd);
+    return {};
 }
 
-QString DiscoPieno(const QString& cartella) {
+QString SolaLettura(const QString& cartella, bool conBlocco) {
+    if (!conBlocco) return DiscoInMemoria(cartella, MS_RDONLY);
     if (QString errore = DiscoInMemoria(cartella, 0); !errore.isEmpty()) return errore;
+    if (QString errore = LasciaBloccoVuoto(cartella); !errore.isEmpty()) return errore;
+    if (::mount(nullptr, QFile::encodeName(cartella).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                nullptr) != 0)
+        return ErroreDi("remount");
+    return {};
+}
+
+QString DiscoPieno(const QString& cartella, bool conBlocco) {
+    if (QString errore = DiscoInMemoria(cartella, 0); !errore.isEmpty()) return errore;
+    if (conBlocco) {
+        if (QString errore = LasciaBloccoVuoto(cartella); !errore.isEmpty()) return errore;
+    }
     QFile riempimento(QDir(cartella).filePath(QStringLiteral("riempimento")));
     if (!riempimento.open(QIODevice::WriteOnly)) return QStringLiteral("fill");
     const QByteArray blocco(1024, 'x');
@@ -221,47 +252,75 @@ QString SenzaPrivilegi() {
     return {};
 }
 
-// The start runs on a folder it may not write to.
-QString SenzaPermesso(const QString& cartella) {
-    if (::chmod(QFile::encodeName(cartella).constData(), 0500) != 0) return ErroreDi("chmod");
+// The start runs on a folder of the user's that the user may not write to; the lock there, when
+// there is one, the user may write.
+QString SenzaPermesso(const QString& cartella, bool conBlocco) {
+    const QByteArray nome = QFile::encodeName(cartella);
+    const QByteArray blocco = QFile::encodeName(QDir(cartella).filePath("fiscorama.lock"));
+    if (conBlocco) {
+        if (QString errore = LasciaBloccoVuoto(cartella); !errore.isEmpty()) return errore;
+    }
+    if (::geteuid() == 0 && (::chown(nome.constData(), kNessuno, kNessuno) != 0 ||
+                             (conBlocco && ::chown(blocco.constData(), kNessuno, kNessuno) != 0)))
+        return ErroreDi("chown");
+    if (::chmod(nome.constData(), 0500) != 0) return ErroreDi("chmod");
     return SenzaPrivilegi();
 }
 
 }  // namespace
 
+// A folder the start may not write gets its message naming it, whether or not a lock is already
+// there: every archive is written through a temporary file in that folder.
 TEST_F(CorniceProva, CartellaDeiDatiNonScrivibileLoDiceEFinisceConErrore) {
     struct Caso {
         const char* nome;
-        QString (*prepara)(const QString&);
+        QString (*prepara)(const QString&, bool);
         const char* causa;
+        bool suDisco;  // the folder stays the test's, not a disk of the child's own
     };
     const Caso casi[] = {
-        {"senza permesso", SenzaPermesso, "permesso negato"},
-        {"sola lettura", SolaLettura, "disco in sola lettura"},
-        {"disco pieno", DiscoPieno, "disco pieno"},
+        {"senza permesso", SenzaPermesso, "permesso negato", true},
+        {"sola lettura", SolaLettura, "disco in sola lettura", false},
+        {"disco pieno", DiscoPieno, "disco pieno", false},
     };
     int eseguiti = 0;
+    const QString cartella = programma.path();
+    const QByteArray nome = QFile::encodeName(cartella);
     for (const Caso& caso : casi) {
-        SCOPED_TRACE(caso.nome);
-        const QString cartella = programma.path();
-        const EsitoFiglio esito = AvvioNelFiglio(finta, [&] { return caso.prepara(cartella); });
-        ::chmod(QFile::encodeName(cartella).constData(), 0700);
-        if (!esito.saltato.isEmpty()) {
-            std::printf("[ SKIPPED  ] %s: %s\n", caso.nome, qPrintable(esito.saltato));
-            continue;
+        for (const bool conBlocco : {false, true}) {
+            SCOPED_TRACE(std::string(caso.nome) + (conBlocco ? ", con il blocco" : ""));
+            QFile::remove(Prog("fiscorama.lock"));
+            const EsitoFiglio esito =
+                AvvioNelFiglio(finta, [&] { return caso.prepara(cartella, conBlocco); });
+            ::chmod(nome.constData(), 0700);
+            if (::geteuid() == 0) ::chown(nome.constData(), 0, 0);
+            if (!esito.saltato.isEmpty()) {
+                std::printf("[ SKIPPED  ] %s: %s\n", caso.nome, qPrintable(esito.saltato));
+                continue;
+            }
+            ++eseguiti;
+            // The lock the user could write is still there, as it was.
+            if (caso.suDisco) {
+                EXPECT_EQ(QFileInfo(Prog("fiscorama.lock")).isFile(), conBlocco);
+                if (conBlocco) {
+                    EXPECT_EQ(Leggi(Prog("fiscorama.lock")), "");
+                }
+            }
+            EXPECT_FALSE(esito.avviato);
+            EXPECT_EQ(esito.stato, 1);
+            EXPECT_FALSE(esito.finestre);
+            EXPECT_EQ(esito.messaggi.size(), 1);
+            if (esito.messaggi.size() != 1) continue;
+            const auto& m = esito.messaggi[0];
+            EXPECT_EQ(m.titolo, "Fiscorama");
+            EXPECT_EQ(m.icona, Icona::Critico);
+            EXPECT_EQ(m.pulsanti, Pulsanti::Ok);
+            for (const QString& parte :
+                 {QStringLiteral("la cartella dei dati"), QDir::toNativeSeparators(cartella),
+                  QString::fromUtf8(caso.causa)})
+                EXPECT_TRUE(m.testo.contains(parte))
+                    << parte.toStdString() << " in " << m.testo.toStdString();
         }
-        ++eseguiti;
-        EXPECT_FALSE(esito.avviato);
-        EXPECT_NE(esito.stato, 0);
-        EXPECT_FALSE(esito.finestre);
-        EXPECT_EQ(esito.messaggi.size(), 1);
-        if (esito.messaggi.size() != 1) continue;
-        const auto& m = esito.messaggi[0];
-        EXPECT_EQ(m.titolo, "Fiscorama");
-        EXPECT_EQ(m.icona, Icona::Critico);
-        EXPECT_EQ(m.pulsanti, Pulsanti::Ok);
-        EXPECT_TRUE(m.testo.contains(QDir::toNativeSeparators(cartella))) << m.testo.toStdString();
-        EXPECT_TRUE(m.testo.contains(QString::fromUtf8(caso.causa))) << m.testo.toStdString();
     }
     if (eseguiti == 0) GTEST_SKIP() << "no way here to make a folder unwritable";
 }
@@ -277,12 +336,59 @@ QByteArray BloccoDi(qint64 pid, const QByteArray& host, const QByteArray& macchi
     return testo;
 }
 
+// A lock written on this machine, in this boot, by process `pid` of this program.
+QByteArray BloccoQui(qint64 pid) {
+    return BloccoDi(pid, QSysInfo::machineHostName().toUtf8(), QSysInfo::machineUniqueId(),
+                    QSysInfo::bootUniqueId(),
+                    QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8());
+}
+
 // A process id that has just ended.
 qint64 PidFinito() {
     const pid_t pid = ::fork();
     if (pid == 0) ::_exit(0);
     ::waitpid(pid, nullptr, 0);
     return pid;
+}
+
+// The file at `percorso`: its device and inode; zeros when there is none.
+std::pair<dev_t, ino_t> Identita(const QString& percorso) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(percorso).constData(), &st) != 0) return {};
+    return {st.st_dev, st.st_ino};
+}
+
+bool StessoFile(int descrittore, const std::pair<dev_t, ino_t>& file) {
+    struct stat st {};
+    return ::fstat(descrittore, &st) == 0 && std::pair(st.st_dev, st.st_ino) == file;
+}
+
+// Holds the flock of the file at `percorso`, as a running instance does, until it goes.
+class FlockTenuto {
+  public:
+    explicit FlockTenuto(const QString& percorso)
+        : fd_(::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_CLOEXEC)) {
+        tenuto_ = fd_ >= 0 && GuastiSistema::Flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~FlockTenuto() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FlockTenuto(const FlockTenuto&) = delete;
+    FlockTenuto& operator=(const FlockTenuto&) = delete;
+    bool Tenuto() const { return tenuto_; }
+
+  private:
+    int fd_;
+    bool tenuto_ = false;
+};
+
+// Whether a process holds the flock of the file at `percorso`.
+bool FlockOccupato(const QString& percorso) {
+    const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool occupato = GuastiSistema::Flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return occupato;
 }
 
 }  // namespace
@@ -298,12 +404,10 @@ class BloccoLasciato : public CorniceProva {
         ASSERT_TRUE(file.setFileTime(quando, QFileDevice::FileModificationTime));
     }
 
+    // The process id the lock names on its first line; 0 when none.
     static qint64 PidDelBlocco(const QString& percorso) {
-        qint64 pid = 0;
-        QString host;
-        QString programma;
-        QLockFile(percorso).getLockInfo(&pid, &host, &programma);
-        return pid;
+        const QByteArray testo = Leggi(percorso);
+        return testo.left(testo.indexOf('\n')).toLongLong();
     }
 };
 
@@ -324,6 +428,7 @@ TEST_F(BloccoLasciato, DiUnAltroComputerSiChiedeSePrenderlo) {
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         Lascia(caso.blocco);
+        const auto prima = Identita(Prog("fiscorama.lock"));
         finta.messaggi.clear();
         finta.risposte = {Risposta::Si};
         const auto esito = Modulo1::Main(Opzioni());
@@ -338,12 +443,15 @@ TEST_F(BloccoLasciato, DiUnAltroComputerSiChiedeSePrenderlo) {
             EXPECT_TRUE(domanda.testo.contains(parte))
                 << parte.toStdString() << " in " << domanda.testo.toStdString();
         EXPECT_TRUE(Modulo1::Caricata<Principale>());
-        EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), QCoreApplication::applicationPid());
+        EXPECT_EQ(Leggi(Prog("fiscorama.lock")), BloccoQui(QCoreApplication::applicationPid()));
+        // Taken over in place: the file another start may hold open is never removed.
+        EXPECT_EQ(Identita(Prog("fiscorama.lock")), prima);
         Modulo1::ScaricaFinestre();
         Modulo1::RilasciaIstanzaUnica();
     }
 }
 
+// No leaves the archives and the lock to the other computer, and the flock free for a later start.
 TEST_F(BloccoLasciato, DiUnAltroComputerNoLasciaTuttoComE) {
     const QByteArray blocco = BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio");
     Lascia(blocco);
@@ -357,15 +465,7 @@ TEST_F(BloccoLasciato, DiUnAltroComputerNoLasciaTuttoComE) {
     EXPECT_EQ(Leggi(Prog("imu.dat")), "ROSSI MARIO;1;2\r\n");
     EXPECT_FALSE(Modulo1::Caricata<Principale>());
     EXPECT_FALSE(QFile::exists(Temp("codfis.imu")));
-}
-
-// A crash on this machine leaves a lock whose process is gone: taken over without a word.
-TEST_F(BloccoLasciato, DiUnProcessoFinitoSuQuestoComputerSiPrendeInSilenzio) {
-    Lascia(BloccoDi(PidFinito(), QSysInfo::machineHostName().toUtf8(), QSysInfo::machineUniqueId(),
-                    QSysInfo::bootUniqueId()));
-    EXPECT_TRUE(Modulo1::Main(Opzioni()));
-    EXPECT_TRUE(finta.messaggi.empty());
-    EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), QCoreApplication::applicationPid());
+    EXPECT_FALSE(FlockOccupato(Prog("fiscorama.lock")));
 }
 
 // Enter on the real question keeps the archives where they are: No is the default.
@@ -395,80 +495,108 @@ TEST_F(BloccoLasciato, DiUnAltroComputerInvioNonLoPrende) {
 
 namespace {
 
-// What Qt writes after the process id when this process takes a lock on this machine.
-QByteArray CodaDelBlocco() {
-    QTemporaryDir cartella;
-    QLockFile prova(cartella.filePath(QStringLiteral("prova.lock")));
-    if (!prova.tryLock(0)) return {};
-    QFile file(cartella.filePath(QStringLiteral("prova.lock")));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray testo = file.readAll();
-    return testo.mid(testo.indexOf('\n'));
+// Makes `percorso` a file of `dimensione` bytes that begins with `inizio`, the rest a hole.
+void FileGrande(const QString& percorso, const QByteArray& inizio, qint64 dimensione) {
+    QFile file(percorso);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(inizio), inizio.size());
+    ASSERT_TRUE(file.resize(dimensione));
 }
 
 }  // namespace
 
-// A lock emptied by a power cut, or damaged, names no process that could be checked: no process
-// holds it, so it is replaced, and the start says so.
-TEST_F(BloccoLasciato, SenzaUnTitolareLeggibileSiSostituisceDicendolo) {
-    const QByteArray coda = CodaDelBlocco();
-    ASSERT_FALSE(coda.isEmpty());
+// A lock whose flock is free has no running holder, whatever it says, unless it names another
+// machine: one naming this machine (the start's own process id, as after a crash in a pid namespace
+// of its own, a live process, one that has ended), or naming no one (empty as a clean end leaves
+// it, damaged, far larger than a lock) is overwritten without a word, having read no more of it
+// than a lock holds.
+TEST_F(BloccoLasciato, SenzaFlockSuQuestoComputerSiSovrascriveInSilenzio) {
+    constexpr qint64 kGrande = 64 << 20;
     struct Caso {
         const char* nome;
-        QByteArray blocco;
+        std::function<QByteArray()> blocco;  // run in the child: its own pid is getpid()
+        qint64 dimensione = 0;               // a hole up to this size after the text
     };
+    const qint64 vivo = QCoreApplication::applicationPid();
+    const qint64 finito = PidFinito();
     const Caso casi[] = {
-        {"vuoto", ""},
-        {"solo testo", "abc"},
-        {"testo", "abc" + coda},
-        {"zero", "0" + coda},
-        {"negativo", "-5" + coda},
-        {"venti cifre", "12345678901234567890" + coda},
+        {"il processo stesso", [] { return BloccoQui(::getpid()); }},
+        {"il processo 1", [] { return BloccoQui(1); }},
+        {"un processo vivo del programma", [vivo] { return BloccoQui(vivo); }},
+        {"un processo finito", [finito] { return BloccoQui(finito); }},
+        {"un avvio precedente",
+         [vivo] {
+             return BloccoDi(vivo, QSysInfo::machineHostName().toUtf8(),
+                             QSysInfo::machineUniqueId(), "avvio-precedente");
+         }},
+        {"vuoto", [] { return QByteArray(); }},
+        {"solo testo", [] { return QByteArray("abc"); }},
+        {"zero", [] { return QByteArray("0\nfiscorama\nufficio-2\n"); }},
+        {"negativo", [] { return QByteArray("-5\nfiscorama\nufficio-2\n"); }},
+        {"venti cifre", [] { return QByteArray("12345678901234567890\nfiscorama\nufficio-2\n"); }},
+        {"molto grande, una riga sola", [] { return QByteArray("abc"); }, kGrande},
+        {"molto grande, di un altro computer",
+         [] { return BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio"); }, kGrande},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        Lascia(caso.blocco);
-        finta.messaggi.clear();
-        const auto esito = Modulo1::Main(Opzioni());
-        EXPECT_TRUE(esito);
-        EXPECT_TRUE(Modulo1::Caricata<Principale>());
-        EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), QCoreApplication::applicationPid());
-        EXPECT_EQ(finta.messaggi.size(), 1u);
-        if (!finta.messaggi.empty()) {
-            const auto& avviso = finta.messaggi[0];
-            EXPECT_EQ(avviso.icona, Icona::Informazione);
-            EXPECT_EQ(avviso.pulsanti, Pulsanti::Ok);
-            EXPECT_TRUE(avviso.testo.contains(QDir::toNativeSeparators(Prog("fiscorama.lock"))))
-                << avviso.testo.toStdString();
+        QFile::remove(Prog("fiscorama.lock"));
+        const QString percorso = Prog("fiscorama.lock");
+        const EsitoFiglio esito = AvvioNelFiglio(finta, [&] {
+            if (caso.dimensione > 0)
+                FileGrande(percorso, caso.blocco(), caso.dimensione);
+            else
+                Lascia(caso.blocco());
+            return QString();
+        });
+        if (!esito.saltato.isEmpty()) continue;
+        EXPECT_TRUE(esito.avviato);
+        EXPECT_TRUE(esito.finestre);
+        EXPECT_EQ(esito.stato, 0);
+        EXPECT_TRUE(esito.messaggi.empty());
+        for (const auto& m : esito.messaggi) ADD_FAILURE() << m.testo.toStdString();
+        EXPECT_EQ(PidDelBlocco(percorso), esito.pid);
+        EXPECT_LT(QFileInfo(percorso).size(), Modulo1::kBloccoMassimo);
+        if (caso.dimensione > 0 && esito.letti >= 0) {
+            EXPECT_LT(esito.letti, kGrande / 8);
         }
-        Modulo1::ScaricaFinestre();
-        Modulo1::RilasciaIstanzaUnica();
     }
 }
 
-// An empty lock that a live process keeps locked is one being written, or not Fiscorama's: never
-// removed under its holder.
-TEST_F(BloccoLasciato, VuotoMaTenutoDaUnProcessoNonSiToglie) {
-    Lascia("");
-    const int fd = ::open(QFile::encodeName(Prog("fiscorama.lock")).constData(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-    const auto esito = Modulo1::Main(Opzioni());
-    ::close(fd);
-    EXPECT_FALSE(esito);
-    EXPECT_EQ(esito.stato, 1);
-    EXPECT_TRUE(QFileInfo::exists(Prog("fiscorama.lock")));
-    EXPECT_FALSE(Modulo1::Caricata<Principale>());
-    ASSERT_EQ(finta.messaggi.size(), 1u);
-    EXPECT_EQ(finta.messaggi[0].icona, Icona::Critico);
-    EXPECT_TRUE(finta.messaggi[0].testo.contains(QDir::toNativeSeparators(Prog("fiscorama.lock"))));
+// A lock whose flock a live process holds belongs to a running instance, wherever it runs and
+// whatever it says: the start ends as a second instance does, without a word, leaving it as it is.
+TEST_F(BloccoLasciato, TenutoDaUnProcessoFinisceInSilenzio) {
+    const QByteArray casi[] = {
+        BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio"),
+        BloccoQui(PidFinito()),
+        "",
+        "abc",
+    };
+    for (const QByteArray& blocco : casi) {
+        SCOPED_TRACE(blocco.toStdString());
+        Lascia(blocco);
+        Scrivi(Prog("imu.dat"), "ROSSI MARIO;1;2\r\n");
+        const FlockTenuto altra(Prog("fiscorama.lock"));
+        ASSERT_TRUE(altra.Tenuto());
+        finta.messaggi.clear();
+        finta.risposte = {Risposta::Si};
+        const auto esito = Modulo1::Main(Opzioni());
+        EXPECT_FALSE(esito);
+        EXPECT_EQ(esito.stato, 0);
+        EXPECT_TRUE(finta.messaggi.empty());
+        EXPECT_EQ(Leggi(Prog("fiscorama.lock")), blocco);
+        EXPECT_EQ(Leggi(Prog("imu.dat")), "ROSSI MARIO;1;2\r\n");
+        EXPECT_FALSE(Modulo1::Caricata<Principale>());
+        EXPECT_FALSE(QFile::exists(Temp("codfis.imu")));
+    }
 }
 
-// A folder, a link or a pipe in the lock's place is never replaced by a start: it is named, with
-// what it is, and the start ends with an error.
+// A folder, a link or a pipe in the lock's place is never opened as a lock nor replaced: it is
+// named, with what it is, and the start ends with an error, at once.
 TEST_F(CorniceProva, AlPostoDelBloccoQualcosaCheNonEUnFile) {
     const QString blocco = Prog("fiscorama.lock");
     const QByteArray nome = QFile::encodeName(blocco);
+    const QByteArray altrove = QFile::encodeName(Prog("altrove.lock"));
     struct Caso {
         const char* nome;
         std::function<int()> crea;
@@ -476,61 +604,113 @@ TEST_F(CorniceProva, AlPostoDelBloccoQualcosaCheNonEUnFile) {
     };
     const Caso casi[] = {
         {"cartella", [&] { return ::mkdir(nome.constData(), 0700); }, "è una cartella"},
-        {"collegamento", [&] { return ::symlink("altrove.lock", nome.constData()); },
+        {"collegamento a nulla", [&] { return ::symlink("altrove.lock", nome.constData()); },
+         "non è un file"},
+        {"collegamento a un file",
+         [&] {
+             Scrivi(Prog("altrove.lock"), "");
+             return ::symlink("altrove.lock", nome.constData());
+         },
          "non è un file"},
         {"pipe", [&] { return ::mkfifo(nome.constData(), 0600); }, "non è un file"},
+        {"collegamento a una pipe",
+         [&] {
+             if (::mkfifo(altrove.constData(), 0600) != 0) return -1;
+             return ::symlink("altrove.lock", nome.constData());
+         },
+         "non è un file"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         ASSERT_EQ(caso.crea(), 0) << strerror(errno);
-        finta.messaggi.clear();
-        const auto esito = Modulo1::Main(Opzioni());
-        EXPECT_FALSE(esito);
-        EXPECT_EQ(esito.stato, 1);
-        EXPECT_FALSE(Modulo1::Caricata<Principale>());
-        struct stat st {};
-        EXPECT_EQ(::lstat(nome.constData(), &st), 0);
-        EXPECT_EQ(finta.messaggi.size(), 1u);
-        if (!finta.messaggi.empty()) {
-            const auto& m = finta.messaggi[0];
-            EXPECT_EQ(m.titolo, "Fiscorama");
-            EXPECT_EQ(m.icona, Icona::Critico);
-            EXPECT_TRUE(m.testo.contains(QDir::toNativeSeparators(blocco)))
-                << m.testo.toStdString();
-            EXPECT_TRUE(m.testo.contains(QString::fromUtf8(caso.causa))) << m.testo.toStdString();
-        }
+        const auto prima = Identita(blocco);
+        const EsitoFiglio esito = AvvioNelFiglio(finta, [] { return QString(); });
+        EXPECT_EQ(Identita(blocco), prima);
         if (::rmdir(nome.constData()) != 0) ::unlink(nome.constData());
-        Modulo1::RilasciaIstanzaUnica();
+        ::unlink(altrove.constData());
+        if (!esito.saltato.isEmpty()) continue;
+        EXPECT_FALSE(esito.avviato);
+        EXPECT_EQ(esito.stato, 1);
+        EXPECT_FALSE(esito.finestre);
+        EXPECT_EQ(esito.messaggi.size(), 1);
+        if (esito.messaggi.size() != 1) continue;
+        const auto& m = esito.messaggi[0];
+        EXPECT_EQ(m.titolo, "Fiscorama");
+        EXPECT_EQ(m.icona, Icona::Critico);
+        for (const QString& parte :
+             {QDir::toNativeSeparators(blocco), QString::fromUtf8(caso.causa)})
+            EXPECT_TRUE(m.testo.contains(parte))
+                << parte.toStdString() << " in " << m.testo.toStdString();
     }
 }
 
-// A lock left by a run as another user cannot be read, so its holder cannot be judged.
-TEST_F(BloccoLasciato, DiUnAltroUtenteNonLeggibileLoDiceEFinisceConErrore) {
-    const QByteArray contenuto = BloccoDi(4242, QSysInfo::machineHostName().toUtf8(),
-                                          QSysInfo::machineUniqueId(), QSysInfo::bootUniqueId());
-    Lascia(contenuto);
+// Beside the lock nothing is the start's business: a pipe or a huge file left there by an older
+// version beside a stale lock neither stops nor hangs it.
+TEST_F(BloccoLasciato, AccantoAlBloccoNullaConta) {
+    const QString aiuto = Prog("fiscorama.lock.rmlock");
+    const QString accanto = Prog("fiscorama.lock.rmlock.rmlock");
+    const QByteArray nome = QFile::encodeName(accanto);
+    struct Caso {
+        const char* nome;
+        std::function<void()> crea;
+    };
+    const Caso casi[] = {
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(nome.constData(), 0600), 0); }},
+        {"due gigabyte", [&] { FileGrande(accanto, "1\n", qint64(2) << 30); }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Lascia(BloccoQui(PidFinito()));
+        Scrivi(aiuto, BloccoQui(PidFinito()));
+        caso.crea();
+        const auto prima = Identita(accanto);
+        const EsitoFiglio esito = AvvioNelFiglio(finta, [] { return QString(); });
+        EXPECT_EQ(Identita(accanto), prima);
+        EXPECT_TRUE(QFileInfo::exists(aiuto));
+        ::unlink(nome.constData());
+        if (!esito.saltato.isEmpty()) continue;
+        EXPECT_TRUE(esito.avviato);
+        EXPECT_TRUE(esito.finestre);
+        EXPECT_TRUE(esito.messaggi.empty());
+        EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), esito.pid);
+    }
+}
+
+// A lock left by a run as another user that this user may not write is named with the cause; it is
+// never removed, and the start ends with an error.
+TEST_F(BloccoLasciato, DiUnAltroUtenteLoDiceEFinisceConErrore) {
+    const QByteArray contenuto = BloccoQui(4242);
     const QString cartella = programma.path();
     const QByteArray blocco = QFile::encodeName(Prog("fiscorama.lock"));
-    const EsitoFiglio esito = AvvioNelFiglio(finta, [&] {
-        // The lock stays root's; the folder becomes the user's, as the folder of that user is.
-        if (::chmod(blocco.constData(), ::geteuid() == 0 ? 0600 : 0) != 0) return ErroreDi("chmod");
-        if (::geteuid() == 0 &&
-            ::chown(QFile::encodeName(cartella).constData(), kNessuno, kNessuno) != 0)
-            return ErroreDi("chown");
-        return SenzaPrivilegi();
-    });
-    ::chmod(blocco.constData(), 0600);
-    if (!esito.saltato.isEmpty()) GTEST_SKIP() << esito.saltato.toStdString();
-    EXPECT_FALSE(esito.avviato);
-    EXPECT_EQ(esito.stato, 1);
-    EXPECT_FALSE(esito.finestre);
-    EXPECT_EQ(Leggi(Prog("fiscorama.lock")), contenuto);
-    ASSERT_EQ(esito.messaggi.size(), 1);
-    const auto& m = esito.messaggi[0];
-    EXPECT_EQ(m.icona, Icona::Critico);
-    EXPECT_TRUE(m.testo.contains(QDir::toNativeSeparators(Prog("fiscorama.lock"))))
-        << m.testo.toStdString();
-    EXPECT_TRUE(m.testo.contains(QStringLiteral("permesso negato"))) << m.testo.toStdString();
+    int eseguiti = 0;
+    for (const mode_t modo : {mode_t(0600), mode_t(0644)}) {
+        SCOPED_TRACE(modo);
+        Lascia(contenuto);
+        const EsitoFiglio esito = AvvioNelFiglio(finta, [&] {
+            // The lock stays root's; the folder becomes the user's, as the folder of that user is.
+            if (::chmod(blocco.constData(), ::geteuid() == 0 ? modo : 0) != 0)
+                return ErroreDi("chmod");
+            if (::geteuid() == 0 &&
+                ::chown(QFile::encodeName(cartella).constData(), kNessuno, kNessuno) != 0)
+                return ErroreDi("chown");
+            return SenzaPrivilegi();
+        });
+        ::chmod(blocco.constData(), 0600);
+        if (::geteuid() == 0) ::chown(QFile::encodeName(cartella).constData(), 0, 0);
+        if (!esito.saltato.isEmpty()) continue;
+        ++eseguiti;
+        EXPECT_FALSE(esito.avviato);
+        EXPECT_EQ(esito.stato, 1);
+        EXPECT_FALSE(esito.finestre);
+        EXPECT_EQ(Leggi(Prog("fiscorama.lock")), contenuto);
+        ASSERT_EQ(esito.messaggi.size(), 1);
+        const auto& m = esito.messaggi[0];
+        EXPECT_EQ(m.icona, Icona::Critico);
+        EXPECT_TRUE(m.testo.contains(QDir::toNativeSeparators(Prog("fiscorama.lock"))))
+            << m.testo.toStdString();
+        EXPECT_TRUE(m.testo.contains(QStringLiteral("permesso negato"))) << m.testo.toStdString();
+    }
+    if (eseguiti == 0) GTEST_SKIP() << "no other user here";
 }
 
 // A data folder that cannot be made because of a parent the user may not write or enter says so,
@@ -588,229 +768,142 @@ class DomandaCon : public InterazioneFinta {
 
 }  // namespace
 
-// A crash leaves a lock that no process holds; where the user may not remove it, the start says
-// so, naming it, and never takes it for a running Fiscorama. One the user may remove is replaced.
-TEST_F(BloccoLasciato, LasciatoDaUnCrashCheNonSiPuoTogliereLoDice) {
-    const QByteArray host = QSysInfo::machineHostName().toUtf8();
-    const QByteArray macchina = QSysInfo::machineUniqueId();
-    const QByteArray avvio = QSysInfo::bootUniqueId();
-    struct Caso {
-        const char* nome;
-        QByteArray blocco;
-        mode_t cartella;    // the data folder's mode
-        bool altroUtente;   // the lock is another user's, the folder root's when shared
-        const char* causa;  // empty: the lock goes and the program starts
-    };
-    const Caso casi[] = {
-        {"processo finito, cartella in sola lettura", BloccoDi(PidFinito(), host, macchina, avvio),
-         0500, false, "permesso negato"},
-        // The process id lives again, in another process of this boot.
-        {"avvio precedente, cartella in sola lettura",
-         BloccoDi(QCoreApplication::applicationPid(), host, macchina, "avvio-precedente"), 0500,
-         false, "permesso negato"},
-        {"di un altro utente, cartella condivisa", BloccoDi(PidFinito(), host, macchina, avvio),
-         01777, true, "permesso negato"},
-        {"di un altro utente, cartella dell'utente", BloccoDi(PidFinito(), host, macchina, avvio),
-         0700, true, ""},
-    };
-    const QByteArray cartella = QFile::encodeName(programma.path());
-    const QByteArray temp = QFile::encodeName(temporanea.path());
-    const QByteArray blocco = QFile::encodeName(Prog("fiscorama.lock"));
-    const bool root = ::geteuid() == 0;
-    int eseguiti = 0;
-    for (const Caso& caso : casi) {
-        SCOPED_TRACE(caso.nome);
-        if (caso.altroUtente && !root) {
-            std::printf("[ SKIPPED  ] %s: no other user without root\n", caso.nome);
-            continue;
-        }
-        // A lock of this user's or root's, as the case wants.
-        QFile::remove(Prog("fiscorama.lock"));
-        Lascia(caso.blocco);
-        const EsitoFiglio esito = AvvioNelFiglio(finta, [&] {
-            const bool condivisa = caso.cartella & S_ISVTX;
-            if (root &&
-                ((!condivisa && ::chown(cartella.constData(), kNessuno, kNessuno) != 0) ||
-                 ::chown(temp.constData(), kNessuno, kNessuno) != 0 ||
-                 (!caso.altroUtente && ::chown(blocco.constData(), kNessuno, kNessuno) != 0)))
-                return ErroreDi("chown");
-            if (::chmod(cartella.constData(), caso.cartella) != 0 ||
-                ::chmod(blocco.constData(), 0644) != 0)
-                return ErroreDi("chmod");
-            return SenzaPrivilegi();
-        });
-        ::chmod(cartella.constData(), 0700);
-        if (root) {
-            ::chown(cartella.constData(), 0, 0);
-            ::chown(temp.constData(), 0, 0);
-        }
-        if (!esito.saltato.isEmpty()) {
-            std::printf("[ SKIPPED  ] %s: %s\n", caso.nome, qPrintable(esito.saltato));
-            continue;
-        }
-        ++eseguiti;
-        const QString causa = QString::fromUtf8(caso.causa);
-        if (causa.isEmpty()) {
-            EXPECT_TRUE(esito.avviato);
-            EXPECT_TRUE(esito.finestre);
-            EXPECT_TRUE(esito.messaggi.empty());
-            EXPECT_NE(Leggi(Prog("fiscorama.lock")), caso.blocco);
-            EXPECT_GT(PidDelBlocco(Prog("fiscorama.lock")), 0);
-        } else {
-            EXPECT_FALSE(esito.avviato);
-            EXPECT_EQ(esito.stato, 1);
-            EXPECT_FALSE(esito.finestre);
-            EXPECT_EQ(Leggi(Prog("fiscorama.lock")), caso.blocco);
-            EXPECT_EQ(esito.messaggi.size(), 1);
-            if (esito.messaggi.size() != 1) continue;
-            const auto& m = esito.messaggi[0];
-            EXPECT_EQ(m.icona, Icona::Critico);
-            EXPECT_EQ(m.pulsanti, Pulsanti::Ok);
-            for (const QString& parte :
-                 {QStringLiteral("Impossibile eliminare il blocco degli archivi"),
-                  QDir::toNativeSeparators(Prog("fiscorama.lock")), causa})
-                EXPECT_TRUE(m.testo.contains(parte))
-                    << parte.toStdString() << " in " << m.testo.toStdString();
-        }
-    }
-    if (eseguiti == 0) GTEST_SKIP() << "no way here to make a lock the user cannot remove";
-}
-
-// A lock from another computer that is still locked has a live holder: no question, the start
-// ends as a second instance does.
-TEST_F(BloccoLasciato, DiUnAltroComputerMaTenutoNonSiChiede) {
-    const QByteArray blocco = BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio");
-    Lascia(blocco);
-    const int fd = ::open(QFile::encodeName(Prog("fiscorama.lock")).constData(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-    finta.risposte = {Risposta::Si};
-    const auto esito = Modulo1::Main(Opzioni());
-    ::close(fd);
-    EXPECT_FALSE(esito);
-    EXPECT_EQ(esito.stato, 0);
-    EXPECT_TRUE(finta.messaggi.empty());
-    EXPECT_EQ(Leggi(Prog("fiscorama.lock")), blocco);
-    EXPECT_FALSE(Modulo1::Caricata<Principale>());
-}
-
-namespace {
-
-// The file at `percorso`: its device and inode; zeros when there is none.
-std::pair<dev_t, ino_t> Identita(const QString& percorso) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(percorso).constData(), &st) != 0) return {};
-    return {st.st_dev, st.st_ino};
-}
-
-bool StessoFile(int descrittore, const std::pair<dev_t, ino_t>& file) {
-    struct stat st {};
-    return ::fstat(descrittore, &st) == 0 && std::pair(st.st_dev, st.st_ino) == file;
-}
-
-}  // namespace
-
-// Sì takes over the lock the user was asked about, and only that: one that another file replaced
-// (whatever its text), that was written again or locked while the question was open, or that
-// another file replaced while the removal had it open, stays as it is, and the start ends as a
-// second instance.
-TEST_F(BloccoLasciato, DiUnAltroComputerCambiatoDuranteLaDomandaNonSiTocca) {
+// What happens to the lock while its question is open is judged again once the user has answered
+// Sì: the start holds the flock of the file it asked about, and makes sure before going on that the
+// lock's path still names it. Gone: the start makes the lock afresh and starts. Replaced by a lock
+// a running instance holds: it ends as a second instance, leaving that alone. Replaced by another
+// computer's lock: the user is asked about that one. Replaced by a folder: named. Written again in
+// place: this start holds its flock, so it is still the lock asked about.
+TEST_F(BloccoLasciato, CambiatoDuranteLaDomandaSiGiudicaDiNuovo) {
     const QByteArray blocco = BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio");
     const QByteArray altro = BloccoDi(4343, "ufficio-3", kAltraMacchina, "avvio");
     const QString percorso = Prog("fiscorama.lock");
-    int tenuto = -1;
-    std::pair<dev_t, ino_t> nuovo;  // the file put in the lock's place
+    const QByteArray nome = QFile::encodeName(percorso);
+    std::optional<FlockTenuto> altraIstanza;
     const auto sostituisci = [&](const QByteArray& testo) {
         Scrivi(Prog("nuovo.lock"), testo);
-        nuovo = Identita(Prog("nuovo.lock"));
-        ASSERT_EQ(::rename(QFile::encodeName(Prog("nuovo.lock")).constData(),
-                           QFile::encodeName(percorso).constData()),
-                  0);
+        ASSERT_EQ(::rename(QFile::encodeName(Prog("nuovo.lock")).constData(), nome.constData()), 0);
     };
+    enum class Fine { Parte, InSilenzio, Errore };
     struct Caso {
         const char* nome;
         std::function<void()> cambia;
-        QByteArray dopo;  // the lock after the change
-        bool sostituito;  // another file stands in its place
+        std::deque<Risposta> risposte;
+        Fine fine;
+        int domande;
+        QByteArray dopo;  // the lock afterwards; empty: this start's
     };
     const Caso casi[] = {
-        {"sostituito", [&] { sostituisci(altro); }, altro, true},
-        {"sostituito con lo stesso testo", [&] { sostituisci(blocco); }, blocco, true},
-        {"riscritto", [&] { Scrivi(percorso, altro); }, altro, false},
-        {"tenuto",
+        {"sparito",
+         [&] { ASSERT_TRUE(QFile::remove(percorso)); },
+         {Risposta::Si},
+         Fine::Parte,
+         1,
+         {}},
+        {"sostituito da uno tenuto",
          [&] {
-             tenuto = ::open(QFile::encodeName(percorso).constData(), O_RDONLY);
-             ASSERT_GE(tenuto, 0);
-             ASSERT_EQ(::flock(tenuto, LOCK_EX | LOCK_NB), 0);
+             sostituisci(altro);
+             altraIstanza.emplace(percorso);
+             ASSERT_TRUE(altraIstanza->Tenuto());
          },
-         blocco, false},
-        // The removal has opened the lock and is about to lock it when the file is replaced.
-        {"sostituito mentre lo si toglie",
+         {Risposta::Si},
+         Fine::InSilenzio,
+         1,
+         altro},
+        {"sostituito da uno di un altro computer, poi No",
+         [&] { sostituisci(altro); },
+         {Risposta::Si, Risposta::No},
+         Fine::InSilenzio,
+         2,
+         altro},
+        {"sostituito da uno di un altro computer, poi Sì",
+         [&] { sostituisci(altro); },
+         {Risposta::Si, Risposta::Si},
+         Fine::Parte,
+         2,
+         {}},
+        {"sostituito da una cartella",
          [&] {
-             const auto chiesto = Identita(percorso);
-             GuastiSistema::primaDelFlock = [&, chiesto, fatto = false](int descrittore) mutable {
-                 if (fatto || !StessoFile(descrittore, chiesto)) return;
-                 fatto = true;
-                 sostituisci(blocco);
-             };
+             ASSERT_TRUE(QFile::remove(percorso));
+             ASSERT_EQ(::mkdir(nome.constData(), 0700), 0);
          },
-         blocco, true},
+         {Risposta::Si},
+         Fine::Errore,
+         1,
+         {}},
+        {"riscritto", [&] { Scrivi(percorso, altro); }, {Risposta::Si}, Fine::Parte, 1, {}},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         Lascia(blocco);
-        const auto chiesto = Identita(percorso);
         Modulo1::EsitoAvvio esito;
-        int domande = 0;
+        std::vector<InterazioneFinta::MessaggioMostrato> messaggi;
         {
             DomandaCon utente;
-            utente.risposte = {Risposta::Si};
-            utente.mentreChiede = caso.cambia;
+            utente.risposte = caso.risposte;
+            utente.mentreChiede = [&, fatto = false]() mutable {
+                if (!std::exchange(fatto, true)) caso.cambia();
+            };
             esito = Modulo1::Main(Opzioni());
-            domande = static_cast<int>(utente.messaggi.size());
+            messaggi = utente.messaggi;
         }
-        GuastiSistema::primaDelFlock = nullptr;
         ImpostaInterazione(&finta);
-        if (tenuto >= 0) ::close(tenuto);
-        tenuto = -1;
-        EXPECT_FALSE(esito);
-        EXPECT_EQ(esito.stato, 0);
-        EXPECT_EQ(domande, 1);
-        EXPECT_FALSE(Modulo1::Caricata<Principale>());
-        EXPECT_EQ(Leggi(percorso), caso.dopo);
-        EXPECT_EQ(Identita(percorso), caso.sostituito ? nuovo : chiesto);
+        altraIstanza.reset();
+        int domande = 0;
+        for (const auto& m : messaggi) domande += m.icona == Icona::Domanda;
+        EXPECT_EQ(domande, caso.domande);
+        if (caso.domande == 2 && messaggi.size() >= 2) {
+            EXPECT_TRUE(messaggi[1].testo.contains(QStringLiteral("ufficio-3")))
+                << messaggi[1].testo.toStdString();
+        }
+        EXPECT_EQ(static_cast<bool>(esito), caso.fine == Fine::Parte);
+        EXPECT_EQ(Modulo1::Caricata<Principale>(), caso.fine == Fine::Parte);
+        EXPECT_EQ(esito.stato, caso.fine == Fine::Errore ? 1 : 0);
+        if (caso.fine == Fine::Errore) {
+            EXPECT_EQ(messaggi.size(), 2u);
+            EXPECT_TRUE(messaggi.back().testo.contains(QStringLiteral("è una cartella")))
+                << messaggi.back().testo.toStdString();
+            EXPECT_TRUE(QFileInfo(percorso).isDir());
+        } else {
+            EXPECT_EQ(Leggi(percorso), caso.dopo.isEmpty()
+                                           ? BloccoQui(QCoreApplication::applicationPid())
+                                           : caso.dopo);
+        }
         Modulo1::ScaricaFinestre();
         Modulo1::RilasciaIstanzaUnica();
+        ::rmdir(nome.constData());
     }
 }
 
-// A lock that went while the question was open holds no one: Sì takes the archives.
-TEST_F(BloccoLasciato, DiUnAltroComputerSparitoDuranteLaDomandaSiPrende) {
-    Lascia(BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio"));
+// The archive upgrade's question is the last before the windows: a lock removed while it is open
+// is made afresh, so a later start finds it held.
+TEST_F(BloccoLasciato, SparitoDuranteLAggiornamentoSiRifa) {
+    QByteArray riga("ROSSI MARIO");
+    for (int i = 1; i < 33; ++i) riga += ";" + QByteArray::number(i);
+    Scrivi(Prog("imu.dat"), riga + "\r\n");
     Modulo1::EsitoAvvio esito;
-    std::vector<InterazioneFinta::MessaggioMostrato> messaggi;
     {
         DomandaCon utente;
         utente.risposte = {Risposta::Si};
         utente.mentreChiede = [&] { ASSERT_TRUE(QFile::remove(Prog("fiscorama.lock"))); };
         esito = Modulo1::Main(Opzioni());
-        messaggi = utente.messaggi;
     }
     ImpostaInterazione(&finta);
     EXPECT_TRUE(esito);
-    ASSERT_EQ(messaggi.size(), 1u);
-    EXPECT_EQ(messaggi[0].icona, Icona::Domanda);
-    EXPECT_TRUE(Modulo1::Caricata<Principale>());
-    EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), QCoreApplication::applicationPid());
+    EXPECT_EQ(Leggi(Prog("fiscorama.lock")), BloccoQui(QCoreApplication::applicationPid()));
+    EXPECT_TRUE(FlockOccupato(Prog("fiscorama.lock")));
 }
 
 namespace {
 
-// A start-up in a child process, as a user's: its lock question stays open until the test answers
-// it, and once started the child keeps running, holding its lock, until the test ends it.
+// A start-up in a child process, as a user's: it may wait for a signal to begin, its lock question
+// stays open until the test answers it, and once started the child keeps running, holding its
+// lock, until the test ends it. Its alarm ends it if it hangs.
 class AvvioSospeso {
   public:
-    AvvioSospeso() {
+    // With `via`, the child begins once every write end of that pipe is closed; it closes
+    // `viaScrittura`, its own copy.
+    explicit AvvioSospeso(int via = -1, int viaScrittura = -1) {
         int comandi[2];
         int eventi[2];
         if (::pipe(comandi) != 0 || ::pipe(eventi) != 0) {
@@ -819,8 +912,15 @@ class AvvioSospeso {
         }
         pid_ = Fork();
         if (pid_ == 0) {
+            ::alarm(kSecondiFiglio);
             ::close(comandi[1]);
             ::close(eventi[0]);
+            if (viaScrittura >= 0) ::close(viaScrittura);
+            if (via >= 0) {
+                char c = 0;
+                [[maybe_unused]] const ssize_t n = ::read(via, &c, 1);
+                ::close(via);
+            }
             Figlio(comandi[0], eventi[1]);
         }
         ::close(comandi[0]);
@@ -834,7 +934,8 @@ class AvvioSospeso {
         ScriviTutto(comandi_, "FF");
         ::close(comandi_);
         ::close(eventi_);
-        ::waitpid(pid_, nullptr, 0);
+        EsitoFiglio esito;
+        FinitoBene(pid_, esito);
     }
     AvvioSospeso(const AvvioSospeso&) = delete;
     AvvioSospeso& operator=(const AvvioSospeso&) = delete;
@@ -847,12 +948,12 @@ class AvvioSospeso {
         return ::read(eventi_, &c, 1) == 1 && c == 'D';
     }
 
-    // Answers Sì; what start-up did, once it has ended or the windows are up.
-    EsitoFiglio RispondiSi() const {
+    // What start-up did, once it has ended or the windows are up.
+    EsitoFiglio Esito() const {
         EsitoFiglio esito;
+        esito.pid = pid_;
         qint32 lunghezza = 0;
-        if (!ScriviTutto(comandi_, "S") ||
-            ::read(eventi_, &lunghezza, sizeof lunghezza) != sizeof lunghezza) {
+        if (::read(eventi_, &lunghezza, sizeof lunghezza) != sizeof lunghezza) {
             esito.saltato = QStringLiteral("the child did not answer");
             ADD_FAILURE() << esito.saltato.toStdString();
             return esito;
@@ -866,6 +967,27 @@ class AvvioSospeso {
         QDataStream ingresso(dati);
         LeggiEsito(ingresso, esito);
         return esito;
+    }
+
+    // Answers Sì; what start-up did then.
+    EsitoFiglio RispondiSi() const {
+        if (!ScriviTutto(comandi_, "S")) {
+            EsitoFiglio esito;
+            esito.saltato = QStringLiteral("the child is gone");
+            ADD_FAILURE() << esito.saltato.toStdString();
+            return esito;
+        }
+        return Esito();
+    }
+
+    // Ends the child as a crash does.
+    void Uccidi() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        ::close(comandi_);
+        ::close(eventi_);
+        pid_ = -1;
     }
 
   private:
@@ -905,9 +1027,9 @@ QMap<QString, QByteArray> Contenuto(const QString& cartella) {
 
 }  // namespace
 
-// Two starts both ask about the same lock from another computer and both get Sì: the first takes
-// the archives, the second finds the lock it was asked about gone and leaves the first's alone.
-TEST_F(BloccoLasciato, DueAvviiCheLoPrendonoInsiemeUnoSoloParte) {
+// Only the start that holds the flock asks about another computer's lock: a second start meanwhile
+// ends as a second instance, at once and without a word, and the first takes the archives on Sì.
+TEST_F(BloccoLasciato, MentreUnAvvioChiedeUnAltroFinisceInSilenzio) {
     Lascia(BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio"));
     QByteArray riga("ROSSI MARIO");
     for (int i = 1; i < 34; ++i) riga += ";" + QByteArray::number(i);
@@ -915,288 +1037,244 @@ TEST_F(BloccoLasciato, DueAvviiCheLoPrendonoInsiemeUnoSoloParte) {
 
     AvvioSospeso primo;
     ASSERT_TRUE(primo.DomandaAperta());
-    AvvioSospeso secondo;
-    ASSERT_TRUE(secondo.DomandaAperta());
+    const auto dati = Contenuto(programma.path());
+    const EsitoFiglio secondo = AvvioNelFiglio(finta, [] { return QString(); });
+    EXPECT_FALSE(secondo.avviato);
+    EXPECT_EQ(secondo.stato, 0);
+    EXPECT_FALSE(secondo.finestre);
+    EXPECT_TRUE(secondo.messaggi.empty());
+    EXPECT_EQ(Contenuto(programma.path()), dati);
 
     const EsitoFiglio partito = primo.RispondiSi();
     EXPECT_TRUE(partito.avviato);
     EXPECT_TRUE(partito.finestre);
-    EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), primo.Pid());
-    const auto dati = Contenuto(programma.path());
-
-    const EsitoFiglio rimasto = secondo.RispondiSi();
-    EXPECT_FALSE(rimasto.avviato);
-    EXPECT_EQ(rimasto.stato, 0);
-    EXPECT_FALSE(rimasto.finestre);
-    EXPECT_EQ(rimasto.messaggi.size(), 1);
-    EXPECT_EQ(Contenuto(programma.path()), dati);
+    EXPECT_EQ(partito.messaggi.size(), 1);
     EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), primo.Pid());
     EXPECT_EQ(Leggi(Prog("imu.dat")), riga + "\r\n");
 }
 
-namespace {
-
-// The file name of this program, as QLockFile writes it after the process id.
-QByteArray NomeProgramma() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
-}
-
-// Makes `percorso` a file of `dimensione` bytes that begins with `inizio`, the rest a hole.
-void FileGrande(const QString& percorso, const QByteArray& inizio, qint64 dimensione) {
-    QFile file(percorso);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(inizio), inizio.size());
-    ASSERT_TRUE(file.resize(dimensione));
-}
-
-}  // namespace
-
-// A lock written in this boot by a process of the program that still runs belongs to a live
-// instance, even one that holds no flock: a later start leaves it and ends as a second instance.
-// A process id that now runs another program, or a lock of an earlier boot, holds no one.
-TEST_F(BloccoLasciato, DiQuestoAvvioConIlProcessoVivoNonSiToglie) {
-    const QByteArray host = QSysInfo::machineHostName().toUtf8();
-    const QByteArray macchina = QSysInfo::machineUniqueId();
-    const QByteArray avvio = QSysInfo::bootUniqueId();
-    if (avvio.isEmpty()) GTEST_SKIP() << "no boot id here";
-    const qint64 vivo = QCoreApplication::applicationPid();
-    struct Caso {
-        const char* nome;
-        QByteArray blocco;
-        bool parte;  // the start replaces the lock and goes on
-    };
-    const Caso casi[] = {
-        {"processo vivo del programma", BloccoDi(vivo, host, macchina, avvio, NomeProgramma()),
-         false},
-        {"processo vivo di un altro programma",
-         BloccoDi(vivo, host, macchina, avvio, "altro-programma"), true},
-        {"avvio precedente", BloccoDi(vivo, host, macchina, "avvio-precedente", NomeProgramma()),
-         true},
-    };
-    for (const Caso& caso : casi) {
-        SCOPED_TRACE(caso.nome);
+// Many starts at once, on no lock or on the empty one a clean end leaves: exactly one runs, and
+// the others end as second instances, without a word.
+TEST_F(BloccoLasciato, TantiAvviiInsiemeNeParteUnoSolo) {
+    constexpr int kAvvii = 8;
+    for (const bool vuoto : {false, true}) {
+        SCOPED_TRACE(vuoto ? "blocco vuoto" : "nessun blocco");
         QFile::remove(Prog("fiscorama.lock"));
-        Lascia(caso.blocco);
-        const EsitoFiglio esito = AvvioNelFiglio(finta, [] { return QString(); });
-        if (!esito.saltato.isEmpty()) continue;
-        EXPECT_EQ(esito.avviato, caso.parte);
-        EXPECT_EQ(esito.finestre, caso.parte);
-        EXPECT_EQ(esito.stato, 0);
-        EXPECT_TRUE(esito.messaggi.empty());
-        EXPECT_EQ(Leggi(Prog("fiscorama.lock")) == caso.blocco, !caso.parte);
-    }
-}
-
-namespace {
-
-// Qt's warnings while a test listens.
-QStringList g_avvisiQt;
-
-void RegistraAvviso(QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
-    if (tipo == QtWarningMsg) g_avvisiQt.append(testo);
-}
-
-// Another start's probe: a process that holds the flock of a file until it is told to let go.
-class Sonda {
-  public:
-    Sonda() = default;
-    Sonda(const Sonda&) = delete;
-    Sonda& operator=(const Sonda&) = delete;
-    ~Sonda() { Lascia(); }
-
-    // True once the probe holds the flock of `percorso`.
-    bool Prendi(const QByteArray& percorso) {
-        int pronta[2];
-        int fine[2];
-        if (::pipe(pronta) != 0 || ::pipe(fine) != 0) return false;
-        pid_ = Fork();
-        if (pid_ == 0) {
-            ::close(pronta[0]);
-            ::close(fine[1]);
-            const int fd = ::open(percorso.constData(), O_RDONLY);
-            char c = fd >= 0 && GuastiSistema::Flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'T' : 'N';
-            // Holds on until the test closes its end.
-            if (::write(pronta[1], &c, 1) == 1) {
-                [[maybe_unused]] const ssize_t n = ::read(fine[0], &c, 1);
+        if (vuoto) Lascia("");
+        int via[2];
+        ASSERT_EQ(::pipe(via), 0);
+        std::vector<std::unique_ptr<AvvioSospeso>> avvii;
+        for (int i = 0; i < kAvvii; ++i)
+            avvii.push_back(std::make_unique<AvvioSospeso>(via[0], via[1]));
+        ::close(via[0]);
+        ::close(via[1]);
+        int partiti = 0;
+        pid_t chi = -1;
+        for (const auto& avvio : avvii) {
+            const EsitoFiglio esito = avvio->Esito();
+            EXPECT_TRUE(esito.messaggi.empty());
+            EXPECT_EQ(esito.stato, 0);
+            EXPECT_EQ(esito.avviato, esito.finestre);
+            if (esito.avviato) {
+                ++partiti;
+                chi = avvio->Pid();
             }
-            ::_exit(0);
         }
-        ::close(pronta[1]);
-        ::close(fine[0]);
-        fine_ = fine[1];
-        char c = 0;
-        const bool presa = ::read(pronta[0], &c, 1) == 1 && c == 'T';
-        ::close(pronta[0]);
-        return presa;
+        EXPECT_EQ(partiti, 1);
+        EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), chi);
     }
+}
 
-    // Lets the flock go, once the probe has ended.
-    void Lascia() {
-        if (pid_ <= 0) return;
-        ::close(fine_);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    int fine_ = -1;
-};
-
-}  // namespace
-
-// Another start's probe holds the lock's flock at the moment this start makes the lock, and is
-// still there at the start's first look: QLockFile keeps the lock without a flock, and the start
-// takes the flock once the probe is done. A later start then meets a held lock and ends as a
-// second instance.
-TEST_F(BloccoLasciato, UnaSondaAlMomentoDellaCreazioneNonLasciaIlBloccoSenzaFlock) {
-    const QByteArray nome = QFile::encodeName(Prog("fiscorama.lock"));
-    Sonda sonda;
-    bool sondaPresa = false;
-    int flockSulBlocco = 0;
+// A start whose flock fails, because another start took it at that very moment, ends as a second
+// instance and leaves the lock where it is: the one that came runs alone, and a start after finds
+// it held.
+TEST_F(BloccoLasciato, UnFlockCheFallisceMentreArrivaUnAltroAvvio) {
+    const QString percorso = Prog("fiscorama.lock");
+    std::optional<AvvioSospeso> arrivato;
+    EsitoFiglio esitoArrivato;
+    bool fatto = false;
+    std::pair<dev_t, ino_t> identita;
     GuastiSistema::primaDelFlock = [&](int descrittore) {
-        if (!StessoFile(descrittore, Identita(Prog("fiscorama.lock")))) return;
-        ++flockSulBlocco;
-        // The first is QLockFile's, right after it made the file.
-        if (flockSulBlocco == 1) sondaPresa = sonda.Prendi(nome);
-        if (flockSulBlocco == 3) sonda.Lascia();
+        if (fatto || !StessoFile(descrittore, Identita(percorso))) return;
+        // Set before the fork: the child's own flock goes on as usual.
+        fatto = true;
+        arrivato.emplace();
+        esitoArrivato = arrivato->Esito();
+        identita = Identita(percorso);
     };
-    g_avvisiQt.clear();
-    const QtMessageHandler precedente = qInstallMessageHandler(RegistraAvviso);
+    int rimozioni = 0;
+    GuastiSistema::unlinkFinto = [&](const char* nome) {
+        rimozioni += QByteArray(nome).endsWith("/fiscorama.lock");
+        return false;
+    };
     const auto esito = Modulo1::Main(Opzioni());
-    qInstallMessageHandler(precedente);
     GuastiSistema::primaDelFlock = nullptr;
-    sonda.Lascia();
-    ASSERT_TRUE(sondaPresa);
-    EXPECT_TRUE(g_avvisiQt.join(' ').contains(QStringLiteral("setNativeLocks failed")))
-        << g_avvisiQt.join(' ').toStdString();
-    EXPECT_TRUE(esito);
+    GuastiSistema::unlinkFinto = nullptr;
+    ASSERT_TRUE(fatto);
+    EXPECT_FALSE(esito);
+    EXPECT_EQ(esito.stato, 0);
     EXPECT_TRUE(finta.messaggi.empty());
+    EXPECT_FALSE(Modulo1::Caricata<Principale>());
+    EXPECT_EQ(rimozioni, 0);
 
-    // With the probe gone, the lock's flock is still held: by this instance.
-    const int prova = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(prova, 0);
-    EXPECT_NE(GuastiSistema::Flock(prova, LOCK_EX | LOCK_NB), 0);
-    ::close(prova);
+    EXPECT_TRUE(esitoArrivato.avviato);
+    EXPECT_TRUE(esitoArrivato.finestre);
+    EXPECT_TRUE(esitoArrivato.messaggi.empty());
+    EXPECT_EQ(Identita(percorso), identita);
+    EXPECT_EQ(PidDelBlocco(percorso), arrivato->Pid());
 
     const EsitoFiglio dopo = AvvioNelFiglio(finta, [] { return QString(); });
     EXPECT_FALSE(dopo.avviato);
     EXPECT_EQ(dopo.stato, 0);
+    EXPECT_FALSE(dopo.finestre);
     EXPECT_TRUE(dopo.messaggi.empty());
-    EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), QCoreApplication::applicationPid());
 }
 
-// A file system that answers each removal of the lock as done, yet keeps the file: the start does
-// not go round for ever, it says the lock cannot be used and ends with an error.
-TEST_F(BloccoLasciato, UnaRimozioneCheNonAvvieneNonFaGirareLAvvioPerSempre) {
-    Lascia("");
-    const EsitoFiglio esito = AvvioNelFiglio(finta, [] {
-        GuastiSistema::unlinkFinto = [](const char* percorso) {
-            return QByteArray(percorso).endsWith("/fiscorama.lock");
-        };
-        return QString();
-    });
-    if (!esito.saltato.isEmpty()) return;
-    EXPECT_FALSE(esito.avviato);
-    EXPECT_EQ(esito.stato, 1);
-    EXPECT_FALSE(esito.finestre);
-    EXPECT_TRUE(QFileInfo::exists(Prog("fiscorama.lock")));
-    ASSERT_EQ(esito.messaggi.size(), 1);
-    const auto& m = esito.messaggi[0];
-    EXPECT_EQ(m.icona, Icona::Critico);
-    for (const QString& parte :
-         {QDir::toNativeSeparators(Prog("fiscorama.lock")), QStringLiteral("non può essere usato")})
-        EXPECT_TRUE(m.testo.contains(parte))
-            << parte.toStdString() << " in " << m.testo.toStdString();
+namespace {
+
+// Makes this child's next children start a pid namespace of their own, where the first is
+// process 1, as in a container; as an ordinary user, inside a user namespace of its own.
+QString PidNamespaceProprio() {
+    if (::unshare(CLONE_NEWPID | CLONE_NEWNS) == 0) return {};
+    const QByteArray uid = QByteArray::number(::getuid());
+    const QByteArray gid = QByteArray::number(::getgid());
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWPID | CLONE_NEWNS) != 0) return ErroreDi("unshare");
+    ScriviFileDiSistema("/proc/self/setgroups", "deny");
+    if (!ScriviFileDiSistema("/proc/self/uid_map", "0 " + uid + " 1") ||
+        !ScriviFileDiSistema("/proc/self/gid_map", "0 " + gid + " 1"))
+        return ErroreDi("uid_map");
+    return {};
 }
 
-// Beside a stale lock, what QLockFile would open to remove it must be a file it can read: a pipe
-// (whose reading waits for ever), a link, a folder or a file larger than any lock is named, and
-// the start ends with an error, leaving both as they are.
-TEST_F(BloccoLasciato, AccantoAlBloccoQualcosaCheNonEUnFileDiAiuto) {
-    const QByteArray bloccoStantio =
-        BloccoDi(PidFinito(), QSysInfo::machineHostName().toUtf8(), QSysInfo::machineUniqueId(),
-                 QSysInfo::bootUniqueId(), NomeProgramma());
-    const QString aiuto = Prog("fiscorama.lock.rmlock");
-    const QByteArray nome = QFile::encodeName(aiuto);
-    const QByteArray pipe = QFile::encodeName(Prog("pipe"));
-    struct Caso {
-        const char* nome;
-        std::function<void()> crea;
-        const char* causa;
-    };
-    const Caso casi[] = {
-        {"pipe", [&] { ASSERT_EQ(::mkfifo(nome.constData(), 0600), 0); }, "non è un file"},
-        {"collegamento a una pipe",
-         [&] {
-             ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
-             ASSERT_EQ(::symlink(pipe.constData(), nome.constData()), 0);
-         },
-         "non è un file"},
-        {"cartella", [&] { ASSERT_EQ(::mkdir(nome.constData(), 0700), 0); }, "è una cartella"},
-        {"più grande di un blocco", [&] { FileGrande(aiuto, "1\n", 64 << 20); }, "troppo grande"},
-    };
-    for (const Caso& caso : casi) {
-        SCOPED_TRACE(caso.nome);
-        Lascia(bloccoStantio);
-        caso.crea();
-        struct stat prima {};
-        ASSERT_EQ(::lstat(nome.constData(), &prima), 0);
-        const EsitoFiglio esito = AvvioNelFiglio(finta, [] { return QString(); });
-        struct stat dopo {};
-        EXPECT_EQ(::lstat(nome.constData(), &dopo), 0);
-        EXPECT_EQ(dopo.st_ino, prima.st_ino);
-        EXPECT_EQ(Leggi(Prog("fiscorama.lock")), bloccoStantio);
-        if (::rmdir(nome.constData()) != 0) ::unlink(nome.constData());
-        ::unlink(pipe.constData());
-        if (!esito.saltato.isEmpty()) continue;
-        EXPECT_FALSE(esito.avviato);
-        EXPECT_EQ(esito.stato, 1);
-        EXPECT_FALSE(esito.finestre);
-        EXPECT_EQ(esito.messaggi.size(), 1);
-        if (esito.messaggi.size() != 1) continue;
-        const auto& m = esito.messaggi[0];
-        EXPECT_EQ(m.icona, Icona::Critico);
-        for (const QString& parte :
-             {QDir::toNativeSeparators(aiuto), QString::fromUtf8(caso.causa)})
-            EXPECT_TRUE(m.testo.contains(parte))
-                << parte.toStdString() << " in " << m.testo.toStdString();
+// Process 1 of a namespace ignores the signals it has no handler for, its alarm's too.
+void FineAllAllarme(int) {
+    ::_exit(3);
+}
+
+// A start in a pid namespace of its own, with the namespace's /proc where the system allows it.
+// With `uccidi`, it is killed as a crash would end it once its windows are up.
+EsitoFiglio AvvioNelProprioPidNamespace(const InterazioneFinta& finta, bool uccidi) {
+    EsitoFiglio esito;
+    int tubo[2];
+    int pronto[2];
+    if (::pipe(tubo) != 0 || ::pipe(pronto) != 0) {
+        esito.saltato = ErroreDi("pipe");
+        return esito;
     }
-}
-
-// A lock far larger than any the program writes names no holder, whatever its first line: it is
-// replaced with the notice and the start goes on, having read no more of it than a lock holds.
-TEST_F(BloccoLasciato, MoltoPiuGrandeDiUnBloccoSiSostituisceSenzaLeggerlo) {
-    constexpr qint64 dimensione = 64 << 20;
-    struct Caso {
-        const char* nome;
-        QByteArray inizio;
-    };
-    const Caso casi[] = {
-        {"una riga sola", "abc"},
-        {"un processo finito, poi una riga senza fine", QByteArray::number(PidFinito()) + "\n"},
-    };
-    for (const Caso& caso : casi) {
-        SCOPED_TRACE(caso.nome);
-        QFile::remove(Prog("fiscorama.lock"));
-        FileGrande(Prog("fiscorama.lock"), caso.inizio, dimensione);
-        const EsitoFiglio esito = AvvioNelFiglio(finta, [] { return QString(); });
-        if (!esito.saltato.isEmpty()) continue;
-        EXPECT_TRUE(esito.avviato);
-        EXPECT_TRUE(esito.finestre);
-        EXPECT_GT(PidDelBlocco(Prog("fiscorama.lock")), 0);
-        EXPECT_LT(QFileInfo(Prog("fiscorama.lock")).size(), 4096);
-        EXPECT_EQ(esito.messaggi.size(), 1);
-        if (esito.messaggi.size() != 1) continue;
-        EXPECT_EQ(esito.messaggi[0].icona, Icona::Informazione);
-        EXPECT_TRUE(
-            esito.messaggi[0].testo.contains(QDir::toNativeSeparators(Prog("fiscorama.lock"))));
-        if (esito.letti < 0) {
-            std::printf("[ SKIPPED  ] bytes read: the system does not count them\n");
-            continue;
+    const pid_t pid = Fork();
+    if (pid == 0) {
+        ::alarm(kSecondiFiglio);
+        ::close(tubo[0]);
+        ::close(pronto[0]);
+        QByteArray dati;
+        QDataStream uscita(&dati, QIODevice::WriteOnly);
+        const QString saltato = PidNamespaceProprio();
+        if (!saltato.isEmpty()) {
+            uscita << saltato;
+            ::_exit(ScriviTutto(tubo[1], dati) ? 0 : 1);
         }
-        EXPECT_LT(esito.letti, dimensione / 8);
+        const pid_t nipote = ::fork();
+        if (nipote == 0) {
+            ::signal(SIGALRM, FineAllAllarme);
+            ::alarm(kSecondiFiglio);
+            if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
+                ::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr);
+            uscita << QString() << qint64(::getpid());
+            const auto avvio = Modulo1::Main(OpzioniFiglio());
+            ScriviEsito(uscita, avvio, finta);
+            const bool scritto = ScriviTutto(tubo[1], dati);
+            char c = 'P';
+            if (uccidi && ::write(pronto[1], &c, 1) == 1) {
+                for (;;) ::pause();
+            }
+            ::_exit(scritto ? 0 : 1);
+        }
+        ::close(tubo[1]);
+        ::close(pronto[1]);
+        int stato = 1;
+        if (nipote > 0) {
+            char c = 0;
+            if (uccidi && ::read(pronto[0], &c, 1) == 1) ::kill(nipote, SIGKILL);
+            ::waitpid(nipote, &stato, 0);
+        }
+        ::_exit(uccidi || (WIFEXITED(stato) && WEXITSTATUS(stato) == 0) ? 0 : 1);
     }
+    ::close(tubo[1]);
+    ::close(pronto[0]);
+    ::close(pronto[1]);
+    const QByteArray dati = LeggiTutto(tubo[0]);
+    ::close(tubo[0]);
+    if (!FinitoBene(pid, esito)) return esito;
+    QDataStream ingresso(dati);
+    ingresso >> esito.saltato;
+    if (!esito.saltato.isEmpty()) return esito;
+    qint64 nelNamespace = 0;
+    ingresso >> nelNamespace;
+    esito.pid = static_cast<pid_t>(nelNamespace);
+    LeggiEsito(ingresso, esito);
+    return esito;
+}
+
+}  // namespace
+
+// A running instance killed as a crash ends it leaves its lock with its flock freed by the kernel:
+// the next start runs, without a word. So too in a pid namespace of its own, where every start is
+// process 1 and the lock names the start's own process id.
+TEST_F(BloccoLasciato, DopoUnaUccisioneIlProssimoAvvioParte) {
+    {
+        SCOPED_TRACE("stesso namespace");
+        AvvioSospeso ucciso;
+        const EsitoFiglio primo = ucciso.Esito();
+        EXPECT_TRUE(primo.avviato);
+        ucciso.Uccidi();
+        EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), primo.pid);
+        const EsitoFiglio dopo = AvvioNelFiglio(finta, [] { return QString(); });
+        EXPECT_TRUE(dopo.avviato);
+        EXPECT_TRUE(dopo.finestre);
+        EXPECT_TRUE(dopo.messaggi.empty());
+        EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), dopo.pid);
+    }
+    SCOPED_TRACE("namespace proprio");
+    QFile::remove(Prog("fiscorama.lock"));
+    const EsitoFiglio primo = AvvioNelProprioPidNamespace(finta, true);
+    if (!primo.saltato.isEmpty()) GTEST_SKIP() << primo.saltato.toStdString();
+    EXPECT_TRUE(primo.avviato);
+    EXPECT_EQ(primo.pid, 1);
+    EXPECT_EQ(PidDelBlocco(Prog("fiscorama.lock")), 1);
+    for (int volta = 0; volta < 2; ++volta) {
+        const EsitoFiglio dopo = AvvioNelProprioPidNamespace(finta, false);
+        EXPECT_TRUE(dopo.avviato);
+        EXPECT_TRUE(dopo.finestre);
+        EXPECT_EQ(dopo.stato, 0);
+        EXPECT_TRUE(dopo.messaggi.empty());
+    }
+}
+
+// The lock is never removed: a start and a clean end leave it in place, empty, and the next start
+// takes it without a word.
+TEST_F(BloccoLasciato, UnaFinePulitaLoSvuotaSenzaToglierlo) {
+    int rimozioni = 0;
+    GuastiSistema::unlinkFinto = [&](const char* nome) {
+        rimozioni += QByteArray(nome).endsWith("/fiscorama.lock");
+        return false;
+    };
+    Avvia();
+    const auto identita = Identita(Prog("fiscorama.lock"));
+    EXPECT_EQ(Leggi(Prog("fiscorama.lock")), BloccoQui(QCoreApplication::applicationPid()));
+    Modulo1::ScaricaFinestre();
+    Modulo1::RilasciaIstanzaUnica();
+    EXPECT_EQ(Identita(Prog("fiscorama.lock")), identita);
+    EXPECT_EQ(Leggi(Prog("fiscorama.lock")), "");
+    EXPECT_FALSE(FlockOccupato(Prog("fiscorama.lock")));
+    // A start that ends before its windows (a 640x480 screen) ends cleanly too.
+    EXPECT_FALSE(Modulo1::Main(Opzioni({640, 480})));
+    EXPECT_EQ(Leggi(Prog("fiscorama.lock")), "");
+    finta.messaggi.clear();
+    Avvia();
+    EXPECT_TRUE(finta.messaggi.empty());
+    GuastiSistema::unlinkFinto = nullptr;
+    EXPECT_EQ(Identita(Prog("fiscorama.lock")), identita);
+    EXPECT_EQ(rimozioni, 0);
 }
 
 // Every cause a start names is in Italian, also those the C library would say in English.
@@ -1205,31 +1283,16 @@ TEST_F(BloccoLasciato, LeCauseSonoInItaliano) {
     const QByteArray nome = QFile::encodeName(percorso);
     struct Caso {
         const char* nome;
-        int errore;                          // the cause's error number
-        std::function<void()> mentreChiede;  // empty: no question
+        int errore;  // the error number the system gives
         std::function<void()> prepara;
         const char* causa;
     };
     const Caso casi[] = {
-        {"una cartella al posto del blocco durante la domanda",
-         EISDIR,
-         [&] {
-             ASSERT_TRUE(QFile::remove(percorso));
-             ASSERT_EQ(::mkdir(nome.constData(), 0700), 0);
-         },
-         {},
-         "(è una cartella)"},
-        {"un collegamento al posto del blocco durante la domanda",
-         ELOOP,
-         [&] {
-             ASSERT_TRUE(QFile::remove(percorso));
-             ASSERT_EQ(::symlink("altrove.lock", nome.constData()), 0);
-         },
-         {},
-         "(collegamento simbolico non valido o non ammesso)"},
-        {"nome della cartella dei dati troppo lungo",
-         ENAMETOOLONG,
-         {},
+        {"collegamento al posto del blocco", ELOOP,
+         [&] { ASSERT_EQ(::symlink("altrove.lock", nome.constData()), 0); }, "(non è un file)"},
+        {"cartella al posto del blocco", EISDIR,
+         [&] { ASSERT_EQ(::mkdir(nome.constData(), 0700), 0); }, "(è una cartella)"},
+        {"nome della cartella dei dati troppo lungo", ENAMETOOLONG,
          [&] {
              Modulo1::ImpostaCartelleDiProva(
                  programma.filePath(QString(300, QLatin1Char('x'))) + "/Fiscorama",
@@ -1240,25 +1303,15 @@ TEST_F(BloccoLasciato, LeCauseSonoInItaliano) {
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         Modulo1::ImpostaCartelleDiProva(programma.path(), temporanea.path());
-        Lascia(BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio"));
-        if (caso.prepara) caso.prepara();
-        Modulo1::EsitoAvvio esito;
-        std::vector<InterazioneFinta::MessaggioMostrato> messaggi;
-        {
-            DomandaCon utente;
-            utente.risposte = {Risposta::Si};
-            utente.mentreChiede = caso.mentreChiede;
-            esito = Modulo1::Main(Opzioni());
-            messaggi = utente.messaggi;
-        }
-        ImpostaInterazione(&finta);
+        caso.prepara();
+        finta.messaggi.clear();
+        const auto esito = Modulo1::Main(Opzioni());
         if (::rmdir(nome.constData()) != 0) ::unlink(nome.constData());
         EXPECT_FALSE(esito);
         EXPECT_EQ(esito.stato, 1);
-        EXPECT_FALSE(messaggi.empty());
-        if (messaggi.empty()) continue;
-        const QString testo = messaggi.back().testo;
-        EXPECT_EQ(messaggi.back().icona, Icona::Critico);
+        ASSERT_EQ(finta.messaggi.size(), 1u);
+        const QString testo = finta.messaggi[0].testo;
+        EXPECT_EQ(finta.messaggi[0].icona, Icona::Critico);
         EXPECT_TRUE(testo.contains(QString::fromUtf8(caso.causa))) << testo.toStdString();
         EXPECT_FALSE(testo.contains(QString::fromLocal8Bit(std::strerror(caso.errore))))
             << testo.toStdString();
