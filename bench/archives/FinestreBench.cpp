@@ -398,7 +398,7 @@ void Dimensione(const QString& cartella, int n) {
                       true});
     // The window is opened afresh before each: the reference above goes with it. The first
     // choice with a code is what the window's first filling costs, the search for a code aside.
-    totali.push_back({"first choice after opening of a taxpayer whose record has a code",
+    totali.push_back({"first choice after opening, a taxpayer with a code",
                       Misura(
                           3, [] { ApriTotali(); },
                           [] {
@@ -408,7 +408,7 @@ void Dimensione(const QString& cartella, int n) {
                           }),
                       true});
     totali.push_back(
-        {"first choice after opening of a taxpayer whose record has no code",
+        {"first choice after opening, a taxpayer without a code",
          Misura(
              3, [] { ApriTotali(); }, [] { SceltaSenzaCodice(Modulo1::Form<Verifica>()); }),
          true});

@@ -59,21 +59,23 @@ const std::string& ArchivioTotali::Forma(std::string_view grafia) {
 }
 
 const std::string& ArchivioTotali::PrimoCodice(const std::string& forma) {
+    if (const auto noto = primiCodici_.find(&forma); noto != primiCodici_.end())
+        return noto->second;
     // Only records without a code of their own need it. Each search goes on from where the last
     // stopped, noting the first code of every form it passes, and reads the fields in place: only
     // a line that holds a code has its name read, and only a new spelling or form is copied.
-    auto trovato = primiCodici_.find(&forma);
-    while (trovato == primiCodici_.end() && primiCodiciFinoA_ < righe_.size()) {
+    while (primiCodiciFinoA_ < righe_.size()) {
         const std::string_view riga = righe_[primiCodiciFinoA_++];
         const std::string_view codice = CampoDi(riga, 34);
         if (SenzaCodice(codice)) continue;
         const std::string* di = &Forma(CampoDi(riga, 3));
         const auto [voce, nuova] = primiCodici_.try_emplace(di);
-        if (nuova) voce->second = FormaCodice(codice);
-        if (di == &forma) trovato = voce;
+        if (!nuova) continue;
+        voce->second = FormaCodice(codice);
+        if (di == &forma) return voce->second;
     }
     static const std::string nessuno;
-    return trovato == primiCodici_.end() ? nessuno : trovato->second;
+    return nessuno;
 }
 
 const std::vector<ArchivioTotali::Voce>& ArchivioTotali::Voci(std::string_view contribuente) {
