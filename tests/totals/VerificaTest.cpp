@@ -384,6 +384,14 @@ TEST_F(FinestraVerifica, IlCodiceVieneDaiRecordDelContribuente) {
          {"CASTRO"},
          "M261",
          "300,00"},
+        // No name of the program's list has two codes in one province (TotaliTest gives the
+        // totals a list that has); a code the list does not give the name is no more told apart
+        // by a province, and the entries are named by their codes.
+        {"two codes the provinces do not tell apart",
+         {Di("ROSSI MARIO", "C337", "100"), Di("ROSSI MARIO", "h501", "20")},
+         {"CASTRO (C337)", "CASTRO (H501)"},
+         "C337",
+         "200,00"},
         {"no code beside two codes: the archive's first",
          {Di("BIANCHI", "C337", "50"), Di("ROSSI MARIO", "M261", "100"),
           Di("ROSSI MARIO", "", "20"), Di("ROSSI MARIO", "C337", "30")},
