@@ -4,6 +4,9 @@
 // heap state as the windows and warm. Then the start-up, in a fresh process.
 //
 //   finestre_bench [records...]        default: 10000 100000
+//   finestre_bench --senza-codice N    only the first choice after opening of a taxpayer whose
+//                                      record has no code, over N records, for callgrind to
+//                                      count with --toggle-collect='*SceltaSenzaCodice*'
 #include "app/Avvio.h"
 #include "app/Principale.h"
 #include "archives/Archivio.h"
@@ -118,12 +121,19 @@ std::vector<std::string> GeneraRighe(int n) {
 // each the only one of what it is chosen by.
 const char* const kUltimoContribuente = "ZUCCHI ULTIMO";
 const char* const kUltimoComune = "ZOLDO ULTIMO";
+// A taxpayer whose one record, before those two, has no code: the municipality's code is the
+// archive's first for the name, which only the last record holds.
+const char* const kSenzaCodice = "ZUCCHI SENZA CODICE";
 
-// The archive with those two records after it: the last but one is the only record of its
+// The archive with those three records after it: the last but one is the only record of its
 // taxpayer and of its municipality, the last the only record of its municipality for the taxpayer
 // of the first line. Whatever the window reads to show a choice of them, it reads to the end.
 std::vector<std::string> ConUltimi(std::vector<std::string> righe) {
     if (righe.empty()) return righe;
+    SchedaImu senzaCodice = SchedaImu::DaRiga(righe.front());
+    senzaCodice.Contribuente = kSenzaCodice;
+    senzaCodice.ComuneUbicazione = kUltimoComune;
+    senzaCodice.CodiceCatastale.clear();
     SchedaImu solo = SchedaImu::DaRiga(righe.front());
     solo.Contribuente = kUltimoContribuente;
     solo.ComuneUbicazione = "ZERMEGHEDO ULTIMO";
@@ -131,6 +141,7 @@ std::vector<std::string> ConUltimi(std::vector<std::string> righe) {
     SchedaImu ultimo = SchedaImu::DaRiga(righe.front());
     ultimo.ComuneUbicazione = kUltimoComune;
     ultimo.CodiceCatastale = "Z999";
+    righe.push_back(senzaCodice.Riga());
     righe.push_back(solo.Riga());
     righe.push_back(ultimo.Riga());
     return righe;
@@ -181,6 +192,19 @@ void Clic(ColonnaGriglia* lista, int riga) {
 void Scegli(QComboBox* combo, int indice) {
     combo->setCurrentIndex(indice);
     emit combo->activated(indice);
+}
+
+// The totals window opened afresh, as the tool bar opens it.
+Verifica& ApriTotali() {
+    Chiudi();
+    Modulo1::Form<Principale>().Comando(2);
+    Completa();
+    return Modulo1::Form<Verifica>();
+}
+
+// Kept out of line, so that callgrind can count its instructions alone.
+[[gnu::noinline]] void SceltaSenzaCodice(Verifica& v) {
+    Scegli(v.Combo1, v.Combo1->findText(QLatin1String(kSenzaCodice)));
 }
 
 struct Riga {
@@ -372,6 +396,22 @@ void Dimensione(const QString& cartella, int n) {
                       Misura(
                           3, [&] { Scegli(v.Combo2, 0); }, [&] { Scegli(v.Combo2, ultimoComune); }),
                       true});
+    // The window is opened afresh before each: the reference above goes with it. The first
+    // choice with a code is what the window's first filling costs, the search for a code aside.
+    totali.push_back({"first choice after opening, a taxpayer with a code",
+                      Misura(
+                          3, [] { ApriTotali(); },
+                          [] {
+                              Verifica& w = Modulo1::Form<Verifica>();
+                              Scegli(w.Combo1,
+                                     w.Combo1->findText(QLatin1String(kUltimoContribuente)));
+                          }),
+                      true});
+    totali.push_back(
+        {"first choice after opening, a taxpayer without a code",
+         Misura(
+             3, [] { ApriTotali(); }, [] { SceltaSenzaCodice(Modulo1::Form<Verifica>()); }),
+         true});
     Stampa("Totals window", totali, motore);
 
     // Calculation window: a municipality chosen from its list, a name typed.
@@ -430,6 +470,31 @@ int Avvio(const QString& cartella, char* programma) {
     return 0;
 }
 
+// The first choice after opening of a taxpayer whose record has no code, alone, over `n` records.
+int SoloSenzaCodice(int n, int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    InterazioneMuta muta;
+    ImpostaInterazione(&muta);
+    QTemporaryDir cartella;
+    Modulo1::ImpostaCartelleDiProva(cartella.path(), cartella.filePath(QStringLiteral("temp")));
+    fs::create_directories(cartella.filePath(QStringLiteral("temp")).toStdString());
+    if (Calcolo::ArchivioImu(fs::path(cartella.path().toStdString()))
+            .Riscrivi(ConUltimi(GeneraRighe(n)))) {
+        std::printf("archive not written\n");
+        return 1;
+    }
+    Modulo1::Form<Principale>().resize(1280, 800);
+    Verifica& v = ApriTotali();
+    SceltaSenzaCodice(v);
+    std::printf("%d records: %s in %s, code %s\n", n, kSenzaCodice,
+                v.Combo2->currentText().toStdString().c_str(),
+                v.lblCodCat->text().toStdString().c_str());
+    Modulo1::ScaricaFinestre();
+    ImpostaInterazione(nullptr);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -437,6 +502,8 @@ int main(int argc, char** argv) {
     qputenv("QT_LOGGING_RULES", "default.warning=false;qt.qpa.*=false");
     if (argc == 3 && std::string(argv[1]) == "--avvio")
         return Avvio(QString::fromLocal8Bit(argv[2]), argv[0]);
+    if (argc == 3 && std::string(argv[1]) == "--senza-codice")
+        return SoloSenzaCodice(std::atoi(argv[2]), argc, argv);
 
     std::vector<int> dimensioni;
     for (int i = 1; i < argc; ++i) dimensioni.push_back(std::atoi(argv[i]));

@@ -1,18 +1,32 @@
 #include "totals/ArchivioTotali.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <unordered_set>
 #include <utility>
-
-#include "frame/TestoImporti.h"
 
 namespace Totali {
 
 namespace {
 
-std::string CampoDi(const std::string& riga, int n) {
-    return Modulo1::Campo(riga, ";", n);
+// Field n of a line (from 1), as it stands in the line; empty when the line has fewer fields.
+std::string_view CampoDi(std::string_view riga, int n) {
+    // memchr straight away: the last field of a line is 33 separators in, read for every line
+    // when the archive is searched for codes.
+    const char* inizio = riga.data();
+    const char* const fine = inizio + riga.size();
+    for (int k = 1; k < n; ++k) {
+        const void* separatore = std::memchr(inizio, ';', static_cast<std::size_t>(fine - inizio));
+        if (!separatore) return {};
+        inizio = static_cast<const char*>(separatore) + 1;
+    }
+    const void* separatore = std::memchr(inizio, ';', static_cast<std::size_t>(fine - inizio));
+    return {inizio, separatore ? static_cast<const char*>(separatore) : fine};
+}
+
+bool SenzaCodice(std::string_view codice) {
+    return modCodFis::NomeSenzaSpazi(codice).empty();
 }
 
 }  // namespace
@@ -35,29 +49,33 @@ const modCodFis::TabellaComuni* ArchivioTotali::Elenco() {
     return elenco_;
 }
 
-const std::string& ArchivioTotali::Forma(const std::string& grafia) {
+const std::string& ArchivioTotali::Forma(std::string_view grafia) {
     auto trovata = forme_.find(grafia);
     if (trovata == forme_.end()) {
         const std::string& forma = *formeDistinte_.insert(FormaComune(grafia, Elenco())).first;
-        trovata = forme_.emplace(grafia, &forma).first;
+        trovata = forme_.emplace(std::string(grafia), &forma).first;
     }
     return *trovata->second;
 }
 
 const std::string& ArchivioTotali::PrimoCodice(const std::string& forma) {
-    if (!primiCodiciLetti_) {
-        // Only records without a code of their own need it: the archive is read once, for every
-        // form at the same time, and only records that hold a code have their name read.
-        primiCodiciLetti_ = true;
-        for (const std::string& riga : righe_) {
-            std::string codice = CampoDi(riga, 34);
-            if (!codice.empty())
-                primiCodici_.try_emplace(Forma(CampoDi(riga, 3)), std::move(codice));
-        }
+    if (const auto noto = primiCodici_.find(&forma); noto != primiCodici_.end())
+        return noto->second;
+    // Only records without a code of their own need it. Each search goes on from where the last
+    // stopped, noting the first code of every form it passes, and reads the fields in place: only
+    // a line that holds a code has its name read, and only a new spelling or form is copied.
+    while (primiCodiciFinoA_ < righe_.size()) {
+        const std::string_view riga = righe_[primiCodiciFinoA_++];
+        const std::string_view codice = CampoDi(riga, 34);
+        if (SenzaCodice(codice)) continue;
+        const std::string* di = &Forma(CampoDi(riga, 3));
+        const auto [voce, nuova] = primiCodici_.try_emplace(di);
+        if (!nuova) continue;
+        voce->second = FormaCodice(codice);
+        if (di == &forma) return voce->second;
     }
     static const std::string nessuno;
-    const auto trovato = primiCodici_.find(forma);
-    return trovato == primiCodici_.end() ? nessuno : trovato->second;
+    return nessuno;
 }
 
 const std::vector<ArchivioTotali::Voce>& ArchivioTotali::Voci(std::string_view contribuente) {
@@ -81,7 +99,7 @@ const std::vector<ArchivioTotali::Voce>& ArchivioTotali::Voci(std::string_view c
     lette.reserve(proprie->second.size());
     std::unordered_map<const std::string*, Codici> codici;
     for (const std::size_t i : proprie->second) {
-        Letta l{i, &Forma(CampoDi(righe_[i], 3)), CampoDi(righe_[i], 34)};
+        Letta l{i, &Forma(CampoDi(righe_[i], 3)), FormaCodice(CampoDi(righe_[i], 34))};
         Codici& c = codici[l.forma];
         if (c.primo.empty())
             c.primo = l.codice;
@@ -165,7 +183,7 @@ std::vector<std::string> ArchivioTotali::Anni(std::string_view contribuente,
     if (const Voce* v = Trova(contribuente, comune)) {
         std::unordered_set<std::string> visti;
         for (const std::size_t i : v->righe) {
-            std::string anno = CampoDi(righe_[i], 4);
+            std::string anno(CampoDi(righe_[i], 4));
             if (visti.insert(anno).second) anni.push_back(std::move(anno));
         }
     }
@@ -187,7 +205,7 @@ std::vector<std::string> ArchivioTotali::Indirizzi(std::string_view contribuente
                                                    std::string_view comune, std::string_view anno) {
     std::vector<std::string> indirizzi;
     for (const std::string* riga : RigheDellAnno(contribuente, comune, anno))
-        indirizzi.push_back(CampoDi(*riga, 2));
+        indirizzi.emplace_back(CampoDi(*riga, 2));
     return indirizzi;
 }
 

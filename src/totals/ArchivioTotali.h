@@ -45,8 +45,9 @@ class ArchivioTotali {
     std::vector<std::string> Indirizzi(std::string_view contribuente, std::string_view comune,
                                        std::string_view anno);
 
-    // The municipality's cadastral code: the one its records hold; for records without one (older
-    // archives), the first code the archive holds for the name, for any taxpayer; empty when none.
+    // The municipality's cadastral code (FormaCodice): the one its records hold; for records
+    // without one (older archives), the first code the archive holds for the name, for any
+    // taxpayer; empty when none.
     std::string Codice(std::string_view contribuente, std::string_view comune);
 
     // The totals of the taxpayer's records of the municipality and year.
@@ -69,8 +70,9 @@ class ArchivioTotali {
     const std::vector<Voce>& Voci(std::string_view contribuente);
     // The form of a spelling, worked out the first time it is met; one string for each form, so
     // that its address stands for it.
-    const std::string& Forma(const std::string& grafia);
-    // The first code the archive holds for a form; the archive is read for it once.
+    const std::string& Forma(std::string_view grafia);
+    // The first code the archive holds for a form (one of Forma's strings). The archive is read
+    // for them once, in one pass that goes only as far as the codes asked for.
     const std::string& PrimoCodice(const std::string& forma);
     // Names the municipalities of `omonime` (indices of voci_), which share one form, apart.
     void Distingui(const std::vector<std::size_t>& omonime);
@@ -84,9 +86,17 @@ class ArchivioTotali {
     std::vector<std::string> contribuenti_;
     std::unordered_map<std::string_view, std::vector<std::size_t>> righeDi_;
     std::unordered_set<std::string> formeDistinte_;
-    std::unordered_map<std::string, const std::string*> forme_;
-    std::unordered_map<std::string, std::string> primiCodici_;
-    bool primiCodiciLetti_ = false;
+    // Spellings looked up in place, without a copy of the line's field.
+    struct HashTesto {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view t) const {
+            return std::hash<std::string_view>{}(t);
+        }
+    };
+    std::unordered_map<std::string, const std::string*, HashTesto, std::equal_to<>> forme_;
+    // By the address of the form; the lines before primiCodiciFinoA_ are in it.
+    std::unordered_map<const std::string*, std::string> primiCodici_;
+    std::size_t primiCodiciFinoA_ = 0;
     // The entries of the program's list by code, for the provinces of homonymous towns.
     std::unordered_multimap<std::string_view, std::size_t> codiciElenco_;
     // The municipalities of the last taxpayer asked for.

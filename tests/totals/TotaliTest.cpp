@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Schede.h"
+#include "frame/TabellaComuni.h"
 #include "totals/ArchivioTotali.h"
 #include "totals/LetturaArchivio.h"
 #include "totals/Totali.h"
@@ -276,6 +277,44 @@ TEST(TotaliLetture, AnniFuoriMisura) {
         {"-4294967296", std::numeric_limits<int>::min()},
     };
     for (const auto& c : casi) EXPECT_EQ(AnnoNumerico(c.anno), c.valore) << c.anno;
+}
+
+// Towns of one name are told apart by their provinces; where two would read the same, as in a list
+// that gives one name two codes in one province, or where the list does not give the name one of
+// the codes, every entry of the name is named by its code. A code is looked up in capitals
+// without blanks.
+TEST(TotaliComuni, OmonimiSenzaProvinceDistinteSonoDettiColCodice) {
+    modCodFis::TabellaComuni elenco;
+    elenco.Carica("CASTRO,C337,BG\r\nCASTRO,C999,BG\r\nCASTRO,M261,LE\r\nROMA,H501,RM\r\n");
+    const struct {
+        std::vector<std::string> codici;  // of ROSSI MARIO's CASTRO records, in file order
+        std::vector<std::string> comuni;
+        std::vector<std::string> codiciComuni;
+    } casi[] = {
+        {{"C337", "M261"}, {"CASTRO (BG)", "CASTRO (LE)"}, {"C337", "M261"}},
+        {{"C337", "C999"}, {"CASTRO (C337)", "CASTRO (C999)"}, {"C337", "C999"}},
+        {{"M261", "C999", "C337"},
+         {"CASTRO (M261)", "CASTRO (C999)", "CASTRO (C337)"},
+         {"M261", "C999", "C337"}},
+        {{"C337", "H501"}, {"CASTRO (C337)", "CASTRO (H501)"}, {"C337", "H501"}},
+        {{" c337", "m261 "}, {"CASTRO (BG)", "CASTRO (LE)"}, {"C337", "M261"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.comuni.front());
+        std::vector<std::string> righe;
+        for (const std::string& codice : c.codici) {
+            Scheda s;
+            s.comune = "CASTRO";
+            s.codice = codice;
+            righe.push_back(s.Riga());
+        }
+        ArchivioTotali archivio(righe, [&elenco] { return &elenco; });
+        EXPECT_EQ(archivio.Comuni("ROSSI MARIO"), c.comuni);
+        std::vector<std::string> codici;
+        for (const std::string& comune : c.comuni)
+            codici.push_back(archivio.Codice("ROSSI MARIO", comune));
+        EXPECT_EQ(codici, c.codiciComuni);
+    }
 }
 
 TEST(TotaliAbilitazione, RegolaDeiDodiciEuro) {

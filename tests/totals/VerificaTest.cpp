@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -157,8 +158,8 @@ TEST_F(FinestraVerifica, LaSceltaDelContribuenteScendeFinoAiTotali) {
 }
 
 // A municipality archived in two spellings (case, accent, blanks around it, a typographic
-// apostrophe) is one municipality: one entry, one total, one 12-euro rule and one F24. The archive
-// stays as it was written.
+// apostrophe), or with its code in two (case, blanks), is one municipality: one entry, one total,
+// one 12-euro rule and one F24, under the code in capitals. The archive stays as it was written.
 TEST_F(FinestraVerifica, UnComuneScrittoInDueModiEUnSoloComune) {
     const auto Scritto = [](std::string comune, std::string codice, std::string indirizzo) {
         Scheda s;
@@ -217,6 +218,19 @@ TEST_F(FinestraVerifica, UnComuneScrittoInDueModiEUnSoloComune) {
          {"VIA EMILIA 1", "VIA EMILIA 2"},
          "21,36",
          "Z999"},
+        {{Scritto("CASTRO", "C337", "VIA EMILIA 1"), Scritto("Castro", "c337", "VIA EMILIA 2")},
+         "CASTRO",
+         {"VIA EMILIA 1", "VIA EMILIA 2"},
+         "21,36",
+         "C337"},
+        // No record holds the code as it is shown and paid. Windows-1252 0xA0 (octal 240) is the
+        // no-break space.
+        {{Scritto("CASTRO", " c337", "VIA EMILIA 1"),
+          Scritto("CASTRO", "c 337\240", "VIA EMILIA 2")},
+         "CASTRO",
+         {"VIA EMILIA 1", "VIA EMILIA 2"},
+         "21,36",
+         "C337"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.comune.toStdString());
@@ -234,11 +248,18 @@ TEST_F(FinestraVerifica, UnComuneScrittoInDueModiEUnSoloComune) {
         EXPECT_TRUE(finta.messaggi.empty());
         EXPECT_EQ(Abilitati(v), (std::vector<bool>{true, true, true, true, false, false, true}));
         v.Option1[0]->click();
+        const std::string inizio = c.codice + ";X;;2;";
+        // Memorised, and on a form of its own: one municipality, each row counting both
+        // properties.
+        v.chkMulti->click();
+        v.cmdMemo->click();
+        ASSERT_FALSE(v.Memorizzazione().Righe().empty());
+        for (const std::string& riga : v.Memorizzazione().Righe())
+            EXPECT_EQ(riga.rfind(inizio, 0), 0u) << riga;
+        v.chkMulti->click();
         v.cmdF24->click();
-        // One form, each row counting both properties.
         ASSERT_GE(Modulo1::RigheF24.size(), 2u);
         EXPECT_FALSE(Modulo1::F24PiuComuni);
-        const std::string inizio = c.codice + ";X;;2;";
         for (std::size_t i = 0; i + 1 < Modulo1::RigheF24.size(); ++i)
             EXPECT_EQ(Modulo1::RigheF24[i].rfind(inizio, 0), 0u) << Modulo1::RigheF24[i];
         EXPECT_EQ(Leggi(programma + QStringLiteral("/imu.dat")), archivio);
@@ -310,7 +331,8 @@ TEST_F(FinestraVerifica, ComuniOmonimiSonoDueComuni) {
 }
 
 // A municipality's code comes from the taxpayer's own records of it; records without a code, as
-// older archives hold them, take the first code the archive has for the name.
+// older archives hold them, take the first code the archive has for the name. A code is read in
+// capitals without blanks.
 TEST_F(FinestraVerifica, IlCodiceVieneDaiRecordDelContribuente) {
     const auto Di = [](std::string contribuente, std::string codice, std::string c26) {
         Scheda s = Immobile("CASTRO", std::move(codice), "1", "0", std::move(c26), "0");
@@ -334,12 +356,42 @@ TEST_F(FinestraVerifica, IlCodiceVieneDaiRecordDelContribuente) {
          {"CASTRO"},
          "C337",
          "200,00"},
+        {"no code: the archive's first, not its last",
+         {Di("ROSSI MARIO", "", "100"), Di("BIANCHI", "M261", "50"), Di("VERDI", "C337", "50")},
+         {"CASTRO"},
+         "M261",
+         "200,00"},
+        {"no code: the archive's first, in capitals",
+         {Di("BIANCHI", " c337 ", "50"), Di("ROSSI MARIO", "", "100")},
+         {"CASTRO"},
+         "C337",
+         "200,00"},
         {"no code beside one code: that one",
          {Di("BIANCHI", "C337", "50"), Di("ROSSI MARIO", "", "100"),
           Di("ROSSI MARIO", "M261", "20")},
          {"CASTRO"},
          "M261",
          "240,00"},
+        {"a code, then no code: that one",
+         {Di("BIANCHI", "C337", "50"), Di("ROSSI MARIO", "M261", "100"),
+          Di("ROSSI MARIO", "", "20")},
+         {"CASTRO"},
+         "M261",
+         "240,00"},
+        {"no code beside one code in two cases: that one",
+         {Di("BIANCHI", "C337", "50"), Di("ROSSI MARIO", "m261", "100"),
+          Di("ROSSI MARIO", "", "20"), Di("ROSSI MARIO", "M261 ", "30")},
+         {"CASTRO"},
+         "M261",
+         "300,00"},
+        // No name of the program's list has two codes in one province (TotaliTest gives the
+        // totals a list that has); a code the list does not give the name is no more told apart
+        // by a province, and the entries are named by their codes.
+        {"two codes the provinces do not tell apart",
+         {Di("ROSSI MARIO", "C337", "100"), Di("ROSSI MARIO", "h501", "20")},
+         {"CASTRO (C337)", "CASTRO (H501)"},
+         "C337",
+         "200,00"},
         {"no code beside two codes: the archive's first",
          {Di("BIANCHI", "C337", "50"), Di("ROSSI MARIO", "M261", "100"),
           Di("ROSSI MARIO", "", "20"), Di("ROSSI MARIO", "C337", "30")},
@@ -363,6 +415,32 @@ TEST_F(FinestraVerifica, IlCodiceVieneDaiRecordDelContribuente) {
         EXPECT_EQ(Modulo1::RigheF24.front().substr(0, 5), c.codice.toStdString() + ";");
         frmF24::Scarica();
         Modulo1::ScaricaFinestre();
+    }
+}
+
+// Taxpayers without codes chosen one after the other, in either order: each gets the first code
+// the archive holds for the name, wherever the search for the other one stopped.
+TEST_F(FinestraVerifica, OgniRecordSenzaCodicePrendeIlPrimoCodiceDelNome) {
+    const auto Di = [](std::string contribuente, std::string comune, std::string codice) {
+        Scheda s = Immobile(std::move(comune), std::move(codice), "1", "0", "100", "0");
+        s.contribuente = std::move(contribuente);
+        return s;
+    };
+    Archivio({Di("BIANCHI", "CASTRO", ""), Di("ROSSI MARIO", "ROMA", ""),
+              Di("VERDI", "CASTRO", "M261"), Di("VERDI", "ROMA", "h501 "),
+              Di("VERDI", "CASTRO", "C337")});
+    const struct {
+        QString contribuente;
+        QString codice;
+    } bianchi{"BIANCHI", "M261"}, rossi{"ROSSI MARIO", "H501"};
+    for (const auto& ordine : {std::array{bianchi, rossi}, std::array{rossi, bianchi}}) {
+        Verifica& v = Apri();
+        for (const auto& c : ordine) {
+            SCOPED_TRACE(ordine.front().contribuente.toStdString() + ", " +
+                         c.contribuente.toStdString());
+            Scegli(v.Combo1, c.contribuente);
+            EXPECT_EQ(v.lblCodCat->text(), c.codice);
+        }
     }
 }
 
