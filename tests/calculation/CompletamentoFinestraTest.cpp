@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -193,6 +194,52 @@ TEST_F(CompletamentoTest, BackspaceAndDeleteKeepWhatIsTypedAndItIsArchived) {
         // The question, the year's warning and the notice: no record to overwrite.
         EXPECT_EQ(finto.messaggi.size(), 3u);
         EXPECT_EQ(Contenuto(), archiviata + c.riga);
+    }
+}
+
+// The context menu's "Delete" over the highlighted completion takes it away as the Delete key
+// does: the box keeps what was typed, and the completion does not come back.
+TEST_F(CompletamentoTest, TheContextMenusDeleteRemovesTheCompletionAndKeepsWhatIsTyped) {
+    Archiviati(Riga("ROSSI MARIOLINA", "VIA ROMA 10", "FERRARA DI MONTE BALDO", "D549"));
+    const struct {
+        const char* box;
+        QString digitato;
+        QString completato;
+        QString tenuto;
+    } casi[] = {
+        {"Combo1", QStringLiteral("rossi mario"), QStringLiteral("ROSSI MARIOLINA"),
+         QStringLiteral("ROSSI MARIO")},
+        {"Combo3", QStringLiteral("VIA ROMA 1"), QStringLiteral("VIA ROMA 10"),
+         QStringLiteral("VIA ROMA 1")},
+        {"Combo2", QStringLiteral("ferrara di"), QStringLiteral("FERRARA DI MONTE BALDO"),
+         QStringLiteral("FERRARA DI")},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.box);
+        auto* box = Trova<QComboBox>(*f, QLatin1String(c.box));
+        Scrivi(box, c.digitato);
+        ASSERT_EQ(box->currentText(), c.completato);
+        ASSERT_TRUE(box->lineEdit()->hasSelectedText());
+
+        // A right click on the text, where the user makes it.
+        QLineEdit* testo = box->lineEdit();
+        const QPoint punto = testo->rect().center();
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, testo->mapToGlobal(punto));
+        QApplication::sendEvent(testo, &clic);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        auto* elimina = menu->findChild<QAction*>(QStringLiteral("edit-delete"));
+        ASSERT_NE(elimina, nullptr);
+        ASSERT_TRUE(elimina->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(elimina).center());
+
+        EXPECT_EQ(box->currentText(), c.tenuto);
+        EXPECT_EQ(box->currentIndex(), -1);
+        EXPECT_FALSE(testo->hasSelectedText());
+        EXPECT_EQ(testo->cursorPosition(), c.tenuto.size());
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(box->currentText(), c.tenuto);
     }
 }
 
