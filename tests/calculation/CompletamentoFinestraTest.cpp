@@ -136,6 +136,76 @@ TEST_F(CompletamentoTest, ANameTypedWholeIsThatEntryNotALongerOneListedFirst) {
     }
 }
 
+// A name of the municipality list typed whole is that town, though only longer names that begin
+// with it are archived: it is complete in any spelling of it (accented, typographic apostrophe,
+// any case), left with Tab or Enter, and takes the list's spelling and code. A further character
+// (a blank too) completes the longer name again.
+TEST_F(CompletamentoTest, ANameOfTheListTypedWholeIsThatTownWhenOnlyALongerOneIsArchived) {
+    Archiviati(Riga("ROSSI MARIO", "VIA ROMA 1", "FERRARA DI MONTE BALDO", "D549") +
+               Riga("ROSSI MARIO", "VIA ROMA 1", "FORL\xCC DEL SANNIO", "D703") +
+               Riga("ROSSI MARIO", "VIA ROMA 1", "SANT'ELENA SANNITA", "B466") +
+               Riga("ROSSI MARIO", "VIA ROMA 1", "PALU' DEL FERSINA", "G296"));
+    ASSERT_EQ(f->Combo2->count(), 4);
+    const struct {
+        QString digitato;
+        QString mostrato;  // as typing leaves it
+        Qt::Key tasto;
+        QString atteso;
+        const char* codice;
+    } casi[] = {
+        {QStringLiteral("Ferrara"), QStringLiteral("FERRARA"), Qt::Key_Tab,
+         QStringLiteral("FERRARA"), "D548"},
+        {QStringLiteral("Ferrara"), QStringLiteral("FERRARA"), Qt::Key_Return,
+         QStringLiteral("FERRARA"), "D548"},
+        {QStringLiteral("forl\u00EC"), QStringLiteral("FORL\u00CC"), Qt::Key_Tab,
+         QStringLiteral("FORLI'"), "D704"},
+        {QStringLiteral("Sant'Elena"), QStringLiteral("SANT'ELENA"), Qt::Key_Tab,
+         QStringLiteral("SANT'ELENA"), "I319"},
+        {QStringLiteral("Sant\u2019Elena"), QStringLiteral("SANT\u2019ELENA"), Qt::Key_Return,
+         QStringLiteral("SANT'ELENA"), "I319"},
+        {QStringLiteral("pal\u00F9"), QStringLiteral("PAL\u00D9"), Qt::Key_Tab,
+         QStringLiteral("PALU'"), "G297"},
+        {QStringLiteral("Ferrara d"), QStringLiteral("FERRARA DI MONTE BALDO"), Qt::Key_Tab,
+         QStringLiteral("FERRARA DI MONTE BALDO"), "D549"},
+        {QStringLiteral("Ferrara "), QStringLiteral("FERRARA DI MONTE BALDO"), Qt::Key_Return,
+         QStringLiteral("FERRARA DI MONTE BALDO"), "D549"},
+        {QStringLiteral("forl\u00EC "), QStringLiteral("FORL\u00CC DEL SANNIO"), Qt::Key_Tab,
+         QStringLiteral("FORLI' DEL SANNIO"), "D703"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.digitato.toStdString() + (c.tasto == Qt::Key_Tab ? " Tab" : " Invio"));
+        Scrivi(f->Combo2, c.digitato);
+        EXPECT_EQ(f->Combo2->currentText(), c.mostrato);
+        EXPECT_EQ(f->Combo2->lineEdit()->hasSelectedText(), c.mostrato.size() > c.digitato.size());
+        Tasto(f->Combo2, c.tasto);
+        EXPECT_FALSE(f->Combo2->hasFocus());
+        EXPECT_EQ(f->Combo2->currentText(), c.atteso);
+        EXPECT_EQ(f->lblCodCat->text(), QLatin1String(c.codice));
+    }
+}
+
+// An entry equal to the typed text only by the town's form is taken at the top of the list as
+// below it, over a longer entry that begins with what was typed.
+TEST_F(CompletamentoTest, AnEntryEqualByTheTownsFormIsTakenAtTheTopOfTheList) {
+    Archiviati(Riga("ROSSI MARIO", "VIA ROMA 1", "FORLI'", "D704") +
+               Riga("ROSSI MARIO", "VIA ROMA 1", "FORL\xCC DEL SANNIO", "D703"));
+    ASSERT_EQ(f->Combo2->itemText(0), QStringLiteral("FORLI'"));
+    for (const QString& digitato :
+         {QStringLiteral("forl\u00EC"), QStringLiteral("Forli\u2019"), QStringLiteral("FORLI'")}) {
+        SCOPED_TRACE(digitato.toStdString());
+        Scrivi(f->Combo2, digitato);
+        EXPECT_EQ(f->Combo2->currentIndex(), 0);
+        EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("FORLI'"));
+        EXPECT_FALSE(f->Combo2->lineEdit()->hasSelectedText());
+        EXPECT_EQ(f->lblCodCat->text(), QStringLiteral("D704"));
+        Tasto(f->Combo2, Qt::Key_Return);
+        EXPECT_EQ(f->Combo2->currentText(), QStringLiteral("FORLI'"));
+        EXPECT_EQ(f->lblCodCat->text(), QStringLiteral("D704"));
+        // Typed anew after "Nuovo Calcolo", no entry chosen.
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+    }
+}
+
 // With only VIA ROMA 10 archived, VIA ROMA 1 can be typed: Backspace or Delete takes the
 // highlighted completion away and the box keeps what was typed, which is archived as a record of
 // its own. The same in the taxpayer's and the municipality's box.
