@@ -208,7 +208,8 @@ TEST_F(CompletamentoTest, AnEntryEqualByTheTownsFormIsTakenAtTheTopOfTheList) {
 
 // With only VIA ROMA 10 archived, VIA ROMA 1 can be typed: Backspace or Delete takes the
 // highlighted completion away and the box keeps what was typed, which is archived as a record of
-// its own. The same in the taxpayer's and the municipality's box.
+// its own. The same in the taxpayer's and the municipality's box, where the name typed is a town
+// once the box is left without its blanks.
 TEST_F(CompletamentoTest, BackspaceAndDeleteKeepWhatIsTypedAndItIsArchived) {
     const QByteArray archiviata =
         Riga("ROSSI MARIOLINA", "VIA ROMA 10", "FERRARA DI MONTE BALDO", "D549");
@@ -220,6 +221,7 @@ TEST_F(CompletamentoTest, BackspaceAndDeleteKeepWhatIsTypedAndItIsArchived) {
         QString digitato;
         Qt::Key tasto;
         QByteArray riga;
+        QString lasciato = {};  // the box's text once left, when not what was typed
     } casi[] = {
         {0, QStringLiteral("ROSSI MARIO"), Qt::Key_Backspace,
          Riga("ROSSI MARIO", "VIA ROMA 10", "FERRARA DI MONTE BALDO", "D549")},
@@ -229,10 +231,10 @@ TEST_F(CompletamentoTest, BackspaceAndDeleteKeepWhatIsTypedAndItIsArchived) {
          Riga("ROSSI MARIOLINA", "VIA ROMA 1", "FERRARA DI MONTE BALDO", "D549")},
         {1, QStringLiteral("VIA ROMA 1"), Qt::Key_Delete,
          Riga("ROSSI MARIOLINA", "VIA ROMA 1", "FERRARA DI MONTE BALDO", "D549")},
-        {2, QStringLiteral("ferrara"), Qt::Key_Backspace,
-         Riga("ROSSI MARIOLINA", "VIA ROMA 10", "FERRARA", "D548")},
-        {2, QStringLiteral("ferrara"), Qt::Key_Delete,
-         Riga("ROSSI MARIOLINA", "VIA ROMA 10", "FERRARA", "D548")},
+        {2, QStringLiteral("ferrara "), Qt::Key_Backspace,
+         Riga("ROSSI MARIOLINA", "VIA ROMA 10", "FERRARA", "D548"), QStringLiteral("FERRARA")},
+        {2, QStringLiteral("ferrara "), Qt::Key_Delete,
+         Riga("ROSSI MARIOLINA", "VIA ROMA 10", "FERRARA", "D548"), QStringLiteral("FERRARA")},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.digitato.toStdString() +
@@ -255,7 +257,7 @@ TEST_F(CompletamentoTest, BackspaceAndDeleteKeepWhatIsTypedAndItIsArchived) {
             EXPECT_FALSE(b->lineEdit()->hasSelectedText());
             EXPECT_EQ(b->lineEdit()->cursorPosition(), tenuto.size());
             Tasto(b, Qt::Key_Return);
-            EXPECT_EQ(b->currentText(), tenuto);
+            EXPECT_EQ(b->currentText(), c.lasciato.isEmpty() ? tenuto : c.lasciato);
         }
         finto.messaggi.clear();
         finto.risposte = {Risposta::Si, Risposta::Si};
