@@ -206,6 +206,44 @@ TEST_F(CompletamentoTest, AnEntryEqualByTheTownsFormIsTakenAtTheTopOfTheList) {
     }
 }
 
+// Names archived from the window are completed once "Nuovo Calcolo" has loaded the lists again,
+// and the list's towns still compare by their form: the boxes' entries follow their lists.
+TEST_F(CompletamentoTest, NamesArchivedAreCompletedAfterTheListsAreLoadedAgain) {
+    Archiviati(Riga("ROSSI MARIOLINA", "VIA ROMA 10", "FERRARA DI MONTE BALDO", "D549"));
+    Calcola();
+    Scrivi(f->Combo1, QStringLiteral("Verdi Anna"));
+    Scrivi(f->Combo3, QStringLiteral("Piazza Duomo 3"));
+    Scrivi(f->Combo2, QStringLiteral("forl\u00EC del sannio"));
+    Tasto(f->Combo2, Qt::Key_Tab);
+    finto.risposte = {Risposta::Si, Risposta::Si};
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    ASSERT_EQ(finto.UltimoMessaggio(), "Dati archiviati!");
+
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    ASSERT_EQ(f->Combo2->count(), 2);
+    const struct {
+        QComboBox* box;
+        QString digitato;
+        QString atteso;
+        bool completato;  // the rest of the entry highlighted
+    } casi[] = {
+        {f->Combo1, QStringLiteral("ve"), QStringLiteral("Verdi Anna"), true},
+        {f->Combo3, QStringLiteral("piazza"), QStringLiteral("Piazza Duomo 3"), true},
+        {f->Combo2, QStringLiteral("forli' d"), QStringLiteral("FORLI' DEL SANNIO"), true},
+        {f->Combo2, QStringLiteral("Forli\u2019 del Sannio"), QStringLiteral("FORLI' DEL SANNIO"),
+         false},
+        {f->Combo2, QStringLiteral("Ferrara"), QStringLiteral("FERRARA"), false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.digitato.toStdString());
+        Scrivi(c.box, c.digitato);
+        EXPECT_EQ(c.box->currentText(), c.atteso);
+        EXPECT_EQ(c.box->lineEdit()->hasSelectedText(), c.completato);
+    }
+    EXPECT_EQ(f->Combo2->currentIndex(), -1);
+    EXPECT_EQ(f->lblCodCat->text(), QStringLiteral("D548"));
+}
+
 // With only VIA ROMA 10 archived, VIA ROMA 1 can be typed: Backspace or Delete takes the
 // highlighted completion away and the box keeps what was typed, which is archived as a record of
 // its own. The same in the taxpayer's and the municipality's box, where the name typed is a town
