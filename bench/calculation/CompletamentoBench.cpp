@@ -118,12 +118,19 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The lists' capitals and forms are worked out as the window loads them.
+    const auto apertura = std::chrono::steady_clock::now();
     MainForm& f = Modulo1::Form<MainForm>();
     f.Show();
     QApplication::processEvents();
-    std::printf("%d records: %d taxpayers, %d addresses, %d municipalities listed\n", record,
-                static_cast<int>(f.Combo1->count()), static_cast<int>(f.Combo3->count()),
-                static_cast<int>(f.Combo2->count()));
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - apertura)
+            .count();
+    std::printf(
+        "%d records: %d taxpayers, %d addresses, %d municipalities listed; the window "
+        "opens in %.1f ms\n",
+        record, static_cast<int>(f.Combo1->count()), static_cast<int>(f.Combo3->count()),
+        static_cast<int>(f.Combo2->count()), ms);
 
     // 34 characters each, no entry equal to them or beginning with them.
     const struct {
