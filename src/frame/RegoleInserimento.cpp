@@ -188,7 +188,7 @@ class FiltroInserimento : public QObject {
         });
         if (combo) {
             connect(box, &QLineEdit::textEdited, this, [this, combo] {
-                // Held here: what the completion sets may rebuild the list meanwhile.
+                // Held here: a choice the completion makes may take the combo away with its window.
                 const std::shared_ptr<const VociCombo> voci = voci_.value(combo);
                 if (!voci) return;
                 Completa(combo, *voci, cancellando ? Modifica::Cancellazione : Modifica::Scrittura);
