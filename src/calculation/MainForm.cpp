@@ -7,6 +7,7 @@
 #include "calculation/ValoriCondivisi.h"
 #include "calculation/frmFigli.h"
 #include "calculation/frmPertinenze.h"
+#include "frame/ConfrontoComuni.h"
 #include "frame/FormAttiva.h"
 #include "frame/Interazione.h"
 #include "frame/ListaRighe.h"
@@ -925,12 +926,12 @@ void MainForm::LegaRegole() {
     const unsigned navigazione = Modulo1::InvioAvanti | Modulo1::EscIndietro;
     Modulo1::ComboAutoCompleta(Combo3, anagrafica, navigazione);
     // Municipalities in capitals, as the program's list and the archive keep them; a name typed
-    // whole is the entry of any spelling of that town ("FORLÌ" is FORLI').
+    // whole is the entry of any spelling of that town ("FORLÌ" is FORLI'), and a town of the list
+    // typed whole is that town, not a longer name archived.
     RegoleTesto comune = anagrafica;
     comune.maiuscolo = true;
-    Modulo1::ComboAutoCompleta(Combo2, comune, navigazione, [](std::string_view nome) {
-        return modCodFis::ElencoComuni().FormaNome(nome);
-    });
+    Modulo1::ComboAutoCompleta(Combo2, comune, navigazione,
+                               Modulo1::ConfrontoComuni(modCodFis::ElencoComuni()));
 }
 
 // ------------------------------------------------------------------------------ effects

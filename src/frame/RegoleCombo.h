@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,9 +14,61 @@ namespace Modulo1 {
 // user typed; 0 at every other time.
 inline int LunghezzaDigitata = 0;
 
-// A combo box as the completion sees it; positions count characters.
+// The form in which a box compares what is typed with its entries, beyond case (a municipality
+// by its one form of the name).
+using FormaVoce = std::function<std::string(std::string_view)>;
+
+// How a box compares what is typed with its entries; an empty one compares the texts in capitals
+// only.
+struct Confronto {
+    // Entries of the same form as the typed text equal it.
+    FormaVoce forma;
+    // Typed text that is whole as it stands (a name of the municipality list): no longer entry
+    // is offered for it until a further character is typed.
+    std::function<bool(std::string_view)> completo;
+};
+
+// The entries of a combo box with their capitals and forms, worked out as the list changes, so
+// a key compares what is typed without converting a single entry.
+class VociCombo {
+  public:
+    explicit VociCombo(Confronto confronto = {});
+    VociCombo(std::vector<std::string> voci, Confronto confronto = {});
+
+    // The list changes: all of it, `voci` put at `posizione`, `numero` entries from `posizione`
+    // removed, the entry at `posizione` rewritten. Positions count from 0 and must be in range.
+    void Imposta(std::vector<std::string> voci);
+    void Inserisci(std::size_t posizione, std::vector<std::string> voci);
+    void Rimuovi(std::size_t posizione, std::size_t numero);
+    void Cambia(std::size_t posizione, std::string voce);
+
+    const std::vector<std::string>& Testi() const { return testi_; }
+    std::size_t Numero() const { return testi_.size(); }
+    const std::string& operator[](std::size_t i) const { return testi_[i]; }
+
+    // The first entry that begins with the prefix, case ignored; -1 when none does or the prefix
+    // is empty.
+    int TrovaInizio(std::string_view prefisso) const;
+
+    // The first entry equal to the typed text: the same in capitals, or the same by the form. A
+    // text ending in a blank is equal only in capitals, since the blank begins the next word of a
+    // longer entry, however the form treats blanks. -1 when none is, or the text is empty.
+    int TrovaUguale(std::string_view digitato) const;
+
+    // The typed text is whole as it stands; never when it ends in a blank, for the same reason.
+    bool Completo(std::string_view digitato) const;
+
+  private:
+    std::string Forma(std::string_view testo) const;
+
+    Confronto confronto_;
+    std::vector<std::string> testi_;
+    std::vector<std::string> maiuscoli_;  // each entry in capitals
+    std::vector<std::string> forme_;      // each entry's form; empty without one
+};
+
+// A combo box's text as the completion sees it; positions count characters.
 struct StatoCombo {
-    std::vector<std::string> voci;
     int indice = -1;  // the entry chosen in the list, -1 for none
     std::string testo;
     int cursore = 0;
@@ -24,33 +77,20 @@ struct StatoCombo {
     bool operator==(const StatoCombo&) const = default;
 };
 
-// The form in which a box compares what is typed with its entries, beyond case (a municipality
-// by its one form of the name); none compares the texts in capitals only.
-using FormaVoce = std::function<std::string(std::string_view)>;
-
 // What changed the combo's text.
 enum class Modifica {
     Scrittura,      // characters typed or pasted
     Cancellazione,  // characters removed (Backspace, Delete, a cut)
 };
 
-// The first entry that begins with the prefix, case ignored; -1 when none does or the prefix is
-// empty.
-int TrovaInizio(const std::vector<std::string>& voci, std::string_view prefisso);
-
-// The first entry equal to the typed text: the same in capitals, or the same by `forma`. A text
-// ending in a blank is equal only in capitals, since the blank begins the next word of a longer
-// entry, however `forma` treats blanks. -1 when none is, or the text is empty.
-int TrovaUguale(const std::vector<std::string>& voci, std::string_view digitato,
-                const FormaVoce& forma = {});
-
 // Run on each change of the combo's text. After characters are typed, the part typed before the
-// caret is taken whole when an entry equals it, otherwise completed with the first entry that
-// begins with it, the completion selected so that the next character typed replaces it; with no
-// such entry the text is cut back to the typed part. After characters are removed the text stays
-// as the user left it, so a completion deleted does not come back until the next character.
-void AutoCompletaCombo(StatoCombo& combo, Modifica modifica = Modifica::Scrittura,
-                       const FormaVoce& forma = {});
+// caret is taken whole when an entry equals it, kept as typed when it is whole on its own,
+// otherwise completed with the first entry that begins with it, the completion selected so that
+// the next character typed replaces it; with no such entry the text is cut back to the typed
+// part. After characters are removed the text stays as the user left it, so a completion deleted
+// does not come back until the next character.
+void AutoCompletaCombo(const VociCombo& voci, StatoCombo& combo,
+                       Modifica modifica = Modifica::Scrittura);
 
 // Sorts the entries from position `primo` (from 0) on, greatest first, by character codes;
 // the entries before it keep their place.

@@ -6,6 +6,7 @@
 #include "frame/RegoleData.h"
 #include "frame/RegoleImporto.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
 #include <utility>
 
 namespace Modulo1 {
@@ -35,7 +37,6 @@ struct Impostazioni {
     unsigned comportamento = ComportamentoStandard;
     RegoleTesto testo;
     bool autoCompleta = false;
-    FormaVoce forma;  // completion: how entries compare with what is typed
 };
 
 // Set while the user removes text from a box (Backspace, Delete, a cut): the completion then
@@ -126,13 +127,45 @@ Tasto TastoDelleRegole(const QKeyEvent* k) {
     }
 }
 
+// The completion of the combo's text over its entries, as a user edit runs it.
+void Completa(QComboBox* combo, const VociCombo& voci, Modifica modifica) {
+    QLineEdit* box = combo->lineEdit();
+    if (!box) return;
+    StatoCombo s;
+    s.indice = combo->currentIndex();
+    const StatoCampo campo = Leggi(box);
+    s.testo = campo.testo;
+    s.cursore = campo.cursore;
+    AutoCompletaCombo(voci, s, modifica);
+
+    if (combo->currentIndex() != s.indice) combo->setCurrentIndex(s.indice);
+    const QString testo = QString::fromStdString(s.testo);
+    if (box->text() != testo) box->setText(testo);
+    // The caret stays after the typed part, the completion selected to its right.
+    const int a = InUnita(testo, s.cursore);
+    const int fine = InUnita(testo, s.cursore + s.selezione);
+    if (fine > a)
+        box->setSelection(fine, a - fine);
+    else
+        box->setCursorPosition(a);
+}
+
 class FiltroInserimento : public QObject {
   public:
     using QObject::QObject;
 
     // `widget` is the box or the combo; a combo's line edit is filtered as well, for the mouse.
-    void Aggiungi(QWidget* widget, QLineEdit* box, const Impostazioni& imp) {
+    void Aggiungi(QWidget* widget, QLineEdit* box, const Impostazioni& imp,
+                  Confronto confronto = {}) {
         const bool nuovo = !impostazioni_.contains(widget);
+        auto* combo = qobject_cast<QComboBox*>(widget);
+        if (combo && imp.autoCompleta) {
+            auto voci = std::make_shared<VociCombo>(std::move(confronto));
+            voci->Imposta(Testi(combo, 0, combo->count()));
+            voci_[combo] = std::move(voci);
+        } else {
+            voci_.remove(widget);
+        }
         impostazioni_[widget] = imp;
         caselle_[widget] = box;
         widget->installEventFilter(this);
@@ -151,16 +184,30 @@ class FiltroInserimento : public QObject {
             impostazioni_.remove(widget);
             caselle_.remove(widget);
             proprietari_.remove(box);
+            voci_.remove(widget);
         });
-        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (combo) {
             connect(box, &QLineEdit::textEdited, this, [this, combo] {
-                const auto it = impostazioni_.constFind(combo);
-                if (it == impostazioni_.constEnd() || !it->autoCompleta) return;
-                const FormaVoce forma = it->forma;
-                AutoCompletaCombo(
-                    combo, cancellando ? Modifica::Cancellazione : Modifica::Scrittura, forma);
+                // Held here: a choice the completion makes may take the combo away with its window.
+                const std::shared_ptr<const VociCombo> voci = voci_.value(combo);
+                if (!voci) return;
+                Completa(combo, *voci, cancellando ? Modifica::Cancellazione : Modifica::Scrittura);
             });
+            SeguiElenco(combo);
         }
+    }
+
+    // The completion's entries of a bound combo; none for any other.
+    std::shared_ptr<const VociCombo> Voci(const QComboBox* combo) const {
+        return voci_.value(combo);
+    }
+
+    // The texts of the combo's items from `da`, `numero` of them.
+    static std::vector<std::string> Testi(const QComboBox* combo, int da, int numero) {
+        std::vector<std::string> testi;
+        testi.reserve(static_cast<std::size_t>(std::max(numero, 0)));
+        for (int i = da; i < da + numero; ++i) testi.push_back(combo->itemText(i).toStdString());
+        return testi;
     }
 
     // The focus leaves a window, `vecchio` having had it: remembered for that window.
@@ -218,6 +265,47 @@ class FiltroInserimento : public QObject {
     }
 
   private:
+    // Keeps the completion's entries in step with the combo's items, changing only the items
+    // that changed. Whatever else reorders the list has them all worked out again.
+    void SeguiElenco(QComboBox* combo) {
+        QAbstractItemModel* modello = combo->model();
+        const auto voci = [this, combo]() -> VociCombo* {
+            const auto it = voci_.constFind(combo);
+            return it == voci_.constEnd() ? nullptr : it->get();
+        };
+        const auto elenco = [combo](const QModelIndex& padre) {
+            return padre == combo->rootModelIndex();
+        };
+        connect(modello, &QAbstractItemModel::rowsInserted, this,
+                [combo, voci, elenco](const QModelIndex& padre, int primo, int ultimo) {
+                    if (VociCombo* v = voci(); v && elenco(padre))
+                        v->Inserisci(static_cast<std::size_t>(primo),
+                                     Testi(combo, primo, ultimo - primo + 1));
+                });
+        connect(modello, &QAbstractItemModel::rowsRemoved, this,
+                [voci, elenco](const QModelIndex& padre, int primo, int ultimo) {
+                    if (VociCombo* v = voci(); v && elenco(padre))
+                        v->Rimuovi(static_cast<std::size_t>(primo),
+                                   static_cast<std::size_t>(ultimo - primo + 1));
+                });
+        connect(modello, &QAbstractItemModel::dataChanged, this,
+                [combo, voci, elenco](const QModelIndex& da, const QModelIndex& a) {
+                    VociCombo* v = voci();
+                    if (!v || !elenco(da.parent())) return;
+                    for (int i = da.row(); i <= a.row(); ++i) {
+                        std::string testo = combo->itemText(i).toStdString();
+                        const auto k = static_cast<std::size_t>(i);
+                        if (k < v->Numero() && (*v)[k] != testo) v->Cambia(k, std::move(testo));
+                    }
+                });
+        const auto tutto = [combo, voci] {
+            if (VociCombo* v = voci()) v->Imposta(Testi(combo, 0, combo->count()));
+        };
+        connect(modello, &QAbstractItemModel::modelReset, this, tutto);
+        connect(modello, &QAbstractItemModel::layoutChanged, this, tutto);
+        connect(modello, &QAbstractItemModel::rowsMoved, this, tutto);
+    }
+
     // The field had the focus when its window last lost the activation.
     bool LasciatoQui(QWidget* widget, QLineEdit* box) const {
         const QWidget* lasciato = lasciati_.value(widget->window());
@@ -368,6 +456,7 @@ class FiltroInserimento : public QObject {
     QHash<const QObject*, QLineEdit*> caselle_;
     QHash<const QObject*, QObject*> proprietari_;
     QHash<const QWidget*, QPointer<QWidget>> lasciati_;
+    QHash<const QObject*, std::shared_ptr<VociCombo>> voci_;
 };
 
 FiltroInserimento& Filtro() {
@@ -455,14 +544,13 @@ void CampoTesto(QComboBox* combo, const RegoleTesto& regole, unsigned comportame
 }
 
 void ComboAutoCompleta(QComboBox* combo, const RegoleTesto& regole, unsigned comportamento,
-                       FormaVoce forma) {
+                       Confronto confronto) {
     PreparaCombo(combo);
     Impostazioni imp;
     imp.testo = regole;
     imp.comportamento = comportamento;
     imp.autoCompleta = true;
-    imp.forma = std::move(forma);
-    Filtro().Aggiungi(combo, combo->lineEdit(), imp);
+    Filtro().Aggiungi(combo, combo->lineEdit(), imp, std::move(confronto));
 }
 
 void OrdinaCombo(QComboBox* combo, int primo) {
@@ -473,27 +561,12 @@ void OrdinaCombo(QComboBox* combo, int primo) {
         combo->setItemText(i, QString::fromStdString(voci[static_cast<std::size_t>(i)]));
 }
 
-void AutoCompletaCombo(QComboBox* combo, Modifica modifica, const FormaVoce& forma) {
-    QLineEdit* box = combo->lineEdit();
-    if (!box) return;
-    StatoCombo s;
-    for (int i = 0; i < combo->count(); ++i) s.voci.push_back(combo->itemText(i).toStdString());
-    s.indice = combo->currentIndex();
-    const StatoCampo campo = Leggi(box);
-    s.testo = campo.testo;
-    s.cursore = campo.cursore;
-    Modulo1::AutoCompletaCombo(s, modifica, forma);
-
-    if (combo->currentIndex() != s.indice) combo->setCurrentIndex(s.indice);
-    const QString testo = QString::fromStdString(s.testo);
-    if (box->text() != testo) box->setText(testo);
-    // The caret stays after the typed part, the completion selected to its right.
-    const int a = InUnita(testo, s.cursore);
-    const int fine = InUnita(testo, s.cursore + s.selezione);
-    if (fine > a)
-        box->setSelection(fine, a - fine);
-    else
-        box->setCursorPosition(a);
+void AutoCompletaCombo(QComboBox* combo, Modifica modifica) {
+    if (const auto voci = Filtro().Voci(combo)) {
+        Completa(combo, *voci, modifica);
+        return;
+    }
+    Completa(combo, VociCombo(FiltroInserimento::Testi(combo, 0, combo->count())), modifica);
 }
 
 }  // namespace Modulo1

@@ -48,12 +48,13 @@ void CampoTesto(QComboBox* combo, const RegoleTesto& regole = {},
                 unsigned comportamento = ComportamentoStandard);
 
 // An editable combo box whose typed text is completed from its list (`AutoCompletaCombo`) on
-// every edit by the user, its entries compared with what is typed by `forma`; text the program
-// writes is never completed. Choosing an entry sets the combo's current index, so
-// currentIndexChanged follows the completion. Backspace, Delete and a cut leave the text as the
+// every edit by the user, its entries compared with what is typed as `confronto` says; text the
+// program writes is never completed. The entries' capitals and forms are worked out as items are
+// added, changed or removed, not on each key. Choosing an entry sets the combo's current index,
+// so currentIndexChanged follows the completion. Backspace, Delete and a cut leave the text as the
 // user left it.
 void ComboAutoCompleta(QComboBox* combo, const RegoleTesto& regole = {},
-                       unsigned comportamento = ComportamentoStandard, FormaVoce forma = {});
+                       unsigned comportamento = ComportamentoStandard, Confronto confronto = {});
 
 // Capitals of the letters of Windows-1252, the archives' code page (ò gives Ò, ÿ gives Ÿ); letters
 // with no capital there (ß, µ) and every other character stay as they are.
@@ -71,8 +72,7 @@ void SaltaConInvio(QWidget* controllo);
 void OrdinaCombo(QComboBox* combo, int primo);
 
 // Completes the combo's text now, from its caret, after a change of the given kind, as a user
-// edit would.
-void AutoCompletaCombo(QComboBox* combo, Modifica modifica = Modifica::Scrittura,
-                       const FormaVoce& forma = {});
+// edit would; a combo not bound by ComboAutoCompleta compares its entries in capitals.
+void AutoCompletaCombo(QComboBox* combo, Modifica modifica = Modifica::Scrittura);
 
 }  // namespace Modulo1

@@ -1,3 +1,5 @@
+#include "frame/CaratteriUtf8.h"
+#include "frame/ConfrontoComuni.h"
 #include "frame/RegoleCombo.h"
 #include "frame/TabellaComuni.h"
 
@@ -7,18 +9,26 @@ using namespace Modulo1;
 
 namespace {
 
-StatoCombo Digitato(std::vector<std::string> voci, std::string testo, int cursore) {
+StatoCombo Digitato(std::string testo, int cursore) {
     StatoCombo c;
-    c.voci = std::move(voci);
     c.testo = std::move(testo);
     c.cursore = cursore;
     return c;
 }
 
+// The lines of the municipality list these tests need.
+modCodFis::TabellaComuni Elenco() {
+    modCodFis::TabellaComuni elenco;
+    elenco.Carica(
+        "FERRARA,D548,FE\r\nFERRARA DI MONTE BALDO,D549,VR\r\nFORLI',D704,FC\r\n"
+        "FORLI' DEL SANNIO,D703,IS\r\nSANT'ELENA,I319,PD\r\nSANT'ELENA SANNITA,B466,IS\r\n");
+    return elenco;
+}
+
 }  // namespace
 
 TEST(AutoCompletaCombo, CompletesFromTheFirstEntryThatBeginsWithTheTypedPart) {
-    const std::vector<std::string> nomi = {"BIANCHI LUCA", "BIANCHI MARIO", "ROSSI"};
+    const VociCombo nomi({"BIANCHI LUCA", "BIANCHI MARIO", "ROSSI"});
     struct Caso {
         const char* testo;
         int cursore;
@@ -37,8 +47,8 @@ TEST(AutoCompletaCombo, CompletesFromTheFirstEntryThatBeginsWithTheTypedPart) {
         {"OSSI", 0, -1, "", 0},
     };
     for (const auto& c : casi) {
-        StatoCombo combo = Digitato(nomi, c.testo, c.cursore);
-        AutoCompletaCombo(combo);
+        StatoCombo combo = Digitato(c.testo, c.cursore);
+        AutoCompletaCombo(nomi, combo);
         EXPECT_EQ(combo.indice, c.indice) << c.testo;
         EXPECT_EQ(combo.testo, c.atteso) << c.testo;
         EXPECT_EQ(combo.cursore, std::min<int>(c.cursore, static_cast<int>(combo.testo.size())))
@@ -49,36 +59,80 @@ TEST(AutoCompletaCombo, CompletesFromTheFirstEntryThatBeginsWithTheTypedPart) {
 }
 
 TEST(AutoCompletaCombo, IgnoresCaseOfAccentedLettersAndCountsCharacters) {
-    StatoCombo combo = Digitato({"SANT'ANGELO", "NICOLÒ BIANCHI"}, "nicolò", 6);
-    AutoCompletaCombo(combo);
+    StatoCombo combo = Digitato("nicolò", 6);
+    AutoCompletaCombo(VociCombo({"SANT'ANGELO", "NICOLÒ BIANCHI"}), combo);
     EXPECT_EQ(combo.indice, 1);
     EXPECT_EQ(combo.testo, "NICOLÒ BIANCHI");
     EXPECT_EQ(combo.cursore, 6);
     EXPECT_EQ(combo.selezione, 8);
 }
 
-TEST(TrovaInizio, CaseInsensitivePrefixSearchFromTheTop) {
-    const std::vector<std::string> voci = {"MILANO", "MILAZZO", "ROMA"};
-    EXPECT_EQ(TrovaInizio(voci, "mila"), 0);
-    EXPECT_EQ(TrovaInizio(voci, "MILAZ"), 1);
-    EXPECT_EQ(TrovaInizio(voci, "roma "), -1);
-    EXPECT_EQ(TrovaInizio(voci, ""), -1);
-    EXPECT_EQ(TrovaInizio({}, "A"), -1);
+TEST(VociCombo, CaseInsensitivePrefixSearchFromTheTop) {
+    const VociCombo voci({"MILANO", "MILAZZO", "ROMA", "NICOLÒ"});
+    EXPECT_EQ(voci.TrovaInizio("mila"), 0);
+    EXPECT_EQ(voci.TrovaInizio("MILAZ"), 1);
+    EXPECT_EQ(voci.TrovaInizio("roma "), -1);
+    EXPECT_EQ(voci.TrovaInizio("nicolò"), 3);
+    EXPECT_EQ(voci.TrovaInizio(""), -1);
+    EXPECT_EQ(VociCombo().TrovaInizio("A"), -1);
 }
 
-// An entry typed whole is taken over a longer one listed before it; a municipality is equal in
-// any spelling of the town, but a blank typed after a name still completes a longer one. After a
-// removal the text stays as the user left it.
+// The entries' capitals and forms follow every change of the list, and a key works out the form
+// of what is typed only, however long the list.
+TEST(VociCombo, KeptInStepWithTheListAndAKeyConvertsNoEntry) {
+    const modCodFis::TabellaComuni elenco = Elenco();
+    int forme = 0;
+    Confronto confronto = ConfrontoComuni(elenco);
+    confronto.forma = [&, forma = confronto.forma](std::string_view nome) {
+        ++forme;
+        return forma(nome);
+    };
+    std::vector<std::string> molte(1000, "COMUNE");
+    molte.push_back("FORL\u00CC");
+    VociCombo voci(std::move(molte), confronto);
+    EXPECT_EQ(forme, 1001);
+
+    forme = 0;
+    for (const char* digitato : {"f", "fo", "forl\u00EC", "forli'", "FORLI\u2019"}) {
+        StatoCombo combo = Digitato(digitato, Utf8::Lunghezza(digitato));
+        AutoCompletaCombo(voci, combo);
+        EXPECT_EQ(combo.indice, 1000) << digitato;
+        EXPECT_EQ(combo.testo, "FORL\u00CC") << digitato;
+    }
+    EXPECT_LE(forme, 5);
+
+    forme = 0;
+    voci.Rimuovi(0, 999);
+    EXPECT_EQ(voci.Numero(), 2u);
+    voci.Inserisci(1, {"FERRARA DI MONTE BALDO", "SANT'ELENA SANNITA"});
+    voci.Cambia(0, "FORLI' DEL SANNIO");
+    EXPECT_EQ(forme, 3);
+    EXPECT_EQ(voci.Testi(), (std::vector<std::string>{"FORLI' DEL SANNIO", "FERRARA DI MONTE BALDO",
+                                                      "SANT'ELENA SANNITA", "FORL\u00CC"}));
+    EXPECT_EQ(voci.TrovaUguale("forli'"), 3);
+    EXPECT_EQ(voci.TrovaUguale("forli' del sannio"), 0);
+    EXPECT_EQ(voci.TrovaUguale("COMUNE"), -1);
+    EXPECT_EQ(voci.TrovaInizio("s"), 2);
+    EXPECT_EQ(voci.TrovaInizio("c"), -1);
+    voci.Imposta({"ROMA"});
+    EXPECT_EQ(voci.TrovaUguale("roma"), 0);
+    EXPECT_EQ(voci.TrovaInizio("f"), -1);
+}
+
+// An entry typed whole is taken over a longer one listed before it, at the top of the list or
+// below; a municipality is equal in any spelling of the town, and a town of the list typed whole
+// is complete though only longer names are listed; a blank typed after a name, or a further
+// letter, still completes a longer one. After a removal the text stays as the user left it.
 TEST(AutoCompletaCombo, AnEntryTypedWholeWinsAndARemovalStays) {
-    modCodFis::TabellaComuni elenco;
-    elenco.Carica(
-        "FERRARA,D548,FE\r\nFERRARA DI MONTE BALDO,D549,VR\r\nFORLI',D704,FC\r\n"
-        "FORLI' DEL SANNIO,D703,IS\r\n");
-    const FormaVoce comune = [&](std::string_view nome) { return elenco.FormaNome(nome); };
+    const modCodFis::TabellaComuni elenco = Elenco();
+    const Confronto comune = ConfrontoComuni(elenco);
     const std::vector<std::string> ferrara = {"FERRARA DI MONTE BALDO", "FERRARA",
                                               "ROSSI MARIOLINA"};
     const std::vector<std::string> forli = {"FORL\u00CC DEL SANNIO", "FORLI'"};
+    const std::vector<std::string> forliPrima = {"FORLI'", "FORL\u00CC DEL SANNIO"};
     const std::vector<std::string> forliAccentata = {"FORLI' DEL SANNIO", "FORL\u00CC"};
+    const std::vector<std::string> lunghi = {"FERRARA DI MONTE BALDO", "FORL\u00CC DEL SANNIO",
+                                             "SANT'ELENA SANNITA"};
     const std::vector<std::string> via = {"VIA ROMA 10", "VIA ROMA 1"};
     struct Caso {
         const std::vector<std::string>& voci;
@@ -99,7 +153,19 @@ TEST(AutoCompletaCombo, AnEntryTypedWholeWinsAndARemovalStays) {
         {forli, Modifica::Scrittura, true, "FORL\u00CC", 5, 1, "FORLI'", 6, 0},
         {forli, Modifica::Scrittura, true, "FORL\u00CC ", 6, 0, "FORL\u00CC DEL SANNIO", 6, 10},
         {forli, Modifica::Scrittura, false, "FORL\u00CC", 5, 0, "FORL\u00CC DEL SANNIO", 5, 11},
+        {forliPrima, Modifica::Scrittura, true, "forl\u00EC", 5, 0, "FORLI'", 6, 0},
+        {forliPrima, Modifica::Scrittura, true, "Forli\u2019", 6, 0, "FORLI'", 6, 0},
         {forliAccentata, Modifica::Scrittura, true, "forli'", 6, 1, "FORL\u00CC", 5, 0},
+        {lunghi, Modifica::Scrittura, true, "Ferrara", 7, -1, "Ferrara", 7, 0},
+        {lunghi, Modifica::Scrittura, true, " ferrara", 8, -1, " ferrara", 8, 0},
+        {lunghi, Modifica::Scrittura, true, "forl\u00EC", 5, -1, "forl\u00EC", 5, 0},
+        {lunghi, Modifica::Scrittura, true, "SANT\u2019ELENA", 10, -1, "SANT\u2019ELENA", 10, 0},
+        {lunghi, Modifica::Scrittura, true, "sant'elena", 10, -1, "sant'elena", 10, 0},
+        {lunghi, Modifica::Scrittura, true, "Ferrara d", 9, 0, "FERRARA DI MONTE BALDO", 9, 13},
+        {lunghi, Modifica::Scrittura, true, "sant'elena ", 11, 2, "SANT'ELENA SANNITA", 11, 7},
+        {lunghi, Modifica::Scrittura, true, "Ferrar", 6, 0, "FERRARA DI MONTE BALDO", 6, 16},
+        {lunghi, Modifica::Scrittura, false, "Ferrara", 7, 0, "FERRARA DI MONTE BALDO", 7, 15},
+        {lunghi, Modifica::Scrittura, true, "FerraraXY", 7, -1, "Ferrara", 7, 0},
         {via, Modifica::Scrittura, false, "VIA ROMA 1", 10, 1, "VIA ROMA 1", 10, 0},
         {ferrara, Modifica::Cancellazione, false, "ROSSI MARIO", 11, -1, "ROSSI MARIO", 11, 0},
         {ferrara, Modifica::Cancellazione, true, "FERRARA D", 9, -1, "FERRARA D", 9, 0},
@@ -109,9 +175,10 @@ TEST(AutoCompletaCombo, AnEntryTypedWholeWinsAndARemovalStays) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
-        StatoCombo combo = Digitato(c.voci, c.testo, c.cursore);
+        const VociCombo voci(c.voci, c.perComune ? comune : Confronto{});
+        StatoCombo combo = Digitato(c.testo, c.cursore);
         combo.indice = 0;
-        AutoCompletaCombo(combo, c.modifica, c.perComune ? comune : FormaVoce{});
+        AutoCompletaCombo(voci, combo, c.modifica);
         EXPECT_EQ(combo.indice, c.indice);
         EXPECT_EQ(combo.testo, c.atteso);
         EXPECT_EQ(combo.cursore, c.cursoreAtteso);

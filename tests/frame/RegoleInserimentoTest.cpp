@@ -1,5 +1,6 @@
 #include "frame/RegoleInserimento.h"
 
+#include "DigitaTesto.h"
 #include "InterazioneFinta.h"
 
 #include <QAction>
@@ -198,6 +199,69 @@ TEST(ComboAutoCompleta, TypingCompletesFromTheList) {
     // What the program writes is never completed.
     combo.setEditText(QStringLiteral("BI"));
     EXPECT_EQ(combo.currentText(), QStringLiteral("BI"));
+}
+
+// The entries' forms are worked out once for each item as the list is filled, changed, sorted or
+// emptied, never on a key; the completion follows every change of the list.
+TEST(ComboAutoCompleta, TheEntriesFollowTheListAndAKeyWorksOutNoEntrysForm) {
+    InterazioneFinta finta;
+    QComboBox combo;
+    QStringList molte;
+    for (int i = 0; i < 500; ++i) molte << QStringLiteral("COMUNE %1").arg(i);
+    combo.addItems(molte);
+    int forme = 0;
+    Confronto confronto;
+    // Accented final vowels read as the vowel and an apostrophe, as a town's form does.
+    confronto.forma = [&forme](std::string_view nome) {
+        ++forme;
+        QString t = QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size())).toUpper();
+        t.replace(QStringLiteral("\u00CC"), QStringLiteral("I'"));
+        return t.toStdString();
+    };
+    ComboAutoCompleta(&combo, {}, ComportamentoStandard, confronto);
+    EXPECT_EQ(forme, 500);
+    const auto digita = [&](const QString& testo) {
+        combo.lineEdit()->clear();
+        forme = 0;
+        DigitaTesto(&combo, testo);
+        // The form of the text typed, at most once a key.
+        EXPECT_LE(forme, testo.size()) << testo.toStdString();
+    };
+
+    combo.addItem(QStringLiteral("FORL\u00CC"));
+    digita(QStringLiteral("forli'"));
+    EXPECT_EQ(combo.currentIndex(), 500);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("FORL\u00CC"));
+
+    forme = 0;
+    combo.setItemText(0, QStringLiteral("MILANO"));
+    combo.removeItem(1);
+    combo.insertItem(1, QStringLiteral("MILAZZO"));
+    EXPECT_EQ(forme, 2);
+    digita(QStringLiteral("mila"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("MILANO"));
+    digita(QStringLiteral("milaz"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("MILAZZO"));
+    EXPECT_EQ(combo.currentIndex(), 1);
+    digita(QStringLiteral("comune 1 "));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("COMUNE 1 "));
+    digita(QStringLiteral("comune 2"));
+    EXPECT_EQ(combo.currentIndex(), 2);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("COMUNE 2"));
+
+    OrdinaCombo(&combo, 0);
+    digita(QStringLiteral("comune 2"));
+    EXPECT_EQ(combo.itemText(combo.currentIndex()), QStringLiteral("COMUNE 2"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("COMUNE 2"));
+
+    combo.clear();
+    combo.addItems({QStringLiteral("ROMA"), QStringLiteral("FORL\u00CC DEL SANNIO")});
+    digita(QStringLiteral("mila"));
+    EXPECT_EQ(combo.currentIndex(), -1);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("mila"));
+    digita(QStringLiteral("forl\u00EC d"));
+    EXPECT_EQ(combo.currentIndex(), 1);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("FORL\u00CC DEL SANNIO"));
 }
 
 TEST(CampoTesto, RefusedCharactersCapitalsAndLength) {

@@ -1,0 +1,157 @@
+// One key typed in the calculation window's taxpayer, address and municipality boxes over an
+// archive of distinct names (100,000 records: as many entries in each box), the typed name
+// matching no entry, so the completion looks through the whole list. Prints the median time of a
+// key in each box. For a machine-independent count, run it under callgrind on one box, collecting
+// only the key:
+//
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*TastoMisurato*'
+//            completamento_bench 100000 1 municipality
+//
+//   completamento_bench [records] [keys] [taxpayer|address|municipality]
+//   default: 100000 records, 5 keys, every box
+#include "calculation/ArchivioImu.h"
+#include "calculation/Calcoli.h"
+#include "calculation/MainForm.h"
+#include "calculation/SchedaImu.h"
+#include "frame/Cartelle.h"
+#include "frame/Interazione.h"
+#include "frame/IstanzaForm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Answers every question Yes and shows nothing.
+class InterazioneMuta : public Interazione {
+  public:
+    Risposta Messaggio(const QString&, const QString&, Icona, Pulsanti p) override {
+        return p == Pulsanti::SiNo || p == Pulsanti::SiNoAnnulla ? Risposta::Si : Risposta::Ok;
+    }
+    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    QString ScegliCartella(const QString&, const QString&) override { return {}; }
+    QString ScegliFile(const QString&, const QString&, const QString&) override { return {}; }
+    void ImpostaAppunti(const QString&) override {}
+    QString LeggiAppunti() override { return {}; }
+    bool ApriDocumento(const QString&) override { return true; }
+    bool ApriIndirizzo(const QString&) override { return true; }
+    QDate Oggi() override { return {2026, 12, 14}; }
+    void Beep() override {}
+};
+
+// Records of distinct taxpayers, addresses and municipalities, names as long as real ones.
+std::vector<std::string> GeneraRighe(int n) {
+    Calcolo::DatiCalcolo d;
+    d.Combo1 = "CONTRIBUENTE";
+    d.Combo3 = "VIA";
+    d.Combo2 = "COMUNE";
+    d.lblCodCat = "F205";
+    d.Text2 = "2024";
+    d.Text3 = "1.000,00";
+    d.Text4 = "10,6";
+    d.aliquote = Calcolo::ImpostaAliquoteStato(d.Text2, {});
+    const SchedaImu modello = Calcolo::ComponiScheda(d, *Calcolo::CalcolaIMU(d));
+    std::vector<std::string> righe;
+    righe.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        SchedaImu s = modello;
+        const std::string numero = std::to_string(i);
+        s.Contribuente = "CONTRIBUENTE ROSSI NUMERO " + numero;
+        s.IndirizzoImmobile = "VIA DELL'ABBAZIA DI SANT'ANTONIO " + numero;
+        s.ComuneUbicazione = (i % 5 ? "COMUNE DELLA VALLE " : "CITTÀ DELLA VALLE ") + numero;
+        righe.push_back(s.Riga());
+    }
+    return righe;
+}
+
+// The last character of the name typed into the box, as the user types it; the rest was typed
+// before. Not inlined, so callgrind can collect it alone.
+[[gnu::noinline]] void TastoMisurato(QComboBox* box, QChar ultimo) {
+    QKeyEvent tasto(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ultimo));
+    QApplication::sendEvent(box, &tasto);
+}
+
+double UnTasto(QComboBox* box, const QString& nome) {
+    box->setEditText(nome.chopped(1));
+    box->lineEdit()->end(false);
+    const auto t = std::chrono::steady_clock::now();
+    TastoMisurato(box, nome.back());
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+    if (box->currentText().compare(nome, Qt::CaseInsensitive) != 0)
+        std::printf("  unexpected text: %s\n", qPrintable(box->currentText()));
+    return ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "default.warning=false;qt.qpa.*=false");
+    const int record = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
+    const int tasti = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const std::string solo = argc > 3 ? argv[3] : "";
+
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    InterazioneMuta muta;
+    ImpostaInterazione(&muta);
+    QTemporaryDir cartella;
+    const QString temp = cartella.filePath(QStringLiteral("temp"));
+    std::filesystem::create_directories(temp.toStdString());
+    Modulo1::ImpostaCartelleDiProva(cartella.path(), temp);
+    if (Calcolo::ArchivioImu(std::filesystem::path(cartella.path().toStdString()))
+            .Riscrivi(GeneraRighe(record))) {
+        std::printf("archive not written\n");
+        return 1;
+    }
+
+    // The lists' capitals and forms are worked out as the window loads them.
+    const auto apertura = std::chrono::steady_clock::now();
+    MainForm& f = Modulo1::Form<MainForm>();
+    f.Show();
+    QApplication::processEvents();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - apertura)
+            .count();
+    std::printf(
+        "%d records: %d taxpayers, %d addresses, %d municipalities listed; the window "
+        "opens in %.1f ms\n",
+        record, static_cast<int>(f.Combo1->count()), static_cast<int>(f.Combo3->count()),
+        static_cast<int>(f.Combo2->count()), ms);
+
+    // 34 characters each, no entry equal to them or beginning with them.
+    const struct {
+        const char* nome;
+        QComboBox* box;
+        QString digitato;
+    } caselle[] = {
+        {"taxpayer", f.Combo1, QStringLiteral("BIANCHI MARIA LUISA DETTA LA MARIA")},
+        {"address", f.Combo3, QStringLiteral("PIAZZA GIUSEPPE GARIBALDI NUMERO 1")},
+        {"municipality", f.Combo2, QStringLiteral("CASTEL SAN PIETRO TERME DI BOLOGNA")},
+    };
+    for (const auto& c : caselle) {
+        if (!solo.empty() && solo != c.nome) continue;
+        c.box->setFocus();
+        std::vector<double> tempi;
+        for (int i = 0; i < tasti; ++i) tempi.push_back(UnTasto(c.box, c.digitato));
+        std::sort(tempi.begin(), tempi.end());
+        std::printf("  a key in the %-12s box: %8.3f ms (median of %d)\n", c.nome,
+                    tempi[tempi.size() / 2], tasti);
+    }
+    Modulo1::Scarica<MainForm>();
+    ImpostaInterazione(nullptr);
+    return 0;
+}
