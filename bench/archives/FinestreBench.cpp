@@ -7,6 +7,7 @@
 //   finestre_bench --senza-codice N    only the first choice after opening of a taxpayer whose
 //                                      record has no code, over N records, for callgrind to
 //                                      count with --toggle-collect='*SceltaSenzaCodice*'
+#include "../InterazioneMuta.h"
 #include "app/Avvio.h"
 #include "app/Principale.h"
 #include "archives/Archivio.h"
@@ -55,28 +56,6 @@ using Orologio = std::chrono::steady_clock;
 double Ms(Orologio::time_point da) {
     return std::chrono::duration<double, std::milli>(Orologio::now() - da).count();
 }
-
-// Answers every question Yes and shows nothing.
-class InterazioneMuta : public Interazione {
-  public:
-    Risposta Messaggio(const QString&, const QString&, Icona, Pulsanti p) override {
-        return p == Pulsanti::SiNo || p == Pulsanti::SiNoAnnulla ? Risposta::Si : Risposta::Ok;
-    }
-    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    QString ScegliCartella(const QString&, const QString&) override { return {}; }
-    QString ScegliFile(const QString&, const QString&, const QString&) override { return {}; }
-    void ImpostaAppunti(const QString& t) override { appunti_ = t; }
-    QString LeggiAppunti() override { return appunti_; }
-    bool ApriDocumento(const QString&) override { return true; }
-    bool ApriIndirizzo(const QString&) override { return true; }
-    QDate Oggi() override { return {2026, 12, 14}; }
-    void Beep() override {}
-
-  private:
-    QString appunti_;
-};
 
 // A professional's archive: 5,000 taxpayers, each with a few properties in one to three
 // municipalities, calculated over up to ten years.

@@ -9,6 +9,7 @@
 //
 //   completamento_bench [records] [keys] [taxpayer|address|municipality]
 //   default: 100000 records, 5 keys, every box
+#include "../InterazioneMuta.h"
 #include "calculation/ArchivioImu.h"
 #include "calculation/Calcoli.h"
 #include "calculation/MainForm.h"
@@ -31,25 +32,6 @@
 #include <vector>
 
 namespace {
-
-// Answers every question Yes and shows nothing.
-class InterazioneMuta : public Interazione {
-  public:
-    Risposta Messaggio(const QString&, const QString&, Icona, Pulsanti p) override {
-        return p == Pulsanti::SiNo || p == Pulsanti::SiNoAnnulla ? Risposta::Si : Risposta::Ok;
-    }
-    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    QString ScegliCartella(const QString&, const QString&) override { return {}; }
-    QString ScegliFile(const QString&, const QString&, const QString&) override { return {}; }
-    void ImpostaAppunti(const QString&) override {}
-    QString LeggiAppunti() override { return {}; }
-    bool ApriDocumento(const QString&) override { return true; }
-    bool ApriIndirizzo(const QString&) override { return true; }
-    QDate Oggi() override { return {2026, 12, 14}; }
-    void Beep() override {}
-};
 
 // Records of distinct taxpayers, addresses and municipalities, names as long as real ones.
 std::vector<std::string> GeneraRighe(int n) {

@@ -5,6 +5,7 @@
 #include "DigitaTesto.h"
 #include "FinestreAperte.h"
 #include "InterazioneFinta.h"
+#include "RigheEsempio.h"
 #include "app/Avvio.h"
 #include "archives/Archivio.h"
 #include "archives/Immobili.h"
@@ -28,19 +29,9 @@
 #include <gtest/gtest.h>
 
 using namespace AiutiFinestra;
+using RigheEsempio::Riga;
 
 namespace {
-
-// Everything of a record after its taxpayer, address and municipality, up to its code: the
-// main-home example of 2012.
-const QByteArray CalcoloEsempio =
-    ";2012;1.000,00;4;5;0;200;12;6;6;100;0;1;672,00;672,00;200,00;236,00;100,00;236,00;100,00;1;"
-    "0;0;236;0;236;0;3912;0;0;0;";
-
-QByteArray Riga(const QByteArray& nome, const QByteArray& indirizzo, const QByteArray& comune,
-                const QByteArray& codice) {
-    return nome + ';' + indirizzo + ';' + comune + CalcoloEsempio + codice + "\r\n";
-}
 
 const QByteArray Neri = Riga("NERI PAOLO", "VIA BERGAMO 1", "CASTRO", "C337");
 const QByteArray Gialli = Riga("GIALLI RITA", "VIA LECCE 2", "CASTRO", "M261");
