@@ -6,6 +6,7 @@
 #include "frame/FinestraPrincipale.h"
 #include "frame/Interazione.h"
 #include "frame/RegoleInserimento.h"
+#include "frame/SceltaComune.h"
 #include "frame/modCodFis.h"
 
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -76,6 +78,11 @@ frmCFdati::frmCFdati()
     cmdReturn = new QPushButton(QStringLiteral("Chiudi"), FrameCF);
     cmdReturn->setObjectName(QStringLiteral("cmdReturn"));
     cmdReturn->setAutoDefault(false);
+    lblOmonimi = new QLabel(
+        QStringLiteral("Pi\u00f9 comuni hanno questo nome: scegli quello di nascita."), FrameCF);
+    lblOmonimi->setObjectName(QStringLiteral("lblOmonimi"));
+    lstComuni = new QListWidget(FrameCF);
+    lstComuni->setObjectName(QStringLiteral("lstComuni"));
 
     auto* g = new QGridLayout(FrameCF);
     int riga = 0;
@@ -89,6 +96,8 @@ frmCFdati::frmCFdati()
     aggiungi("Sesso:", txtSesso);
     g->addWidget(lblProv, riga, 2);
     aggiungi("Comune di nascita:", txtComuneNascita);
+    g->addWidget(lblOmonimi, riga++, 0, 1, 3);
+    g->addWidget(lstComuni, riga++, 0, 1, 3);
     g->addWidget(cmdCF, riga++, 0, 1, 3);
     aggiungi("Codice fiscale:", txtCF);
     g->addWidget(cmdReturn, riga, 0, 1, 3);
@@ -119,6 +128,13 @@ frmCFdati::frmCFdati()
                                : QStringLiteral("Chiudi e copia negli appunti il codice fiscale"));
     });
     Maiuscolo(txtCF);
+    connect(txtComuneNascita, &QLineEdit::textChanged, this, &frmCFdati::LuogoCambiato);
+    // Choosing a town computes with it; Enter on it goes on to the return button.
+    connect(lstComuni, &QListWidget::itemSelectionChanged, this, &frmCFdati::cmdCF_Click);
+    Modulo1::PreparaSceltaComune(lstComuni, cmdReturn);
+    setTabOrder(txtComuneNascita, lstComuni);
+    setTabOrder(lstComuni, cmdCF);
+    Modulo1::NascondiSceltaComune(lblOmonimi, lstComuni);
     connect(cmdCF, &QPushButton::clicked, this, &frmCFdati::cmdCF_Click);
     connect(cmdReturn, &QPushButton::clicked, this, &frmCFdati::cmdReturn_Click);
 
@@ -165,20 +181,66 @@ void frmCFdati::cmdCF_Click() {
     if (!ControllaDati()) return;
     // The lookup may rewrite the name ("SAN REMO"); the box keeps what was typed.
     QString luogo = Modulo1::Maiuscolo(txtComuneNascita->text());
+    const modCodFis::TabellaComuni& t = modCodFis::Comuni;
+    const std::vector<std::size_t> comuni = t.CercaComuni(luogo.toStdString());
+    if (comuni.size() > 1) {
+        // The first town of the name is no more the birthplace than the others: without a
+        // province of this birthplace to tell them apart, the user chooses.
+        if (const auto k = ComuneDelLuogo(comuni)) {
+            Componi(QString::fromStdString(t.ComuniCodice[*k]));
+            lblProv->setText(QString::fromStdString(t.ComuniProv[*k]));
+        } else {
+            txtCF->clear();
+            lblProv->clear();
+            Modulo1::MostraSceltaComune(lblOmonimi, lstComuni, t, comuni);
+        }
+        provinciaAltrui_.reset();
+        return;
+    }
     modCodFis::ErroreComune = false;
     const QString codiceLuogo = modCodFis::CodiceComune(luogo);
+    provinciaAltrui_.reset();
     if (modCodFis::ErroreComune) {
         txtCF->clear();
         lblProv->clear();
         txtComuneNascita->setFocus();
         return;
     }
+    Componi(codiceLuogo);
+    lblProv->setText(modCodFis::ProvinciaComune);
+}
+
+std::optional<std::size_t> frmCFdati::ComuneDelLuogo(const std::vector<std::size_t>& comuni) const {
+    const modCodFis::TabellaComuni& t = modCodFis::Comuni;
+    if (const auto scelto = Modulo1::ComuneScelto(lstComuni, t)) return scelto;
+    if (provinciaAltrui_ && *provinciaAltrui_ == lblProv->text()) return std::nullopt;
+    const std::string provincia =
+        modCodFis::Maiuscolo(modCodFis::NomeSenzaSpazi(lblProv->text().toStdString()));
+    std::optional<std::size_t> trovato;
+    for (const std::size_t k : comuni) {
+        if (provincia.empty() || t.ComuniProv[k] != provincia) continue;
+        if (trovato) return std::nullopt;
+        trovato = k;
+    }
+    return trovato;
+}
+
+void frmCFdati::Componi(const QString& codiceLuogo) {
     txtCF->setText(QString::fromStdString(modCodFis::ComponiCodiceFiscale(
         Modulo1::Maiuscolo(txtCognome->text()).toStdString(),
         Modulo1::Maiuscolo(txtNome->text()).toStdString(),
         modCodFis::DataBreve(txtData->text().toStdString()),
         Modulo1::Maiuscolo(txtSesso->text()).toStdString(), codiceLuogo.toStdString())));
-    lblProv->setText(modCodFis::ProvinciaComune);
+}
+
+// Another birthplace forgets the town chosen for the last, and the province shown is no longer
+// its own, though it stays on show until a computation replaces it.
+void frmCFdati::LuogoCambiato(const QString& testo) {
+    std::string luogo = modCodFis::NomeElenco(testo.toStdString());
+    if (luogo == luogo_) return;
+    luogo_ = std::move(luogo);
+    provinciaAltrui_ = lblProv->text();
+    Modulo1::NascondiSceltaComune(lblOmonimi, lstComuni);
 }
 
 void frmCFdati::cmdReturn_Click() {

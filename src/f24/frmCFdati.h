@@ -1,10 +1,17 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 // "Calcolo Codice Fiscale": the tax code of a person from surname, first name, birth date, sex
@@ -20,7 +27,9 @@ class frmCFdati : public QWidget {
     // Loads the shared instance if needed and shows it (not modal).
     static frmCFdati* Mostra();
 
-    // "Calcola Codice Fiscale": the checks, then the code and the province.
+    // "Calcola Codice Fiscale": the checks, then the code and the province. A birthplace that
+    // several towns bear takes the town chosen in lstComuni, or the only one in the province
+    // lblProv holds for it; otherwise nothing is computed and lstComuni lists them to choose from.
     void cmdCF_Click();
     // The return button: closes the window, which hands the data back (closeEvent).
     void cmdReturn_Click();
@@ -35,6 +44,10 @@ class frmCFdati : public QWidget {
     QPushButton* cmdCF;
     QLineEdit* txtCF;
     QPushButton* cmdReturn;
+    // The towns of a birthplace that several bear, "NAME (PR) CODE", shown under the caption
+    // lblOmonimi only while the user is to choose one.
+    QLabel* lblOmonimi;
+    QListWidget* lstComuni;
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -42,6 +55,15 @@ class frmCFdati : public QWidget {
   private:
     frmCFdati();
     bool ControllaDati();
+    // The town of a birthplace that several bear: the one chosen in the list, else the only one
+    // in the province lblProv holds for this birthplace.
+    std::optional<std::size_t> ComuneDelLuogo(const std::vector<std::size_t>& comuni) const;
+    void Componi(const QString& codiceLuogo);
+    void LuogoCambiato(const QString& testo);
 
     bool chiusa_ = false;
+    // The birthplace as the list spells it, so a change of case or of blanks is no new place.
+    std::string luogo_;
+    // What lblProv held when the birthplace last changed: that province is another place's.
+    std::optional<QString> provinciaAltrui_;
 };

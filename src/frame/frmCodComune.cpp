@@ -4,19 +4,17 @@
 #include "frame/FinestraPrincipale.h"
 #include "frame/Interazione.h"
 #include "frame/RegoleInserimento.h"
+#include "frame/SceltaComune.h"
 #include "frame/modCodFis.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-
-#include <algorithm>
 
 namespace {
 
@@ -66,7 +64,6 @@ frmCodComune::frmCodComune()
     lblOmonimi->setObjectName(QStringLiteral("lblOmonimi"));
     lstComuni = new QListWidget(this);
     lstComuni->setObjectName(QStringLiteral("lstComuni"));
-    lstComuni->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto* griglia = new QGridLayout(this);
     griglia->addWidget(Label1[0], 0, 0);
@@ -96,11 +93,8 @@ frmCodComune::frmCodComune()
     // A town is chosen by selecting it: entering the list makes its first row current, which is
     // no choice.
     connect(lstComuni, &QListWidget::itemSelectionChanged, this, &frmCodComune::ScegliComune);
-    lstComuni->installEventFilter(this);
     // Enter or a double click on a town: the choice is made, "Chiudi" hands it over.
-    connect(lstComuni, &QListWidget::itemActivated, this, [this] {
-        if (lstComuni->currentRow() >= 0) Command3->setFocus(Qt::OtherFocusReason);
-    });
+    Modulo1::PreparaSceltaComune(lstComuni, Command3);
     setTabOrder(Command1, lstComuni);
     setTabOrder(lstComuni, Command2);
     NascondiOmonimi();
@@ -140,57 +134,21 @@ void frmCodComune::Cerca() {
 
 // No town is taken for the user: the labels stay empty until one is chosen.
 void frmCodComune::MostraOmonimi(const std::vector<std::size_t>& comuni) {
-    const modCodFis::TabellaComuni& t = modCodFis::Comuni;
     lblCatasto->clear();
     lblProv->clear();
-    {
-        const QSignalBlocker blocco(lstComuni);
-        lstComuni->clear();
-        for (const std::size_t k : comuni) {
-            lstComuni->addItem(QString::fromStdString(t.ComuniNome[k] + " (" + t.ComuniProv[k] +
-                                                      ") " + t.ComuniCodice[k]));
-            lstComuni->item(lstComuni->count() - 1)
-                ->setData(Qt::UserRole, static_cast<qulonglong>(k));
-        }
-        lstComuni->setCurrentRow(-1);
-    }
-    const int righe = lstComuni->count();
-    lstComuni->setFixedHeight(lstComuni->sizeHintForRow(0) * righe + 2 * lstComuni->frameWidth() +
-                              4);
-    lblOmonimi->show();
-    lstComuni->show();
-    lstComuni->setFocus(Qt::OtherFocusReason);
+    Modulo1::MostraSceltaComune(lblOmonimi, lstComuni, modCodFis::Comuni, comuni);
 }
 
 void frmCodComune::NascondiOmonimi() {
-    const QSignalBlocker blocco(lstComuni);
-    lstComuni->clear();
-    lstComuni->hide();
-    lblOmonimi->hide();
+    Modulo1::NascondiSceltaComune(lblOmonimi, lstComuni);
 }
 
 void frmCodComune::ScegliComune() {
-    const QList<QListWidgetItem*> scelti = lstComuni->selectedItems();
-    if (scelti.isEmpty()) return;
-    const auto k = static_cast<std::size_t>(scelti.front()->data(Qt::UserRole).toULongLong());
     const modCodFis::TabellaComuni& t = modCodFis::Comuni;
-    if (k >= t.Numero()) return;
-    lblCatasto->setText(QString::fromStdString(t.ComuniCodice[k]));
-    lblProv->setText(QString::fromStdString(t.ComuniProv[k]));
-}
-
-// With no town chosen yet, the first arrow or Space chooses the row the list shows as current
-// (its first on entering) instead of moving past it.
-bool frmCodComune::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == lstComuni && evento->type() == QEvent::KeyPress &&
-        lstComuni->selectedItems().isEmpty() && lstComuni->count() > 0) {
-        const int tasto = static_cast<QKeyEvent*>(evento)->key();
-        if (tasto == Qt::Key_Down || tasto == Qt::Key_Up || tasto == Qt::Key_Space) {
-            lstComuni->setCurrentRow(std::max(0, lstComuni->currentRow()));
-            return true;
-        }
-    }
-    return QWidget::eventFilter(oggetto, evento);
+    const auto k = Modulo1::ComuneScelto(lstComuni, t);
+    if (!k) return;
+    lblCatasto->setText(QString::fromStdString(t.ComuniCodice[*k]));
+    lblProv->setText(QString::fromStdString(t.ComuniProv[*k]));
 }
 
 void frmCodComune::InserisciManuale() {

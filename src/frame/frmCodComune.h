@@ -44,7 +44,6 @@ class frmCodComune : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
   private:
     frmCodComune();

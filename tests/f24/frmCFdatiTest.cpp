@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 namespace {
@@ -201,6 +202,141 @@ TEST_F(CalcoloCF, RoundTripWithTheF24Window) {
     EXPECT_EQ(f->cboSesso->currentText(), QStringLiteral("Maschio"));
     EXPECT_EQ(f->txtComuneN->text(), QStringLiteral("ROMA"));
     EXPECT_EQ(finta.appunti, QStringLiteral("PRTGFR80A01H501G"));
+}
+
+// The choice among the towns of one birthplace, and its caption.
+struct SceltaLuogo {
+    QListWidget* lista;
+    QLabel* didascalia;
+};
+
+SceltaLuogo TrovaScelta(frmCFdati* c) {
+    return {c->findChild<QListWidget*>(QStringLiteral("lstComuni")),
+            c->findChild<QLabel*>(QStringLiteral("lblOmonimi"))};
+}
+
+QStringList VociElenco(const QListWidget* lista) {
+    QStringList righe;
+    for (int i = 0; i < lista->count(); ++i) righe << lista->item(i)->text();
+    return righe;
+}
+
+// A birthplace that several towns bear gets no town's code until the user chooses one, with the
+// keys or the mouse; the one chosen gives the code and the province, and stays chosen for that
+// birthplace. Another birthplace forgets it; a birthplace of one town is computed as ever.
+TEST_F(CalcoloCF, ABirthplaceOfSeveralTownsIsChosenByTheUser) {
+    frmCFdati* c = ApriDaStrumenti();
+    c->show();
+    Riempi(c, "ROSSI", "MARIO", "01/01/1980", "M", "castro");
+    c->txtCF->setText(QStringLiteral("VECCHIO"));
+    c->cmdCF->click();
+    EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
+    EXPECT_EQ(c->txtCF->text(), QString());
+    const SceltaLuogo scelta = TrovaScelta(c);
+    ASSERT_NE(scelta.lista, nullptr);
+    ASSERT_NE(scelta.didascalia, nullptr);
+    ASSERT_TRUE(scelta.lista->isVisible());
+    EXPECT_TRUE(scelta.didascalia->isVisible());
+    EXPECT_EQ(scelta.didascalia->text(),
+              QStringLiteral("Pi\u00f9 comuni hanno questo nome: scegli quello di nascita."));
+    EXPECT_EQ(VociElenco(scelta.lista), (QStringList{QStringLiteral("CASTRO (BG) C337"),
+                                                     QStringLiteral("CASTRO (LE) M261")}));
+    EXPECT_EQ(c->txtCF->text(), QString());
+    EXPECT_EQ(c->cmdReturn->text(), QStringLiteral("Chiudi"));
+    EXPECT_EQ(c->lblProv->text(), QString());
+    EXPECT_EQ(c->focusWidget(), scelta.lista);
+
+    // The first arrow takes the first town, the next one the second.
+    QTest::keyClick(scelta.lista, Qt::Key_Down);
+    EXPECT_EQ(c->txtCF->text(), QStringLiteral("RSSMRA80A01C337D"));
+    EXPECT_EQ(c->lblProv->text(), QStringLiteral("BG"));
+    QTest::keyClick(scelta.lista, Qt::Key_Down);
+    EXPECT_EQ(c->txtCF->text(), QStringLiteral("RSSMRA80A01M261X"));
+    EXPECT_EQ(c->lblProv->text(), QStringLiteral("LE"));
+    EXPECT_EQ(c->cmdReturn->text(),
+              QStringLiteral("Chiudi e copia negli appunti il codice fiscale"));
+    QTest::keyClick(scelta.lista, Qt::Key_Return);
+    EXPECT_EQ(c->focusWidget(), c->cmdReturn);
+
+    // The same birthplace computed again keeps its town.
+    c->txtNome->setText(QStringLiteral("MARIA"));
+    c->txtSesso->setText(QStringLiteral("F"));
+    c->cmdCF->click();
+    EXPECT_EQ(c->txtCF->text(), QStringLiteral("RSSMRA80A41M261B"));
+    EXPECT_EQ(c->lblProv->text(), QStringLiteral("LE"));
+    EXPECT_TRUE(finta.messaggi.empty());
+
+    // Another birthplace, even one typed and left without a computation, forgets the choice.
+    c->txtComuneNascita->setText(QStringLiteral("LECCE"));
+    EXPECT_FALSE(scelta.lista->isVisible());
+    c->txtComuneNascita->setText(QStringLiteral("CASTRO"));
+    c->cmdCF->click();
+    EXPECT_TRUE(scelta.lista->isVisible());
+    EXPECT_EQ(c->txtCF->text(), QString());
+    EXPECT_EQ(c->lblProv->text(), QString());
+    ClicSullaCella(scelta.lista, scelta.lista->model()->index(1, 0));
+    EXPECT_EQ(c->txtCF->text(), QStringLiteral("RSSMRA80A41M261B"));
+    EXPECT_EQ(c->lblProv->text(), QStringLiteral("LE"));
+
+    // A town's name alone is computed at once, with no choice to make.
+    c->txtComuneNascita->setText(QStringLiteral("ROMA"));
+    EXPECT_FALSE(scelta.lista->isVisible());
+    c->txtNome->setText(QStringLiteral("MARIO"));
+    c->txtSesso->setText(QStringLiteral("M"));
+    c->cmdCF->click();
+    EXPECT_EQ(c->txtCF->text(), QStringLiteral("RSSMRA80A01H501U"));
+    EXPECT_EQ(c->lblProv->text(), QStringLiteral("RM"));
+    EXPECT_FALSE(scelta.lista->isVisible());
+    EXPECT_TRUE(finta.messaggi.empty());
+}
+
+// The birth province the F24 window hands over tells the towns of a name apart: the one in that
+// province is taken at once. A province of none of them leaves the choice to the user, and the
+// province of the town chosen goes back to the F24 window with the code.
+TEST_F(CalcoloCF, TheBirthProvinceFromTheF24WindowTellsTheTownsApart) {
+    const struct {
+        const char* luogo;
+        const char* provincia;
+        const char* calcolato;  // at once; empty: the user is to choose
+        const char* restituito;
+        const char* provinciaRestituita;
+    } casi[] = {
+        {"CASTRO", "LE", "RSSMRA80A01M261X", "RSSMRA80A01M261X", "LE"},
+        {"Castro", "BG", "RSSMRA80A01C337D", "RSSMRA80A01C337D", "BG"},
+        {"CASTRO", "", "", "RSSMRA80A01M261X", "LE"},
+        {"CASTRO", "RM", "", "RSSMRA80A01M261X", "LE"},
+        {"ROMA", "LE", "RSSMRA80A01H501U", "RSSMRA80A01H501U", "RM"},
+    };
+    Modulo1::NascondiPrincipale();
+    frmF24* f = frmF24::Apri(false);
+    f->txtCognome->setText(QStringLiteral("ROSSI"));
+    f->txtNome->setText(QStringLiteral("MARIO"));
+    f->txtData->setText(QStringLiteral("01/01/1980"));
+    f->cboSesso->setCurrentText(QStringLiteral("Maschio"));
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.luogo) + " (" + caso.provincia + ")");
+        f->txtCodFis->clear();
+        f->txtComuneN->setText(QLatin1String(caso.luogo));
+        f->txtProvN->setText(QLatin1String(caso.provincia));
+        f->cmdCodFis->click();
+        frmCFdati* c = FinestraAperta<frmCFdati>("frmCFdati");
+        ASSERT_NE(c, nullptr);
+        c->cmdCF->click();
+        EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
+        const QString calcolato = QLatin1String(caso.calcolato);
+        EXPECT_EQ(c->txtCF->text(), calcolato);
+        const SceltaLuogo scelta = TrovaScelta(c);
+        ASSERT_NE(scelta.lista, nullptr);
+        EXPECT_EQ(scelta.lista->isVisible(), calcolato.isEmpty());
+        if (calcolato.isEmpty()) {
+            EXPECT_EQ(c->lblProv->text(), QString());
+            scelta.lista->setCurrentRow(1);
+        }
+        c->cmdReturn->click();
+        EXPECT_EQ(f->txtCodFis->text(), QLatin1String(caso.restituito));
+        EXPECT_EQ(f->txtProvN->text(), QLatin1String(caso.provinciaRestituita));
+        EXPECT_EQ(f->txtComuneN->text(), QString::fromLatin1(caso.luogo).toUpper());
+    }
 }
 
 }  // namespace
