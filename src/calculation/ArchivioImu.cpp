@@ -3,15 +3,18 @@
 #include <system_error>
 #include <unordered_set>
 
-#include "frame/CaratteriUtf8.h"
+#include "frame/CodiceCatastale.h"
 #include "frame/Cp1252.h"
 #include "frame/FileRighe.h"
+#include "frame/TestoImporti.h"
 
 namespace fs = std::filesystem;
 
 namespace Calcolo {
 
 namespace {
+
+using Modulo1::CampoArchivio;
 
 Messaggio Errore(std::string testo) {
     Messaggio m;
@@ -109,17 +112,6 @@ std::size_t Dimensione(const std::vector<std::string>& righe) {
     return n;
 }
 
-std::string_view Campo(std::string_view riga, int n) {
-    std::size_t inizio = 0;
-    for (int k = 1; k < n; ++k) {
-        const auto pos = riga.find(';', inizio);
-        if (pos == std::string_view::npos) return {};
-        inizio = pos + 1;
-    }
-    const auto fine = riga.find(';', inizio);
-    return riga.substr(inizio, fine == std::string_view::npos ? riga.npos : fine - inizio);
-}
-
 }  // namespace
 
 ArchivioImu::ArchivioImu(fs::path cartella)
@@ -143,9 +135,10 @@ std::optional<std::size_t> ArchivioImu::Trova(std::string_view chiave,
                                               const modCodFis::TabellaComuni& elenco) const {
     const auto uguali = [&](std::string_view riga) {
         for (const int n : {1, 2, 4})
-            if (Campo(riga, n) != Campo(chiave, n)) return false;
-        return Campo(riga, 3) == Campo(chiave, 3) ||
-               elenco.FormaNome(Campo(riga, 3)) == elenco.FormaNome(Campo(chiave, 3));
+            if (CampoArchivio(riga, n) != CampoArchivio(chiave, n)) return false;
+        return CampoArchivio(riga, 3) == CampoArchivio(chiave, 3) ||
+               elenco.FormaNome(CampoArchivio(riga, 3)) ==
+                   elenco.FormaNome(CampoArchivio(chiave, 3));
     };
     for (std::size_t i = 0; i < righe_.size(); ++i)
         if (uguali(righe_[i])) return i;
@@ -237,8 +230,8 @@ ElenchiArchivio CaricaElenchi(const std::vector<std::string>& righe,
 std::string CodiceCatastaleDaArchivio(const std::vector<std::string>& righe,
                                       std::string_view comune) {
     for (const auto& r : righe) {
-        if (Campo(r, 3) != comune) continue;
-        const auto codice = Campo(r, 34);
+        if (CampoArchivio(r, 3) != comune) continue;
+        const auto codice = CampoArchivio(r, 34);
         if (!codice.empty()) return std::string(codice);
     }
     return {};
@@ -251,10 +244,11 @@ std::string CodiceCatastaleDelContribuente(const std::vector<std::string>& righe
     const std::string forma = elenco.FormaNome(comune);
     std::string trovato;
     for (const auto& r : righe) {
-        if (Campo(r, 1) != contribuente) continue;
-        std::string codice = Utf8::Maiuscolo(modCodFis::NomeSenzaSpazi(Campo(r, 34)));
+        if (CampoArchivio(r, 1) != contribuente) continue;
+        std::string codice = Modulo1::FormaCodice(CampoArchivio(r, 34));
         if (codice.empty() || codice == trovato) continue;
-        if (Campo(r, 3) != comune && elenco.FormaNome(Campo(r, 3)) != forma) continue;
+        if (CampoArchivio(r, 3) != comune && elenco.FormaNome(CampoArchivio(r, 3)) != forma)
+            continue;
         if (!trovato.empty()) return {};
         trovato = std::move(codice);
     }

@@ -17,4 +17,20 @@ std::optional<std::string> CodiceCatastaleManuale(std::string_view risposta) {
     return Utf8::Codifica(t);
 }
 
+std::string FormaCodice(std::string_view codice) {
+    // The no-break space comes with text pasted from a web page.
+    constexpr std::string_view spazioUnificatore = "\xC2\xA0";
+    std::string t;
+    t.reserve(codice.size());
+    for (std::size_t i = 0; i < codice.size(); ++i) {
+        if (codice[i] == ' ' || codice[i] == '\t') continue;
+        if (codice.substr(i).starts_with(spazioUnificatore)) {
+            ++i;
+            continue;
+        }
+        t += codice[i];
+    }
+    return Utf8::Maiuscolo(t);
+}
+
 }  // namespace Modulo1

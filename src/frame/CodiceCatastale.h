@@ -11,4 +11,8 @@ namespace Modulo1 {
 // empty code; anything else not of that form gives nothing.
 std::optional<std::string> CodiceCatastaleManuale(std::string_view risposta);
 
+// A cadastral code as an archive line may hold it, read as the code: capitals, no blanks
+// (" c337" is C337).
+std::string FormaCodice(std::string_view codice);
+
 }  // namespace Modulo1

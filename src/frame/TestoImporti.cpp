@@ -51,6 +51,17 @@ std::string Campo(std::string_view riga, std::string_view separatore, int n) {
         riga.substr(inizio, fine == std::string_view::npos ? riga.npos : fine - inizio));
 }
 
+std::string_view CampoArchivio(std::string_view riga, int n) {
+    std::size_t inizio = 0;
+    for (int k = 1; k < n; ++k) {
+        const auto pos = riga.find(';', inizio);
+        if (pos == std::string_view::npos) return {};
+        inizio = pos + 1;
+    }
+    const auto fine = riga.find(';', inizio);
+    return riga.substr(inizio, fine == std::string_view::npos ? riga.npos : fine - inizio);
+}
+
 std::string Sostituisci(std::string& testo, std::string_view cerca, std::string_view sostituto) {
     if (cerca.empty() || cerca.size() > testo.size()) return testo;
     std::string out;

@@ -10,6 +10,10 @@ namespace Modulo1 {
 // Field n (from 1) of a line split at the separator; empty below 1 or past the last field.
 std::string Campo(std::string_view riga, std::string_view separatore, int n);
 
+// Field n (from 1) of an archive line, whose fields are separated by ";", as it stands in the
+// line; empty past the last field.
+std::string_view CampoArchivio(std::string_view riga, int n);
+
 // Replaces every occurrence of `cerca`, left to right, without searching the replacements again.
 // The caller's text is replaced as well.
 std::string Sostituisci(std::string& testo, std::string_view cerca, std::string_view sostituto);

@@ -1,29 +1,19 @@
 #include "totals/ArchivioTotali.h"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <unordered_set>
 #include <utility>
+
+#include "frame/CodiceCatastale.h"
+#include "frame/TestoImporti.h"
 
 namespace Totali {
 
 namespace {
 
-// Field n of a line (from 1), as it stands in the line; empty when the line has fewer fields.
-std::string_view CampoDi(std::string_view riga, int n) {
-    // memchr straight away: the last field of a line is 33 separators in, read for every line
-    // when the archive is searched for codes.
-    const char* inizio = riga.data();
-    const char* const fine = inizio + riga.size();
-    for (int k = 1; k < n; ++k) {
-        const void* separatore = std::memchr(inizio, ';', static_cast<std::size_t>(fine - inizio));
-        if (!separatore) return {};
-        inizio = static_cast<const char*>(separatore) + 1;
-    }
-    const void* separatore = std::memchr(inizio, ';', static_cast<std::size_t>(fine - inizio));
-    return {inizio, separatore ? static_cast<const char*>(separatore) : fine};
-}
+using Modulo1::CampoArchivio;
+using Modulo1::FormaCodice;
 
 bool SenzaCodice(std::string_view codice) {
     return modCodFis::NomeSenzaSpazi(codice).empty();
@@ -66,9 +56,9 @@ const std::string& ArchivioTotali::PrimoCodice(const std::string& forma) {
     // a line that holds a code has its name read, and only a new spelling or form is copied.
     while (primiCodiciFinoA_ < righe_.size()) {
         const std::string_view riga = righe_[primiCodiciFinoA_++];
-        const std::string_view codice = CampoDi(riga, 34);
+        const std::string_view codice = CampoArchivio(riga, 34);
         if (SenzaCodice(codice)) continue;
-        const std::string* di = &Forma(CampoDi(riga, 3));
+        const std::string* di = &Forma(CampoArchivio(riga, 3));
         const auto [voce, nuova] = primiCodici_.try_emplace(di);
         if (!nuova) continue;
         voce->second = FormaCodice(codice);
@@ -99,7 +89,7 @@ const std::vector<ArchivioTotali::Voce>& ArchivioTotali::Voci(std::string_view c
     lette.reserve(proprie->second.size());
     std::unordered_map<const std::string*, Codici> codici;
     for (const std::size_t i : proprie->second) {
-        Letta l{i, &Forma(CampoDi(righe_[i], 3)), FormaCodice(CampoDi(righe_[i], 34))};
+        Letta l{i, &Forma(CampoArchivio(righe_[i], 3)), FormaCodice(CampoArchivio(righe_[i], 34))};
         Codici& c = codici[l.forma];
         if (c.primo.empty())
             c.primo = l.codice;
@@ -183,7 +173,7 @@ std::vector<std::string> ArchivioTotali::Anni(std::string_view contribuente,
     if (const Voce* v = Trova(contribuente, comune)) {
         std::unordered_set<std::string> visti;
         for (const std::size_t i : v->righe) {
-            std::string anno(CampoDi(righe_[i], 4));
+            std::string anno(CampoArchivio(righe_[i], 4));
             if (visti.insert(anno).second) anni.push_back(std::move(anno));
         }
     }
@@ -196,7 +186,7 @@ std::vector<const std::string*> ArchivioTotali::RigheDellAnno(std::string_view c
     std::vector<const std::string*> scelte;
     if (const Voce* v = Trova(contribuente, comune)) {
         for (const std::size_t i : v->righe)
-            if (CampoDi(righe_[i], 4) == anno) scelte.push_back(&righe_[i]);
+            if (CampoArchivio(righe_[i], 4) == anno) scelte.push_back(&righe_[i]);
     }
     return scelte;
 }
@@ -205,7 +195,7 @@ std::vector<std::string> ArchivioTotali::Indirizzi(std::string_view contribuente
                                                    std::string_view comune, std::string_view anno) {
     std::vector<std::string> indirizzi;
     for (const std::string* riga : RigheDellAnno(contribuente, comune, anno))
-        indirizzi.emplace_back(CampoDi(*riga, 2));
+        indirizzi.emplace_back(CampoArchivio(*riga, 2));
     return indirizzi;
 }
 

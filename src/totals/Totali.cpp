@@ -119,22 +119,6 @@ std::string FormaComune(std::string_view comune, const modCodFis::TabellaComuni*
     return elenco ? elenco->FormaNome(comune) : Utf8::Maiuscolo(comune);
 }
 
-std::string FormaCodice(std::string_view codice) {
-    // The no-break space comes with text pasted from a web page.
-    constexpr std::string_view spazioUnificatore = "\xC2\xA0";
-    std::string t;
-    t.reserve(codice.size());
-    for (std::size_t i = 0; i < codice.size(); ++i) {
-        if (codice[i] == ' ' || codice[i] == '\t') continue;
-        if (codice.substr(i).starts_with(spazioUnificatore)) {
-            ++i;
-            continue;
-        }
-        t += codice[i];
-    }
-    return Utf8::Maiuscolo(t);
-}
-
 RisultatoTotali SommaTotali(const std::vector<const std::string*>& scelte, std::string_view anno) {
     const bool dopo2012 = AnnoNumerico(anno) > 2012;
 

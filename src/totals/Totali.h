@@ -24,9 +24,6 @@ struct RisultatoTotali {
 // the name in capitals without a list.
 std::string FormaComune(std::string_view comune, const modCodFis::TabellaComuni* elenco);
 
-// A cadastral code as the totals group, show and write it: capitals, no blanks (" c337" is C337).
-std::string FormaCodice(std::string_view codice);
-
 // The totals of the records given, which the caller has chosen: one taxpayer's, in one
 // municipality, of the year `anno`.
 RisultatoTotali SommaTotali(const std::vector<const std::string*>& scelte, std::string_view anno);
