@@ -41,12 +41,14 @@ T* Trova(const QWidget& finestra, const QString& nome) {
 }
 
 // Makes the window the active one, on a screen large enough to show all of it, so clicks and
-// focus moves work as on a desktop.
+// focus moves work as on a desktop. The window system is asked too: a window already on screen
+// is active for it only once it says so (after a popup closed over it, say).
 inline void Attiva(QWidget& finestra) {
     QWidget* w = finestra.window();
     w->resize(1280, 800);
     w->show();
     QApplication::setActiveWindow(w);
+    w->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(w));
 }
 

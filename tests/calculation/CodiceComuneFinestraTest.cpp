@@ -87,6 +87,38 @@ class CodiceComuneTest : public ::testing::Test {
         finto.risposte.assign(risposte.begin(), risposte.end());
         QTest::mouseClick(f->Command3, Qt::LeftButton);
     }
+    // Loads back with the archive browser the record whose line begins with `inizio`, and opens
+    // the calculation window on it.
+    void CaricaDallArchivio(const char* inizio) {
+        // One task window at a time: the archive's takes the calculation's place.
+        Modulo1::Scarica<MainForm>();
+        ::Archivio& archivio = Modulo1::Form<::Archivio>();
+        archivio.Show();
+        bool trovato = false;
+        for (int riga = 0; riga < 5 && !trovato; ++riga) {
+            ClicSullaCella(archivio.List1[2], archivio.List1[2]->Indice(riga));
+            const auto record = archivio.RecordCorrente();
+            trovato = record && record->starts_with(inizio);
+        }
+        ASSERT_TRUE(trovato) << inizio;
+        archivio.Command1->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Apri();
+    }
+    // Opens "Cod.Cat" over the municipality shown and lists the towns of its name.
+    QListWidget* ElencoDellaRicerca() {
+        QTest::mouseClick(f->cmdCodCat, Qt::LeftButton);
+        ricerca = FinestraAperta<frmCodComune>("frmCodComune");
+        if (!ricerca) {
+            ADD_FAILURE() << "no code search";
+            return nullptr;
+        }
+        QApplication::setActiveWindow(ricerca);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ricerca));
+        QTest::keyClick(ricerca->txtComune, Qt::Key_Return);
+        return Trova<QListWidget>(*ricerca, QStringLiteral("lstComuni"));
+    }
+
     // The archive's lines, each without its line end.
     QList<QByteArray> Righe() const {
         QList<QByteArray> righe = Contenuto().split('\n');
@@ -98,10 +130,12 @@ class CodiceComuneTest : public ::testing::Test {
     CartelleDiProva cartelle;
     InterazioneFinta finto;
     MainForm* f = nullptr;
+    frmCodComune* ricerca = nullptr;
 };
 
 // A name of two towns takes the code the taxpayer's own records give it, whichever box is filled
-// first; no code when they give none, or two. A name of one town is as it always was.
+// first; no code when they give none, or two. A name of one town takes its own code whoever the
+// taxpayer.
 TEST_F(CodiceComuneTest, ANameOfTwoTownsTakesTheTaxpayersOwnCode) {
     const struct {
         const char* contribuente;
@@ -133,7 +167,8 @@ TEST_F(CodiceComuneTest, ANameOfTwoTownsTakesTheTaxpayersOwnCode) {
         }
     }
 
-    // Another taxpayer for the same name: the code follows, as it was derived.
+    // Another taxpayer for the same name: a code taken from the taxpayer's records follows the
+    // taxpayer.
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     Scrivi(f->Combo2, QStringLiteral("castro"));
     for (const auto& [contribuente, codice] : {std::pair{"GIALLI RITA", "M261"},
@@ -177,20 +212,7 @@ TEST_F(CodiceComuneTest, ANewHouseInATownOfTwoIsArchivedWithTheRightCodeOrNone) 
 // and completed) and is archived over itself with it; a real change of the name takes the code of
 // the new name, and the old name back brings the property's code back.
 TEST_F(CodiceComuneTest, ARecordLoadedBackKeepsItsCodeThroughTheBoxAndTheArchive) {
-    // One task window at a time: the archive's takes the calculation's place.
-    Modulo1::Scarica<MainForm>();
-    ::Archivio& archivio = Modulo1::Form<::Archivio>();
-    archivio.Show();
-    bool trovato = false;
-    for (int riga = 0; riga < 5 && !trovato; ++riga) {
-        ClicSullaCella(archivio.List1[2], archivio.List1[2]->Indice(riga));
-        const auto record = archivio.RecordCorrente();
-        trovato = record && record->starts_with("GIALLI RITA;");
-    }
-    ASSERT_TRUE(trovato);
-    archivio.Command1->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Apri();
+    ASSERT_NO_FATAL_FAILURE(CaricaDallArchivio("GIALLI RITA;"));
     EXPECT_EQ(f->Combo1->currentText(), "GIALLI RITA");
     EXPECT_EQ(f->Combo2->currentText(), "CASTRO");
     EXPECT_EQ(f->lblCodCat->text().toStdString(), "M261");
@@ -271,13 +293,7 @@ TEST_F(CodiceComuneTest, TheCodeSearchOffersEachTownOfTheNameAndHandsTheOneChose
     Scrivi(f->Combo2, QStringLiteral("castro"));
     Tasto(f->Combo2, Qt::Key_Return);
     EXPECT_EQ(f->lblCodCat->text().toStdString(), "");
-    QTest::mouseClick(f->cmdCodCat, Qt::LeftButton);
-    frmCodComune* ricerca = FinestraAperta<frmCodComune>("frmCodComune");
-    ASSERT_NE(ricerca, nullptr);
-    QApplication::setActiveWindow(ricerca);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(ricerca));
-    QTest::keyClick(ricerca->txtComune, Qt::Key_Return);
-    auto* scelta = Trova<QListWidget>(*ricerca, QStringLiteral("lstComuni"));
+    QListWidget* scelta = ElencoDellaRicerca();
     ASSERT_NE(scelta, nullptr);
     EXPECT_TRUE(scelta->isVisible());
     EXPECT_TRUE(scelta->hasFocus());
@@ -299,6 +315,58 @@ TEST_F(CodiceComuneTest, TheCodeSearchOffersEachTownOfTheNameAndHandsTheOneChose
     Archivia({Risposta::Si, Risposta::Si});
     EXPECT_EQ(finto.UltimoMessaggio().toStdString(), "Dati archiviati!");
     EXPECT_TRUE(Contenuto().endsWith(Riga("BIANCHI ANNA", "VIA DEL FARO 1", "CASTRO", "M261")));
+}
+
+// A code chosen in "Cod.Cat" is the property's own even when it is the one shown: GIALLI RITA's
+// CASTRO shows M261 from her records, and M261 chosen in the search stays when the taxpayer
+// becomes ROSSI LUCA, whose records give the name no code of its own.
+TEST_F(CodiceComuneTest, ACodeChosenInTheSearchStaysThoughItWasTheOneShown) {
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    Scrivi(f->Combo1, QStringLiteral("GIALLI RITA"));
+    Tasto(f->Combo1, Qt::Key_Tab);
+    Scrivi(f->Combo2, QStringLiteral("castro"));
+    Tasto(f->Combo2, Qt::Key_Return);
+    ASSERT_EQ(f->lblCodCat->text().toStdString(), "M261");
+
+    QListWidget* scelta = ElencoDellaRicerca();
+    ASSERT_NE(scelta, nullptr);
+    QTest::keyClick(scelta, Qt::Key_Down);
+    QTest::keyClick(scelta, Qt::Key_Down);
+    ASSERT_EQ(ricerca->lblCatasto->text(), "M261");
+    QTest::keyClick(scelta, Qt::Key_Return);
+    QTest::keyClick(ricerca->Command3, Qt::Key_Space);
+    EXPECT_EQ(FinestraAperta<frmCodComune>("frmCodComune"), nullptr);
+    Attiva(*f);
+    EXPECT_EQ(f->lblCodCat->text().toStdString(), "M261");
+
+    Scrivi(f->Combo1, QStringLiteral("ROSSI LUCA"));
+    Tasto(f->Combo1, Qt::Key_Return);
+    EXPECT_EQ(f->lblCodCat->text().toStdString(), "M261");
+    Entra(f->Combo2);
+    Tasto(f->Combo2, Qt::Key_Tab);
+    EXPECT_EQ(f->lblCodCat->text().toStdString(), "M261");
+}
+
+// ROSSI LUCA's house stored as "Castro", "m261" (another spelling of the name and of the code) is
+// loaded back with its code, which stays through the box and another taxpayer.
+TEST_F(CodiceComuneTest, ARecordOfAnotherSpellingKeepsItsCodeThroughTheBox) {
+    ASSERT_NO_FATAL_FAILURE(CaricaDallArchivio("ROSSI LUCA;VIA PO 4;"));
+    EXPECT_EQ(f->Combo2->currentText().toUpper(), "CASTRO");
+    const std::string caricato = f->lblCodCat->text().toStdString();
+    ASSERT_EQ(f->lblCodCat->text().toUpper(), "M261");
+
+    Entra(f->Combo2);
+    Tasto(f->Combo2, Qt::Key_Return);
+    EXPECT_EQ(f->lblCodCat->text().toStdString(), caricato);
+    Entra(f->Combo2);
+    Tasto(f->Combo2, Qt::Key_Tab);
+    EXPECT_EQ(f->lblCodCat->text().toStdString(), caricato);
+    Scrivi(f->Combo2, QStringLiteral("castro"));
+    Tasto(f->Combo2, Qt::Key_Return);
+    EXPECT_EQ(f->lblCodCat->text().toStdString(), caricato);
+    Scrivi(f->Combo1, QStringLiteral("NERI PAOLO"));
+    Tasto(f->Combo1, Qt::Key_Return);
+    EXPECT_EQ(f->lblCodCat->text().toStdString(), caricato);
 }
 
 // " forlì " typed and archived without leaving the box (Alt+C, Alt+A) is archived as the list

@@ -341,6 +341,10 @@ TEST_F(CompletamentoTest, TheContextMenusDeleteRemovesTheCompletionAndKeepsWhatI
         QApplication::processEvents();
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_EQ(box->currentText(), c.tenuto);
+        // The menu took the activation with it; a desktop gives it back to the window below, the
+        // offscreen platform does not, and the next window shown would never be active.
+        Attiva(*f);
+        EXPECT_TRUE(testo->hasFocus());
     }
 }
 
