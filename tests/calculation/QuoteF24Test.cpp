@@ -72,6 +72,15 @@ std::vector<Caso> Casi() {
          Con(Abitazione1PerMille(), &DatiCalcolo::chkManuale),
          Mostrato("3918", "161,00", "100,00", "0,00", "61,00", "0,00"),
          Quote(160.97592, 100, 0, 60.98, 0), AccontoVersato{100, 0, 0, 100}},
+        // Income 1.000,00 at 10,6 (tax 1.780,80, State share 638,40, halves 319,20) with 300,00
+        // paid in June: June holds 300,00 of the State's half and the 19,20 it cannot hold moves to
+        // December, 319,20 + 19,20 = 338,40, shown 338,00. The municipality has nothing in June
+        // (300,00 - 300,00) and in December 1.780,80 - 300,00 - 338,00 = 1.142,80.
+        {"PaidBelowTheStateHalfMovesTheStateToDecember", Chi::Manuale,
+         Con(Immobile(0, "1.000,00", "10,6", 2012), &DatiCalcolo::chkManuale),
+         Unisci(Mostrato("3918", "638,00", "300,00", "0,00", "338,00", "1.143,00"),
+                {{"Label12", "300,00"}, {"Label14", "1.481,00"}}),
+         Quote(638.40, 300, 0, 338.40, 1142.80), AccontoVersato{300, 0, 0, 300}},
         // 200,00 paid leaves a December credit of 39,02 (shown -39,00), the municipality's: the
         // State's December half, 80,49, joins its June half, 160,98 shown 161,00, and the
         // municipality has the rest of June, 200,00 - 161,00.
