@@ -1,6 +1,7 @@
 // The single-instance lock at start-up: a data folder that takes no lock, a lock held by a running
 // instance, one left behind here or on another machine, what is no lock at all at its place, and
 // other starts or a lock that goes while a question is open.
+#include "../support/MontaggiPropri.h"
 #include "CorniceProva.h"
 #include "GuastiSistema.h"
 
@@ -71,8 +72,7 @@ QByteArray LeggiTutto(int fd) {
 }
 
 QString ErroreDi(const char* cosa) {
-    return QStringLiteral("%1: %2").arg(QLatin1String(cosa),
-                                        QString::fromLocal8Bit(strerror(errno)));
+    return QString::fromLocal8Bit(MontaggiPropri::ErroreDi(cosa));
 }
 
 // A fork whose child may paint windows: the painter hands work to the global thread pool, whose
@@ -177,37 +177,10 @@ EsitoFiglio AvvioNelFiglio(const InterazioneFinta& finta, const std::function<QS
     return esito;
 }
 
-bool ScriviFileDiSistema(const char* percorso, const QByteArray& testo) {
-    const int fd = ::open(percorso, O_WRONLY);
-    if (fd < 0) return false;
-    const bool ok = ScriviTutto(fd, testo);
-    ::close(fd);
-    return ok;
-}
-
-// A mount table of this child's own; as an ordinary user, inside a user namespace of its own.
-QString MontaggiPropri() {
-    if (::unshare(CLONE_NEWNS) != 0) {
-        const QByteArray uid = QByteArray::number(::getuid());
-        const QByteArray gid = QByteArray::number(::getgid());
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return ErroreDi("unshare");
-        ScriviFileDiSistema("/proc/self/setgroups", "deny");
-        if (!ScriviFileDiSistema("/proc/self/uid_map", "0 " + uid + " 1") ||
-            !ScriviFileDiSistema("/proc/self/gid_map", "0 " + gid + " 1"))
-            return ErroreDi("uid_map");
-    }
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return ErroreDi("mount private");
-    return {};
-}
-
-// The data folder becomes a small memory disk of its own.
+// The data folder becomes a small memory disk of the child's own.
 QString DiscoInMemoria(const QString& cartella, unsigned long opzioni) {
-    if (QString errore = MontaggiPropri(); !errore.isEmpty()) return errore;
-    const QByteArray percorso = QFile::encodeName(cartella);
-    if (::mount("fiscorama-prova", percorso.constData(), "tmpfs", opzioni, "size=16k") != 0)
-        return ErroreDi("mount tmpfs");
-    return {};
+    return QString::fromLocal8Bit(
+        MontaggiPropri::DiscoInMemoria(QFile::encodeName(cartella).toStdString(), opzioni));
 }
 
 // An empty lock, as a clean end leaves it, made before the folder turns unwritable.
@@ -1135,15 +1108,7 @@ namespace {
 // Makes this child's next children start a pid namespace of their own, where the first is
 // process 1, as in a container; as an ordinary user, inside a user namespace of its own.
 QString PidNamespaceProprio() {
-    if (::unshare(CLONE_NEWPID | CLONE_NEWNS) == 0) return {};
-    const QByteArray uid = QByteArray::number(::getuid());
-    const QByteArray gid = QByteArray::number(::getgid());
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWPID | CLONE_NEWNS) != 0) return ErroreDi("unshare");
-    ScriviFileDiSistema("/proc/self/setgroups", "deny");
-    if (!ScriviFileDiSistema("/proc/self/uid_map", "0 " + uid + " 1") ||
-        !ScriviFileDiSistema("/proc/self/gid_map", "0 " + gid + " 1"))
-        return ErroreDi("uid_map");
-    return {};
+    return QString::fromLocal8Bit(MontaggiPropri::Namespace(CLONE_NEWPID | CLONE_NEWNS));
 }
 
 // Process 1 of a namespace ignores the signals it has no handler for, its alarm's too.

@@ -1,7 +1,13 @@
 // Failed writes, calls out of order, and documents beyond 16-bit counts.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <regex>
+#include <sstream>
+#include <vector>
 
+#include "../support/MontaggiPropri.h"
 #include "StrumentiPdf.h"
 
 TEST_F(ProvaPdf, FileThatCannotBeCreatedIsReported) {
@@ -37,6 +43,78 @@ TEST_F(ProvaPdf, TheCauseOfAFailureIsInItalian) {
         EXPECT_EQ(w.Errore(), "Impossibile creare il file " + c.percorso + ": " + c.causa + ".")
             << c.nome;
     }
+}
+
+// A folder on a read-only disk: each start of a document, under a new name, over a file already
+// there or under the name the writer makes up, fails saying why, and the folder keeps exactly
+// what it held. The disk is read-only in a child process of the test's own.
+TEST_F(ProvaPdf, AReadOnlyFolderIsReportedAndKeepsItsFiles) {
+    const std::filesystem::path cartella = cartella_ / "sola-lettura";
+    std::filesystem::create_directory(cartella);
+    const std::string esistente = (cartella / "esistente.pdf").string();
+    { std::ofstream(esistente, std::ios::binary) << "vecchio"; }
+
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        ::close(tubo[0]);
+        // One line a start: its results as 0 and 1, the name tried, the message.
+        std::string uscita;
+        const std::string saltato = MontaggiPropri::SolaLettura(cartella.string());
+        if (!saltato.empty()) {
+            uscita = "-" + saltato;
+        } else {
+            for (const std::string& nome :
+                 {(cartella / "nuovo.pdf").string(), esistente, std::string()}) {
+                clsPDFWriter w;
+                PreparaScrittore(w);
+                w.CartellaProgramma(cartella);
+                std::string provato = nome;
+                const bool aperto = w.InitPDFFile(provato);
+                const int pagina = w.BeginPage();
+                const bool chiuso = w.ClosePDFFile();
+                uscita += std::to_string(aperto) + std::to_string(pagina) + std::to_string(chiuso) +
+                          std::to_string(w.Fallito()) + '|' + provato + '|' + w.Errore() + '\n';
+            }
+        }
+        const bool scritto =
+            ::write(tubo[1], uscita.data(), uscita.size()) == static_cast<ssize_t>(uscita.size());
+        ::_exit(scritto ? 0 : 1);
+    }
+    ::close(tubo[1]);
+    std::string letto;
+    char blocco[4096];
+    for (ssize_t n; (n = ::read(tubo[0], blocco, sizeof blocco)) > 0;) letto.append(blocco, n);
+    ::close(tubo[0]);
+    int stato = 0;
+    ::waitpid(figlio, &stato, 0);
+    ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    if (letto.starts_with('-')) GTEST_SKIP() << letto.substr(1);
+
+    std::vector<std::string> righe;
+    for (std::istringstream flusso(letto); std::getline(flusso, righe.emplace_back());) {
+    }
+    righe.pop_back();
+    ASSERT_EQ(righe.size(), 3u) << letto;
+    for (const std::string& riga : righe) {
+        SCOPED_TRACE(riga);
+        const auto primo = riga.find('|');
+        const auto secondo = riga.find('|', primo + 1);
+        ASSERT_NE(secondo, std::string::npos);
+        const std::string provato = riga.substr(primo + 1, secondo - primo - 1);
+        // Not opened, no page, not closed, failed.
+        EXPECT_EQ(riga.substr(0, primo), "0001");
+        EXPECT_EQ(std::filesystem::path(provato).parent_path(), cartella);
+        EXPECT_EQ(riga.substr(secondo + 1),
+                  "Impossibile creare il file " + provato + ": disco in sola lettura.");
+    }
+    std::vector<std::string> presenti;
+    for (const auto& voce : std::filesystem::directory_iterator(cartella))
+        presenti.push_back(voce.path().filename().string());
+    EXPECT_EQ(presenti, std::vector<std::string>{"esistente.pdf"});
+    EXPECT_EQ(LeggiFile(esistente), "vecchio");
 }
 
 TEST_F(ProvaPdf, FullDiskIsReportedAndStopsTheDocument) {
