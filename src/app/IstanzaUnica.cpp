@@ -83,7 +83,7 @@ bool ChiediDiSubentrare(const TitolareBlocco& titolare) {
 // The holder of the lock when it was written on another machine (another machine id, or another
 // host name when the file has no machine id); nothing when it names no holder or this machine,
 // whose holder is gone since its flock is free. The file holds, a line each: process id, program
-// name, host name, machine id, boot id; files of older writers stop after the host name.
+// name, host name, machine id, boot id; a file may stop after the host name.
 std::optional<TitolareBlocco> TitolareAltrove(const ContenutoBlocco& contenuto) {
     if (contenuto.dimensione > kBloccoMassimo) return std::nullopt;
     const QList<QByteArray> righe = contenuto.testo.split('\n');

@@ -311,7 +311,7 @@ bool NomeDiTemporaneo(std::string_view nome) {
     const auto punto = nome.rfind('.');
     if (punto == std::string_view::npos || punto == 0) return false;
     const std::string_view ultimo = nome.substr(punto + 1);
-    // ".<name>.<16 hex>.tmp", or "<name>.<clock>.<counter>.tmp" of earlier versions.
+    // ".<name>.<16 hex>.tmp" as NomeTemporaneo gives it, or "<name>.<clock>.<counter>.tmp".
     if (nome.front() == '.' && ultimo.size() == 16 && SoloCifre(ultimo, true)) return true;
     const std::string_view prima = nome.substr(0, punto);
     const auto punto2 = prima.rfind('.');

@@ -68,7 +68,7 @@ bool RiscriviAtomico(const std::filesystem::path& percorso, std::string_view dat
 
 // A fresh name beside `destinazione` for the temporary file that will replace it.
 std::filesystem::path NomeTemporaneo(const std::filesystem::path& destinazione);
-// A name NomeTemporaneo gives (or an earlier version of the program gave).
+// A temporary name of a replaced file: one NomeTemporaneo gives, or "<name>.<clock>.<counter>.tmp".
 bool NomeDiTemporaneo(std::string_view nome);
 
 // Writes every byte of `dati` at `posizione` of the open file `fd`, going on after short writes.

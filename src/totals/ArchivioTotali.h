@@ -45,9 +45,9 @@ class ArchivioTotali {
     std::vector<std::string> Indirizzi(std::string_view contribuente, std::string_view comune,
                                        std::string_view anno);
 
-    // The municipality's cadastral code (Modulo1::FormaCodice): the one its records hold; for records
-    // without one (older archives), the first code the archive holds for the name, for any
-    // taxpayer; empty when none.
+    // The municipality's cadastral code (Modulo1::FormaCodice): the one its records hold; for
+    // records without one (a blank field 34), the first code the archive holds for the name, for
+    // any taxpayer; empty when none.
     std::string Codice(std::string_view contribuente, std::string_view comune);
 
     // The totals of the taxpayer's records of the municipality and year.

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // Fields of imu.dat read as the numbers they show. The archive comes from outside the program
-// (backups, hand edits, older versions), so a field that is not a number is reported, never
+// (backups, hand edits, other writers), so a field that is not a number is reported, never
 // trusted.
 namespace Totali {
 

@@ -188,7 +188,7 @@ TEST_F(RicercaCodice, OpenedFromTheCalculationHandsTheCodeOverEvenWhenEmpty) {
 
 // A name of several towns lists each with its province and code; none is taken until the user
 // chooses one, with the mouse or the keys, and the one chosen is what "Chiudi" hands over. A name
-// of one town works as before and takes the list away.
+// of one town shows its code and province at once and takes the list away.
 TEST_F(RicercaCodice, ANameOfSeveralTownsListsThemAndTheOneChosenIsHandedOver) {
     frmCodComune* f = Modulo1::ApriCodComuneDaMain(QStringLiteral("San Teodoro"));
     QApplication::setActiveWindow(f);
