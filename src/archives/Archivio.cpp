@@ -9,6 +9,7 @@
 #include "calculation/ValoriCondivisi.h"
 #include "frame/CMultiListbox.h"
 #include "frame/Cartelle.h"
+#include "frame/CasellaBianca.h"
 #include "frame/ColonnaGriglia.h"
 #include "frame/FineRiga.h"
 #include "frame/Interazione.h"
@@ -39,14 +40,7 @@ QString Q(const std::string& s) {
 }
 
 QLabel* Casella(QWidget* genitore, const char* nome, bool grassetto) {
-    auto* l = new QLabel(genitore);
-    l->setObjectName(QLatin1String(nome));
-    l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignCenter);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    l->setPalette(p);
+    auto* l = Modulo1::CasellaBianca(genitore, QLatin1String(nome), Qt::AlignCenter, QFrame::Box);
     l->setMinimumWidth(110);
     if (grassetto) {
         QFont f = l->font();

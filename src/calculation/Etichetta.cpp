@@ -1,5 +1,7 @@
 #include "calculation/Etichetta.h"
 
+#include "frame/CasellaBianca.h"
+
 void Etichetta::setText(const QString& testo) {
     if (text() == testo) return;
     QLabel::setText(testo);
@@ -8,15 +10,11 @@ void Etichetta::setText(const QString& testo) {
 
 Etichetta* NuovaEtichettaRisultato(const char* nome, QWidget* genitore,
                                    Qt::Alignment allineamento) {
-    auto* e = new Etichetta(genitore);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    e->setAutoFillBackground(true);
+    auto* e = Modulo1::CasellaBianca<Etichetta>(genitore, QString::fromLatin1(nome), allineamento,
+                                                QFrame::Panel, QFrame::Sunken);
     QPalette p = e->palette();
-    p.setColor(QPalette::Window, Qt::white);
     p.setColor(QPalette::WindowText, Qt::black);
     e->setPalette(p);
-    e->setAlignment(allineamento);
     e->setTextFormat(Qt::PlainText);
     e->setMargin(2);
     return e;

@@ -1,5 +1,6 @@
 #include "calculation/TerreniFinestra.h"
 
+#include "frame/CasellaBianca.h"
 #include "frame/Risorse.h"
 
 #include <QGridLayout>
@@ -14,14 +15,9 @@ QString Q(const std::string& s) {
 }
 
 QLabel* Valore(QWidget* genitore, const QString& nome, const std::string& testo) {
-    auto* l = new QLabel(Q(testo), genitore);
-    l->setObjectName(nome);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    l->setPalette(p);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* l = Modulo1::CasellaBianca(genitore, nome, Qt::AlignRight | Qt::AlignVCenter,
+                                     QFrame::Panel, QFrame::Sunken);
+    l->setText(Q(testo));
     l->setMargin(2);
     l->setMinimumWidth(110);
     return l;

@@ -1,9 +1,9 @@
 #include "calculation/frmAcconto.h"
 
+#include "calculation/CaselleImporti.h"
 #include "calculation/Etichetta.h"
 #include "calculation/MainForm.h"
 #include "calculation/ValoriCondivisi.h"
-#include "frame/RegoleInserimento.h"
 #include "frame/TestoImporti.h"
 
 #include <QCheckBox>
@@ -44,14 +44,7 @@ frmAcconto::frmAcconto(MainForm& calcolo) : DialogoSenzaPrincipale(&calcolo), m_
     QFont grassetto = font();
     grassetto.setBold(true);
     const auto casella = [&](const char* nome, const QString& didascalia, int riga) {
-        auto* c = new QLineEdit(gruppo);
-        c->setObjectName(QString::fromLatin1(nome));
-        c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        c->setFont(grassetto);
-        c->setFixedWidth(140);
-        g->addWidget(new QLabel(didascalia, gruppo), riga, 0, Qt::AlignRight);
-        g->addWidget(c, riga, 1);
-        Modulo1::CampoImporto(c, 15, true);
+        QLineEdit* c = CasellaImporto(*g, gruppo, nome, didascalia, riga, grassetto);
         c->installEventFilter(this);
         connect(c, &QLineEdit::textChanged, this, [this] {
             if (m_sincronizzando) return;
@@ -65,13 +58,7 @@ frmAcconto::frmAcconto(MainForm& calcolo) : DialogoSenzaPrincipale(&calcolo), m_
     txtComune = casella("txtComune", QStringLiteral("Comune:"), 0);
     txtStato = casella("txtStato", QStringLiteral("Stato:"), 1);
     txtPrima = casella("txtPrima", QStringLiteral("Detrazione prima casa:"), 2);
-    lblTotale = new QLabel(gruppo);
-    lblTotale->setObjectName(QStringLiteral("lblTotale"));
-    lblTotale->setFont(grassetto);
-    lblTotale->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lblTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblTotale->setFixedWidth(140);
-    lblTotale->setMargin(2);
+    lblTotale = EtichettaTotaleImporti(gruppo, grassetto);
     lblTotale->setAutoFillBackground(true);
     QPalette giallo = lblTotale->palette();
     giallo.setColor(QPalette::Window, QColor(255, 255, 192));

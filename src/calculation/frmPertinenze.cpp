@@ -1,8 +1,8 @@
 #include "calculation/frmPertinenze.h"
 
+#include "calculation/CaselleImporti.h"
 #include "calculation/DialoghiDetrazioni.h"
 #include "calculation/MainForm.h"
-#include "frame/RegoleInserimento.h"
 #include "frame/TestoImporti.h"
 
 #include <QFocusEvent>
@@ -37,14 +37,7 @@ frmPertinenze::frmPertinenze(MainForm& calcolo)
     l->addWidget(lblTesto, 1, 0, 1, 2);
 
     const auto casella = [&](const char* nome, const QString& didascalia, int riga) {
-        auto* c = new QLineEdit(this);
-        c->setObjectName(QString::fromLatin1(nome));
-        c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        c->setFont(grassetto);
-        c->setFixedWidth(140);
-        l->addWidget(new QLabel(didascalia, this), riga, 0, Qt::AlignRight);
-        l->addWidget(c, riga, 1);
-        Modulo1::CampoImporto(c, 15, true);
+        QLineEdit* c = CasellaImporto(*l, this, nome, didascalia, riga, grassetto);
         c->installEventFilter(this);
         // The total follows every change, pasted or typed.
         connect(c, &QLineEdit::textChanged, this, &frmPertinenze::AggiornaTotale);
@@ -57,13 +50,7 @@ frmPertinenze::frmPertinenze(MainForm& calcolo)
 
     auto* didascaliaTotale = new QLabel(QStringLiteral("Rendita totale:"), this);
     didascaliaTotale->setFont(grassetto);
-    lblTotale = new QLabel(this);
-    lblTotale->setObjectName(QStringLiteral("lblTotale"));
-    lblTotale->setFont(grassetto);
-    lblTotale->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lblTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblTotale->setFixedWidth(140);
-    lblTotale->setMargin(2);
+    lblTotale = EtichettaTotaleImporti(this, grassetto);
     l->addWidget(didascaliaTotale, 6, 0, Qt::AlignRight);
     l->addWidget(lblTotale, 6, 1);
 

@@ -2,6 +2,7 @@
 
 #include "calculation/LimitiImporti.h"
 #include "frame/Cartelle.h"
+#include "frame/CasellaBianca.h"
 #include "frame/FileInUso.h"
 #include "frame/Interazione.h"
 
@@ -55,12 +56,10 @@ frmTreRate::frmTreRate(QWidget* genitore) : DialogoSenzaPrincipale(genitore) {
         const int riga = static_cast<int>(i < 4 ? i : i - 4);
         lblEtichetta[i] = new QLabel(didascalie[i], g);
         lblEtichetta[i]->setObjectName(QStringLiteral("lblEtichetta(%1)").arg(i));
-        auto* v = new QLabel(g);
-        v->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        v->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        v->setAutoFillBackground(true);
+        auto* v = Modulo1::CasellaBianca(g, QStringLiteral("Label%1").arg(i + 1),
+                                         Qt::AlignRight | Qt::AlignVCenter, QFrame::Panel,
+                                         QFrame::Sunken);
         QPalette p = v->palette();
-        p.setColor(QPalette::Window, Qt::white);
         QFont f = v->font();
         f.setBold(true);
         if (i >= 4) {
@@ -70,7 +69,6 @@ frmTreRate::frmTreRate(QWidget* genitore) : DialogoSenzaPrincipale(genitore) {
         }
         v->setPalette(p);
         v->setFont(f);
-        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         v->setMargin(2);
         griglia->addWidget(lblEtichetta[i], riga, 0);
         griglia->addWidget(v, riga, 1);

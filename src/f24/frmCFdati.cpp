@@ -3,6 +3,7 @@
 #include "f24/CodiceFiscale.h"
 #include "f24/FinestreF24.h"
 #include "f24/frmF24.h"
+#include "frame/CasellaBianca.h"
 #include "frame/FinestraPrincipale.h"
 #include "frame/Interazione.h"
 #include "frame/RegoleInserimento.h"
@@ -57,14 +58,8 @@ frmCFdati::frmCFdati()
     txtSesso = Casella(FrameCF, "txtSesso");
     txtSesso->setAlignment(Qt::AlignCenter);
     txtComuneNascita = Casella(FrameCF, "txtComuneNascita");
-    lblProv = new QLabel(FrameCF);
-    lblProv->setObjectName(QStringLiteral("lblProv"));
-    lblProv->setAlignment(Qt::AlignCenter);
-    lblProv->setFrameShape(QFrame::Box);
-    lblProv->setAutoFillBackground(true);
-    QPalette bianco = lblProv->palette();
-    bianco.setColor(QPalette::Window, Qt::white);
-    lblProv->setPalette(bianco);
+    lblProv =
+        Modulo1::CasellaBianca(FrameCF, QStringLiteral("lblProv"), Qt::AlignCenter, QFrame::Box);
     lblProv->setMinimumWidth(40);
     cmdCF = new QPushButton(QStringLiteral("Calcola Codice Fiscale"), FrameCF);
     cmdCF->setObjectName(QStringLiteral("cmdCF"));

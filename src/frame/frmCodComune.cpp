@@ -1,5 +1,6 @@
 #include "frame/frmCodComune.h"
 
+#include "frame/CasellaBianca.h"
 #include "frame/CodiceCatastale.h"
 #include "frame/FinestraPrincipale.h"
 #include "frame/Interazione.h"
@@ -22,14 +23,7 @@ QPointer<frmCodComune> g_istanza;
 std::function<void(const QString&)> g_ricevitore;
 
 QLabel* Casella(QWidget* genitore, const char* nome) {
-    auto* l = new QLabel(genitore);
-    l->setObjectName(QLatin1String(nome));
-    l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignCenter);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    l->setPalette(p);
+    auto* l = Modulo1::CasellaBianca(genitore, QLatin1String(nome), Qt::AlignCenter, QFrame::Box);
     l->setMinimumWidth(90);
     return l;
 }

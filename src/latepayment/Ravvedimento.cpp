@@ -1,5 +1,6 @@
 #include "latepayment/Ravvedimento.h"
 
+#include "frame/CasellaBianca.h"
 #include "frame/ElementiFinestra.h"
 #include "frame/Interazione.h"
 #include "frame/RegoleInserimento.h"
@@ -66,10 +67,8 @@ QLabel* Etichetta(QWidget* genitore, const QString& nome, const QString& testo, 
 QLabel* EtichettaRisultato(QWidget* genitore, const char* nome, QPoint posto, bool grassetto,
                            Qt::Alignment allineamento = Qt::AlignRight | Qt::AlignVCenter) {
     auto* l = Etichetta(genitore, QLatin1String(nome), QString(), posto, grassetto);
-    l->setFrameShape(QFrame::Box);
+    Modulo1::VestiCasellaBianca(*l, QFrame::Box);
     l->setLineWidth(1);
-    l->setAutoFillBackground(true);
-    Colore(l, QPalette::Window, Qt::white);
     Colore(l, QPalette::WindowText, Qt::black);
     l->setAlignment(allineamento);
     l->setMargin(1);

@@ -4,6 +4,7 @@
 #include "calculation/MostraMessaggio.h"
 #include "frame/CaratteriUtf8.h"
 #include "frame/Cartelle.h"
+#include "frame/CasellaBianca.h"
 #include "frame/ElementiFinestra.h"
 #include "frame/FinestraPrincipale.h"
 #include "frame/Interazione.h"
@@ -49,14 +50,10 @@ QLabel* Didascalia(const QString& testo, QWidget* genitore) {
 // A value box: white, framed, right-aligned.
 QLabel* Casella(QWidget* genitore, const char* nome, bool grassetto = false,
                 const QColor& colore = Qt::black) {
-    auto* l = new QLabel(genitore);
-    l->setObjectName(QLatin1String(nome));
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setAutoFillBackground(true);
+    auto* l =
+        Modulo1::CasellaBianca(genitore, QLatin1String(nome), Qt::AlignRight | Qt::AlignVCenter,
+                               QFrame::Panel, QFrame::Sunken);
     QPalette p = l->palette();
-    p.setColor(QPalette::Window, Qt::white);
     p.setColor(QPalette::WindowText, colore);
     l->setPalette(p);
     QFont f = l->font();
@@ -178,18 +175,10 @@ Verifica::Verifica()
         c->setMinimumContentsLength(20);
     }
     Combo3->setMinimumContentsLength(6);
-    lblCodCat = new QLabel(this);
-    lblCodCat->setObjectName(QStringLiteral("lblCodCat"));
-    lblCodCat->setAlignment(Qt::AlignCenter);
-    lblCodCat->setFrameShape(QFrame::Box);
-    lblCodCat->setAutoFillBackground(true);
-    {
-        QPalette p = lblCodCat->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        lblCodCat->setPalette(p);
-        lblCodCat->setMinimumWidth(
-            lblCodCat->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWW")));
-    }
+    lblCodCat =
+        Modulo1::CasellaBianca(this, QStringLiteral("lblCodCat"), Qt::AlignCenter, QFrame::Box);
+    lblCodCat->setMinimumWidth(
+        lblCodCat->fontMetrics().horizontalAdvance(QStringLiteral("WWWWWW")));
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
 
