@@ -32,8 +32,7 @@ EsitoAggiornamento AggiornaFileArchivio(const std::filesystem::path& cartella);
 
 // At start-up, after a crash during an upgrade: one stopped before the new file took the place
 // of "imu.dat" is undone (the temporary file and the backup it made go, the next start asks
-// again); one that left no "imu.dat" at all, as earlier versions could, is finished from the
-// backup.
+// again); one that left no "imu.dat" at all is finished from the backup.
 void RiprendiAggiornamento(const std::filesystem::path& cartella);
 
 }  // namespace Modulo1
