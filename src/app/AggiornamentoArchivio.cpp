@@ -136,7 +136,7 @@ void RiprendiAggiornamento(const fs::path& cartella) {
     if (!fs::is_regular_file(temporaneo, ec)) return;
     const auto copia = UltimaCopiaArchivio(cartella);
     if (!Occupato(archivio)) {
-        // A temporary file and no archive: the backup holds the records.
+        // No "imu.dat" beside the upgraded file: the backup holds the records.
         const auto vecchio = copia ? LeggiByte(*copia) : std::nullopt;
         const bool finito = vecchio ? RiscriviAtomico(archivio, Aggiornato(*vecchio))
                                     : (fs::rename(temporaneo, archivio, ec), !ec);

@@ -14,6 +14,7 @@
 #include "frame/FileTemporanei.h"
 #include "frame/Interazione.h"
 #include "frame/IstanzaForm.h"
+#include "frame/ProvaScrittura.h"
 #include "frame/Versione.h"
 #include "frame/modCodFis.h"
 
@@ -26,7 +27,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <new>
 #include <optional>
+#include <system_error>
 
 namespace Modulo1 {
 
@@ -68,6 +71,20 @@ void FineDuranteAvvio() {
     }
 }
 
+// An error that is not the program's own, in words for the user: the library's descriptions are
+// English and name its own insides. A system error keeps its number; anything else has none.
+QString DescrizioneEstranea(const std::exception* errore, long& numero) {
+    if (dynamic_cast<const std::bad_alloc*>(errore)) return QStringLiteral("Memoria insufficiente");
+    if (const auto* sistema = dynamic_cast<const std::system_error*>(errore);
+        sistema && (sistema->code().category() == std::generic_category() ||
+                    sistema->code().category() == std::system_category())) {
+        numero = sistema->code().value();
+        const QString causa = QString::fromStdString(CausaErroreScrittura(numero));
+        return causa.left(1).toUpper() + causa.mid(1);
+    }
+    return QStringLiteral("Errore interno del programma");
+}
+
 // How start-up ends when it does not hold the lock; nothing when it does.
 std::optional<EsitoAvvio> SenzaIstanza(EsitoIstanza istanza) {
     switch (istanza) {
@@ -87,6 +104,7 @@ std::optional<EsitoAvvio> SenzaIstanza(EsitoIstanza istanza) {
 EsitoAvvio Main(const OpzioniAvvio& opzioni) {
     // A full disk or a file-size limit is a failed write with a message, never the end.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The lock's own question, when there is one, is followed by its path check.
     if (const auto fine = SenzaIstanza(PrendiIstanzaUnica())) return *fine;
 
     const QSize schermo = DimensioneSchermo(opzioni);
@@ -97,13 +115,15 @@ EsitoAvvio Main(const OpzioniAvvio& opzioni) {
         RilasciaIstanzaUnica();
         return {};
     }
-    ImpostaAvvisoArchivi(MostraAvvisoArchivi);
+    // The upkeep writes with no message open; what it set aside is told once it is done.
+    ImpostaAvvisoArchivi(nullptr);
     ManutenzioneAvvio(PercorsoFs(PercorsoApp()));
-    if (!AggiornaArchivio()) {
+    ImpostaAvvisoArchivi(MostraAvvisoArchivi);
+    if (const auto fine = AggiornaArchivio()) {
         RilasciaIstanzaUnica();
-        return {};
+        return *fine;
     }
-    // The lock may have been removed or replaced while a question was open.
+    // The lock may have been removed or replaced while the last message was open.
     if (const auto fine = SenzaIstanza(ConfermaIstanzaUnica())) return *fine;
     modCodFis::EstraiFileComuni();
     if (!AvvioApplicazione(opzioni)) {
@@ -113,9 +133,9 @@ EsitoAvvio Main(const OpzioniAvvio& opzioni) {
     return {true};
 }
 
-bool AggiornaArchivio() {
+std::optional<EsitoAvvio> AggiornaArchivio() {
     const QString archivio = UnisciPercorso(PercorsoApp(), QStringLiteral("imu.dat"));
-    if (!EsisteFile(archivio) || !ArchivioDaAggiornare(PercorsoFs(archivio))) return true;
+    if (!EsisteFile(archivio) || !ArchivioDaAggiornare(PercorsoFs(archivio))) return std::nullopt;
 
     const QString titolo = TitoloAggiornamento();
     const QString domanda =
@@ -125,7 +145,12 @@ bool AggiornaArchivio() {
                      "Verrà creato un file di backup IMUOLD.DAT nella stessa\r"
                      "cartella dell'applicazione, contenente i vecchi dati.\r\n\r\n"
                      "Buon lavoro.");
-    if (MsgBox(domanda, Icona::Domanda, Pulsanti::SiNo, titolo) != Risposta::Si) return false;
+    if (MsgBox(domanda, Icona::Domanda, Pulsanti::SiNo, titolo) != Risposta::Si)
+        return EsitoAvvio{};
+    // Another start may have taken the archives while the question was open, and one that has
+    // ended since may have upgraded them.
+    if (const auto fine = SenzaIstanza(ConfermaIstanzaUnica())) return *fine;
+    if (!ArchivioDaAggiornare(PercorsoFs(archivio))) return std::nullopt;
 
     const EsitoAggiornamento esito = AggiornaFileArchivio(PercorsoFs(PercorsoApp()));
     if (!esito.riuscito) {
@@ -133,11 +158,11 @@ bool AggiornaArchivio() {
                               "L'archivio non è stato modificato.")
                    .arg(QString::fromStdString(esito.errore)),
                Icona::Esclamazione, Pulsanti::Ok, titolo);
-        return false;
+        return EsitoAvvio{false, 1};
     }
     MsgBox(QStringLiteral("Aggiornamento dati archivio completato."), Icona::Informazione,
            Pulsanti::Ok, titolo);
-    return true;
+    return std::nullopt;
 }
 
 bool AvvioApplicazione(const OpzioniAvvio& opzioni) {
@@ -166,7 +191,9 @@ bool AvvioApplicazione(const OpzioniAvvio& opzioni) {
         descrizione = QString::fromStdString(errore.what());
         numero = errore.Numero();
     } catch (const std::exception& errore) {
-        descrizione = QString::fromStdString(errore.what());
+        descrizione = DescrizioneEstranea(&errore, numero);
+    } catch (...) {
+        descrizione = DescrizioneEstranea(nullptr, numero);
     }
     if (splash) {
         splash->InPrimoPiano(false);
@@ -177,10 +204,6 @@ bool AvvioApplicazione(const OpzioniAvvio& opzioni) {
            Pulsanti::Ok, QStringLiteral("Errore durante il caricamento dell'applicazione"));
     FineDuranteAvvio();
     return false;
-}
-
-void RilasciaIstanzaUnica() {
-    LasciaIstanzaUnica();
 }
 
 void ScaricaFinestre() {

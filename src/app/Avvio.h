@@ -3,6 +3,7 @@
 #include <QSize>
 
 #include <functional>
+#include <optional>
 
 namespace Modulo1 {
 
@@ -25,15 +26,14 @@ struct EsitoAvvio {
 // list, then the splash and the calculation window.
 EsitoAvvio Main(const OpzioniAvvio& opzioni = {});
 
-// The upgrade of an old "imu.dat"; false when the user declines it or it failed.
-bool AggiornaArchivio();
+// The upgrade of an old "imu.dat"; nothing when start-up goes on, else how it ends: the user
+// declined (status 0), the upgrade failed (status 1), or the lock was lost while the question was
+// open and another start holds it (a second instance). Nothing is written after the question
+// until the lock's path is known to name the file this instance holds.
+std::optional<EsitoAvvio> AggiornaArchivio();
 
 // Splash and first display of the calculation window; false after the start-up error message.
 bool AvvioApplicazione(const OpzioniAvvio& opzioni = {});
-
-// Gives the single-instance lock up, its content emptied: at a clean end, and when start-up ends
-// the program before its windows are up.
-void RilasciaIstanzaUnica();
 
 // Discards the windows still loaded without running their close events.
 void ScaricaFinestre();

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace Modulo1 {
@@ -29,15 +30,39 @@ Presa NonUnFile(const struct stat& st) {
     return S_ISDIR(st.st_mode) ? Presa::Cartella : Presa::NonUnFile;
 }
 
-// Whether another process holds the flock of a lock this user may only read: an instance of
-// another user's on a shared folder.
+// Whether the kernel's list of locks shows a flock on the file `st` describes: for a lock this
+// user may not even open. A line reads "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"; one
+// with "->" is a process waiting, not a holder.
+bool NellElencoDeiBlocchi(const struct stat& st) {
+    QFile elenco(QStringLiteral("/proc/locks"));
+    if (!elenco.open(QIODevice::ReadOnly)) return false;
+    const QByteArray file = QByteArray::number(major(st.st_dev), 16).rightJustified(2, '0') + ':' +
+                            QByteArray::number(minor(st.st_dev), 16).rightJustified(2, '0') + ':' +
+                            QByteArray::number(quint64(st.st_ino));
+    for (const QByteArray& riga : elenco.readAll().split('\n')) {
+        const QList<QByteArray> campi = riga.simplified().split(' ');
+        if (campi.size() >= 6 && campi.at(1) == "FLOCK" && campi.at(5) == file) return true;
+    }
+    return false;
+}
+
+// Whether another process holds the flock of a lock this user may not open for writing: an
+// instance of another user's on a shared folder. Tried through a read-only open where the user
+// may read it, else in the kernel's list.
 bool TenutaDaAltri(const QByteArray& nome) {
-    const int fd = ::open(nome.constData(), O_RDONLY | kModi);
-    if (fd < 0) return false;
     struct stat st {};
+    const int fd = ::open(nome.constData(), O_RDONLY | kModi);
+    if (fd < 0)
+        return ::lstat(nome.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+               NellElencoDeiBlocchi(st);
     const bool tenuta = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Blocca(fd) == EWOULDBLOCK;
     ::close(fd);
     return tenuta;
+}
+
+bool PiuNomi(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) != 0 || st.st_nlink > 1;
 }
 
 }  // namespace
@@ -46,12 +71,14 @@ FileBlocco::~FileBlocco() {
     Chiudi();
 }
 
-FileBlocco::FileBlocco(FileBlocco&& altro) noexcept : fd_(std::exchange(altro.fd_, -1)) {}
+FileBlocco::FileBlocco(FileBlocco&& altro) noexcept
+    : fd_(std::exchange(altro.fd_, -1)), percorso_(std::move(altro.percorso_)) {}
 
 FileBlocco& FileBlocco::operator=(FileBlocco&& altro) noexcept {
     if (this != &altro) {
         Chiudi();
         fd_ = std::exchange(altro.fd_, -1);
+        percorso_ = std::move(altro.percorso_);
     }
     return *this;
 }
@@ -68,8 +95,8 @@ Presa FileBlocco::Prendi(const QString& percorso, int& errore) {
         errore = errno;
         if (errore == ELOOP) return Presa::NonUnFile;
         if (errore == EISDIR) return Presa::Cartella;
-        if ((errore == EACCES || errore == EPERM || errore == EROFS) && TenutaDaAltri(nome))
-            return Presa::Occupata;
+        if ((errore == EACCES || errore == EPERM) && TenutaDaAltri(nome)) return Presa::AltroUtente;
+        if (errore == EROFS && TenutaDaAltri(nome)) return Presa::Occupata;
         return Presa::Errore;
     }
     // Something else may have been put there between the look and the opening.
@@ -87,9 +114,10 @@ Presa FileBlocco::Prendi(const QString& percorso, int& errore) {
         errore = e;
         return e == EWOULDBLOCK ? Presa::Occupata : Presa::Errore;
     }
-    // Owner-only, whoever made it.
-    if ((st.st_mode & 07777) != 0600) ::fchmod(fd, 0600);
+    // Owner-only, whoever made it; a file of more names keeps its mode, as every other byte.
+    if (st.st_nlink == 1 && (st.st_mode & 07777) != 0600) ::fchmod(fd, 0600);
     fd_ = fd;
+    percorso_ = percorso;
     return Presa::Tenuta;
 }
 
@@ -119,7 +147,13 @@ bool FileBlocco::Leggi(ContenutoBlocco& contenuto, int& errore) const {
     return true;
 }
 
+bool FileBlocco::UnSoloNome() const {
+    return fd_ >= 0 && !PiuNomi(fd_);
+}
+
 int FileBlocco::Scrivi(const QByteArray& testo) const {
+    // Looked at right before the write: a name given meanwhile makes it another file's bytes.
+    if (PiuNomi(fd_)) return 0;
     if (::ftruncate(fd_, 0) != 0) return errno;
     qsizetype scritti = 0;
     while (scritti < testo.size()) {
@@ -142,7 +176,7 @@ bool FileBlocco::AlSuoPosto(const QString& percorso) const {
 }
 
 void FileBlocco::Svuota() {
-    if (fd_ >= 0 && ::ftruncate(fd_, 0) != 0) {
+    if (fd_ >= 0 && AlSuoPosto(percorso_) && !PiuNomi(fd_) && ::ftruncate(fd_, 0) != 0) {
         // The content stays: the next start finds this machine's lock with its flock free, and
         // overwrites it.
     }

@@ -6,7 +6,8 @@
 
 // The lock file of the data folder as the system sees it: opened without following links, held by
 // an exclusive flock on its own descriptor, read and written in place, and never removed: removing
-// a file another start may hold open is what would let two instances run.
+// a file another start may hold open is what would let two instances run. A file with more than
+// one name is held by its flock alone and never written: its other name may be any file.
 namespace Modulo1 {
 
 // A lock holds a process id, a program name, a host name and two ids: far less than this. Only
@@ -14,11 +15,12 @@ namespace Modulo1 {
 constexpr qint64 kBloccoMassimo = 4096;
 
 enum class Presa {
-    Tenuta,     // this process holds the flock
-    Occupata,   // another process holds it
-    Cartella,   // a folder stands at the lock's place
-    NonUnFile,  // a link, a pipe, a device...: never opened as a lock
-    Errore,     // it could not be made, opened or locked; the error number says why
+    Tenuta,       // this process holds the flock
+    Occupata,     // another process holds it
+    AltroUtente,  // this user may not open it for writing, and another process holds it
+    Cartella,     // a folder stands at the lock's place
+    NonUnFile,    // a link, a pipe, a device...: never opened as a lock
+    Errore,       // it could not be made, opened or locked; the error number says why
 };
 
 // What the lock file said when it was taken.
@@ -41,18 +43,20 @@ class FileBlocco {
     // waiting. The error number is left in `errore` for Presa::Errore.
     Presa Prendi(const QString& percorso, int& errore);
 
-    bool Tenuta() const { return fd_ >= 0; }
-
     // What the file holds now; nothing when it cannot be read, with the error number in `errore`.
     bool Leggi(ContenutoBlocco& contenuto, int& errore) const;
 
-    // Puts `testo` in place of the file's content; 0, or the error number.
+    // Whether the file held has one name: only then is its content the lock's own.
+    bool UnSoloNome() const;
+
+    // Puts `testo` in place of the file's content, when it has one name; 0, or the error number.
     int Scrivi(const QByteArray& testo) const;
 
     // Whether `percorso` still names the file this process holds: not removed, nor replaced.
     bool AlSuoPosto(const QString& percorso) const;
 
-    // Empties the content and lets the flock go: a clean end.
+    // Empties the content, when the file has one name and is still the lock at the path it was
+    // taken from, and lets the flock go: a clean end.
     void Svuota();
 
     // Lets the flock go, leaving the content as it is.
@@ -60,6 +64,7 @@ class FileBlocco {
 
   private:
     int fd_ = -1;
+    QString percorso_;  // where it was taken
 };
 
 }  // namespace Modulo1

@@ -57,11 +57,25 @@ void AvvisaNonScrivibile(int codice) {
            Icona::Critico);
 }
 
-void AvvisaBloccoInutilizzabile(const QString& percorso, const QString& causa) {
-    MsgBox(QStringLiteral("Impossibile avviare il programma: il blocco degli archivi\r\n%1\r\n"
-                          "non può essere usato (%2).\r\n\r\n"
-                          "Se Fiscorama non è aperto, eliminalo e avvia di nuovo il programma.")
-               .arg(QDir::toNativeSeparators(percorso), causa),
+// Whether the message tells the user to delete the lock: only where that mends the cause.
+enum class Consiglio { Elimina, Nessuno };
+
+void AvvisaBloccoInutilizzabile(const QString& percorso, const QString& causa,
+                                Consiglio consiglio = Consiglio::Nessuno) {
+    QString testo = QStringLiteral(
+                        "Impossibile avviare il programma: il blocco degli archivi\r\n%1\r\n"
+                        "non può essere usato (%2).")
+                        .arg(QDir::toNativeSeparators(percorso), causa);
+    if (consiglio == Consiglio::Elimina)
+        testo += QStringLiteral(
+            "\r\n\r\nSe Fiscorama non è aperto, eliminalo e avvia di nuovo il programma.");
+    MsgBox(testo, Icona::Critico);
+}
+
+void AvvisaAltroUtente() {
+    MsgBox(QStringLiteral("Gli archivi della cartella\r\n%1\r\nsono aperti da Fiscorama di un "
+                          "altro utente.")
+               .arg(Cartella()),
            Icona::Critico);
 }
 
@@ -83,7 +97,7 @@ bool ChiediDiSubentrare(const TitolareBlocco& titolare) {
 // The holder of the lock when it was written on another machine (another machine id, or another
 // host name when the file has no machine id); nothing when it names no holder or this machine,
 // whose holder is gone since its flock is free. The file holds, a line each: process id, program
-// name, host name, machine id, boot id; a file may stop after the host name.
+// name, host name, machine id, boot id; a file that stops after the host name names no machine.
 std::optional<TitolareBlocco> TitolareAltrove(const ContenutoBlocco& contenuto) {
     if (contenuto.dimensione > kBloccoMassimo) return std::nullopt;
     const QList<QByteArray> righe = contenuto.testo.split('\n');
@@ -110,26 +124,28 @@ QByteArray Titolare() {
 
 // What the start does about a lock it could not take.
 EsitoIstanza NonPresa(Presa presa, const QString& percorso, int errore) {
-    switch (presa) {
-        case Presa::Tenuta:
-            break;
-        case Presa::Occupata:
-            return EsitoIstanza::AltraIstanza;
-        case Presa::Cartella:
-            AvvisaBloccoInutilizzabile(percorso, QStringLiteral("è una cartella"));
-            return EsitoIstanza::NonScrivibile;
-        case Presa::NonUnFile:
-            AvvisaBloccoInutilizzabile(percorso, QStringLiteral("non è un file"));
-            return EsitoIstanza::NonScrivibile;
-        case Presa::Errore:
-            // A missing, read-only or full folder is the cause to name, not the lock.
-            if (const int codice = ErroreCartella()) {
-                AvvisaNonScrivibile(codice);
-                return EsitoIstanza::NonScrivibile;
-            }
-            break;
+    if (presa == Presa::Occupata) return EsitoIstanza::AltraIstanza;
+    if (presa == Presa::AltroUtente) {
+        AvvisaAltroUtente();
+        return EsitoIstanza::NonScrivibile;
     }
-    AvvisaBloccoInutilizzabile(percorso, Causa(errore));
+    if (presa == Presa::Cartella) {
+        AvvisaBloccoInutilizzabile(percorso, QStringLiteral("è una cartella"), Consiglio::Elimina);
+        return EsitoIstanza::NonScrivibile;
+    }
+    if (presa == Presa::NonUnFile) {
+        AvvisaBloccoInutilizzabile(percorso, QStringLiteral("non è un file"), Consiglio::Elimina);
+        return EsitoIstanza::NonScrivibile;
+    }
+    // A missing, read-only or full folder is the cause to name, not the lock.
+    if (const int codice = ErroreCartella()) {
+        AvvisaNonScrivibile(codice);
+        return EsitoIstanza::NonScrivibile;
+    }
+    // Refused to this user with no holder: a lock another user left, which deleting mends.
+    const bool altrui = errore == EACCES || errore == EPERM;
+    AvvisaBloccoInutilizzabile(percorso, Causa(errore),
+                               altrui ? Consiglio::Elimina : Consiglio::Nessuno);
     return EsitoIstanza::NonScrivibile;
 }
 
@@ -146,15 +162,23 @@ std::optional<EsitoIstanza> Prova(const QString& percorso, FileBlocco& blocco) {
         AvvisaNonScrivibile(codice);
         return EsitoIstanza::NonScrivibile;
     }
+    // A file of more names is another file's too: its bytes are not the lock's to judge or write.
+    if (!blocco.UnSoloNome()) {
+        if (!blocco.AlSuoPosto(percorso)) return std::nullopt;
+        return EsitoIstanza::Presa;
+    }
     ContenutoBlocco contenuto;
     if (!blocco.Leggi(contenuto, errore)) {
         AvvisaBloccoInutilizzabile(percorso, Causa(errore));
         return EsitoIstanza::NonScrivibile;
     }
     // The flock is held through the question: another start meanwhile ends as a second instance.
-    if (const auto titolare = TitolareAltrove(contenuto);
-        titolare && !ChiediDiSubentrare(*titolare))
-        return EsitoIstanza::Rinuncia;
+    // What the user answered about is the file held: one that left the path meanwhile is
+    // neither written nor kept, and the start looks at what stands there now.
+    if (const auto titolare = TitolareAltrove(contenuto)) {
+        if (!ChiediDiSubentrare(*titolare)) return EsitoIstanza::Rinuncia;
+        if (!blocco.AlSuoPosto(percorso)) return std::nullopt;
+    }
     if (const int e = blocco.Scrivi(Titolare())) {
         AvvisaBloccoInutilizzabile(percorso, Causa(e));
         return EsitoIstanza::NonScrivibile;
@@ -186,7 +210,7 @@ EsitoIstanza ConfermaIstanzaUnica() {
     return PrendiIstanzaUnica();
 }
 
-void LasciaIstanzaUnica() {
+void RilasciaIstanzaUnica() {
     g_istanza.Svuota();
 }
 

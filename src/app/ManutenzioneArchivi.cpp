@@ -5,6 +5,7 @@
 #include "calculation/ArchivioImu.h"
 #include "f24/ArchivioDatiF24.h"
 #include "frame/FileRighe.h"
+#include "frame/ProvaScrittura.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,12 +33,15 @@ bool DaProteggere(const std::string& nome) {
     return nome.starts_with("imuold") && nome.ends_with(".dat");
 }
 
-void RimuoviTemporanei(const fs::path& cartella) {
+// The temporary files of writes a crash cut short; with `prove`, also the trial files of starts
+// killed while they tried whether the folder takes files.
+void RimuoviTemporanei(const fs::path& cartella, bool prove) {
     std::error_code ec;
     for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
         const std::string nome = it->path().filename().string();
         struct stat st {};
-        if (NomeDiTemporaneo(nome) && FileNostro(it->path(), st)) fs::remove(it->path(), ec);
+        if ((NomeDiTemporaneo(nome) || (prove && NomeDiProva(nome))) && FileNostro(it->path(), st))
+            fs::remove(it->path(), ec);
         ec.clear();
     }
 }
@@ -50,8 +54,8 @@ void ManutenzioneAvvio(const fs::path& cartella) {
     if (st.st_uid == ::geteuid() && (st.st_mode & 0777) != 0700) ::chmod(cartella.c_str(), 0700);
 
     RiprendiAggiornamento(cartella);
-    RimuoviTemporanei(cartella);
-    RimuoviTemporanei(cartella / "datiF24");
+    RimuoviTemporanei(cartella, true);
+    RimuoviTemporanei(cartella / "datiF24", false);
 
     std::error_code ec;
     for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {

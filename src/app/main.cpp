@@ -1,6 +1,7 @@
 #include "app/Avvio.h"
 #include "app/CollegaPiani.h"
 #include "app/InvioSuiPulsanti.h"
+#include "app/IstanzaUnica.h"
 #include "app/Principale.h"
 #include "app/Traduzione.h"
 #include "frame/IstanzaForm.h"

@@ -1,6 +1,9 @@
 #include "frame/ProvaScrittura.h"
 
+#include "frame/PuntoCrash.h"
+
 #include <array>
+#include <cctype>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -10,6 +13,8 @@
 namespace Modulo1 {
 
 namespace {
+
+constexpr const char* kPrefissoProva = ".fiscorama-prova-";
 
 // Makes the folder, and its missing parents first: a parent that cannot be made is the real cause
 // of a missing path ("permesso negato" on a read-only parent), not the missing path itself.
@@ -22,12 +27,35 @@ int CreaCartella(const std::filesystem::path& cartella, mode_t modo) {
     return ::mkdir(cartella.c_str(), modo) == 0 || errno == EEXIST ? 0 : errno;
 }
 
+// The trial file: one with no name where the file system makes such files, so nothing is left
+// whatever ends the process meanwhile; else a named one, which the caller removes and start-up
+// maintenance removes after a start that died holding it. `nome` is empty for the unnamed file.
+int ApriFileDiProva(const std::filesystem::path& cartella, std::string& nome) {
+    nome.clear();
+#ifdef O_TMPFILE
+    const int fd = ::open(cartella.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    // A file system without unnamed files says so in one of these ways.
+    if (errno != EOPNOTSUPP && errno != ENOTSUP && errno != EISDIR && errno != EINVAL) return -1;
+#endif
+    nome = (cartella / (std::string(kPrefissoProva) + "XXXXXX")).string();
+    return ::mkostemp(nome.data(), O_CLOEXEC);
+}
+
 }  // namespace
+
+bool NomeDiProva(std::string_view nome) {
+    const std::string_view prefisso = kPrefissoProva;
+    if (!nome.starts_with(prefisso) || nome.size() != prefisso.size() + 6) return false;
+    for (const char c : nome.substr(prefisso.size()))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
 
 int ErroreScritturaCartella(const std::filesystem::path& cartella) {
     if (const int errore = CreaCartella(cartella.lexically_normal(), 0700)) return errore;
-    std::string nome = (cartella / ".fiscorama-prova-XXXXXX").string();
-    const int fd = ::mkstemp(nome.data());
+    std::string nome;
+    const int fd = ApriFileDiProva(cartella, nome);
     if (fd < 0) return errno;
     // A full disk still lets an empty file be made: only its bytes meet the lack of room.
     const std::array<char, 4096> blocco{};
@@ -39,8 +67,9 @@ int ErroreScritturaCartella(const std::filesystem::path& cartella) {
         errore = ENOSPC;
     else if (::fsync(fd) != 0)
         errore = errno;
+    PuntoCrash("prova-scrittura");
     ::close(fd);
-    ::unlink(nome.c_str());
+    if (!nome.empty()) ::unlink(nome.c_str());
     return errore;
 }
 

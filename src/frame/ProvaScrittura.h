@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 // Why a folder takes no files, found by trying, since a refused lock or open only says "denied" or
 // "unknown".
@@ -9,8 +10,12 @@ namespace Modulo1 {
 
 // The error number of making the folder when it is missing (with its missing parents), then of
 // creating a small file in it and writing it to disk; 0 when all of it went through. The trial file
-// is removed.
+// has no name where the file system allows it, so it never outlives the process; a named one
+// (".fiscorama-prova-" and six letters or digits) is removed.
 int ErroreScritturaCartella(const std::filesystem::path& cartella);
+
+// Whether `nome` is the name of a named trial file.
+bool NomeDiProva(std::string_view nome);
 
 // The cause of a failed write, open, lock or removal in Italian words for the user: "disco in sola
 // lettura", "disco pieno", "permesso negato"...; "errore di sistema" and the number for a cause

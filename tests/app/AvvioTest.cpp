@@ -13,6 +13,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -226,7 +230,9 @@ TEST_F(CorniceProva, AggiornamentoRifiutatoChiudeIlProgramma) {
     const QByteArray vecchio = Righe({33});
     Scrivi(Prog("imu.dat"), vecchio);
     finta.risposte = {Risposta::No};
-    EXPECT_FALSE(Modulo1::Main(Opzioni()));
+    const auto esito = Modulo1::Main(Opzioni());
+    EXPECT_FALSE(esito);
+    EXPECT_EQ(esito.stato, 0);
     EXPECT_EQ(finta.messaggi.size(), 1u);
     EXPECT_EQ(Leggi(Prog("imu.dat")), vecchio);
     EXPECT_FALSE(QFile::exists(Prog("imuold.dat")));
@@ -283,12 +289,50 @@ TEST_F(CorniceProva, ErroreDuranteIlCaricamento) {
     EXPECT_FALSE(QFile::exists(Temp("codfis.imu")));
 }
 
+// A failed upgrade says so and ends the program with an error.
+// An error that is not the program's own is told in Italian, never in the library's English
+// words; a system error keeps its number.
+TEST_F(CorniceProva, UnErroreEstraneoDuranteIlCaricamentoSiDiceInItaliano) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> lancia;
+        QString testo;
+        const char* inglese;
+    };
+    const Caso casi[] = {
+        {"memoria", [] { throw std::bad_alloc(); }, "Memoria insufficiente - 0", "bad_alloc"},
+        {"errore di sistema",
+         [] { throw std::system_error(ENOSPC, std::generic_category(), "write failed"); },
+         QStringLiteral("Disco pieno - %1").arg(ENOSPC), "write failed"},
+        {"errore della libreria", [] { throw std::out_of_range("vector::_M_range_check"); },
+         "Errore interno del programma - 0", "vector"},
+        {"non un'eccezione della libreria", [] { throw 42; }, "Errore interno del programma - 0",
+         "42"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        finta.messaggi.clear();
+        auto opzioni = Opzioni();
+        opzioni.primaDelCalcolo = caso.lancia;
+        const auto esito = Modulo1::Main(opzioni);
+        EXPECT_FALSE(esito);
+        EXPECT_FALSE(SplashAperto());
+        ASSERT_EQ(finta.messaggi.size(), 1u);
+        EXPECT_EQ(finta.messaggi[0].testo, caso.testo);
+        EXPECT_FALSE(finta.messaggi[0].testo.contains(QLatin1String(caso.inglese)));
+        EXPECT_EQ(finta.messaggi[0].titolo, "Errore durante il caricamento dell'applicazione");
+        EXPECT_FALSE(Modulo1::Caricata<MainForm>());
+    }
+}
+
 TEST_F(CorniceProva, AggiornamentoFallitoLasciaLArchivio) {
     const QByteArray vecchio = Righe({33, 34});
     Scrivi(Prog("imu.dat"), vecchio);
     ASSERT_TRUE(
         QDir(programma.path()).mkdir("imu.dat.aggiornamento"));  // the new file cannot be written
-    EXPECT_FALSE(Modulo1::Main(Opzioni()));
+    const auto esito = Modulo1::Main(Opzioni());
+    EXPECT_FALSE(esito);
+    EXPECT_EQ(esito.stato, 1);
     ASSERT_EQ(finta.messaggi.size(), 2u);
     EXPECT_EQ(finta.messaggi[1].testo,
               QString::fromUtf8(

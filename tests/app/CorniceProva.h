@@ -2,6 +2,7 @@
 
 #include "InterazioneFinta.h"
 #include "app/Avvio.h"
+#include "app/IstanzaUnica.h"
 #include "app/Principale.h"
 #include "frame/Cartelle.h"
 #include "frame/FinestraCompito.h"

@@ -6,6 +6,8 @@
 
 #include <fcntl.h>
 
+#include <cerrno>
+
 namespace GuastiSistema {
 
 int Flock(int descrittore, int operazione) {
@@ -16,6 +18,12 @@ int Flock(int descrittore, int operazione) {
 
 extern "C" int flock(int descrittore, int operazione) noexcept {
     if (GuastiSistema::primaDelFlock) GuastiSistema::primaDelFlock(descrittore);
+    if (GuastiSistema::erroreDelFlock) {
+        if (const int errore = GuastiSistema::erroreDelFlock(descrittore)) {
+            errno = errore;
+            return -1;
+        }
+    }
     return GuastiSistema::Flock(descrittore, operazione);
 }
 

@@ -6,6 +6,7 @@
 #include "GuastiSistema.h"
 
 #include "app/BloccoArchivi.h"
+#include "frame/PuntoCrash.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -14,6 +15,7 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QSysInfo>
 #include <QThreadPool>
 #include <QTimer>
@@ -32,6 +34,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -301,6 +304,10 @@ TEST_F(CorniceProva, CartellaDeiDatiNonScrivibileLoDiceEFinisceConErrore) {
 namespace {
 
 const QByteArray kAltraMacchina = "0123456789abcdef0123456789abcdef";
+
+// The advice that goes with a lock that deleting mends.
+const QString kConsiglio =
+    QStringLiteral("Se Fiscorama non è aperto, eliminalo e avvia di nuovo il programma.");
 
 QByteArray BloccoDi(qint64 pid, const QByteArray& host, const QByteArray& macchina,
                     const QByteArray& avvio, const QByteArray& programma = "fiscorama") {
@@ -610,15 +617,16 @@ TEST_F(CorniceProva, AlPostoDelBloccoQualcosaCheNonEUnFile) {
         const auto& m = esito.messaggi[0];
         EXPECT_EQ(m.titolo, "Fiscorama");
         EXPECT_EQ(m.icona, Icona::Critico);
+        // Deleting what stands there mends it.
         for (const QString& parte :
-             {QDir::toNativeSeparators(blocco), QString::fromUtf8(caso.causa)})
+             {QDir::toNativeSeparators(blocco), QString::fromUtf8(caso.causa), kConsiglio})
             EXPECT_TRUE(m.testo.contains(parte))
                 << parte.toStdString() << " in " << m.testo.toStdString();
     }
 }
 
-// Beside the lock nothing is the start's business: a pipe or a huge file left there by an older
-// version beside a stale lock neither stops nor hangs it.
+// Beside the lock nothing is the start's business: a pipe or a huge file whose name begins with the
+// lock's, next to a stale lock, neither stops nor hangs it, and stays as it is.
 TEST_F(BloccoLasciato, AccantoAlBloccoNullaConta) {
     const QString aiuto = Prog("fiscorama.lock.rmlock");
     const QString accanto = Prog("fiscorama.lock.rmlock.rmlock");
@@ -649,39 +657,59 @@ TEST_F(BloccoLasciato, AccantoAlBloccoNullaConta) {
     }
 }
 
-// A lock left by a run as another user that this user may not write is named with the cause; it is
-// never removed, and the start ends with an error.
+// A lock this user may not open for writing is tried for its flock all the same, whether the user
+// may read it or not. Held, another user's instance runs on these archives: it is named as such,
+// with no advice to delete it. Free, it is a lock another user left: it is named with the cause
+// and the advice, for deleting it mends that. It is never removed nor written, and the start ends
+// with an error.
 TEST_F(BloccoLasciato, DiUnAltroUtenteLoDiceEFinisceConErrore) {
     const QByteArray contenuto = BloccoQui(4242);
     const QString cartella = programma.path();
     const QByteArray blocco = QFile::encodeName(Prog("fiscorama.lock"));
     int eseguiti = 0;
-    for (const mode_t modo : {mode_t(0600), mode_t(0644)}) {
-        SCOPED_TRACE(modo);
-        Lascia(contenuto);
-        const EsitoFiglio esito = AvvioNelFiglio(finta, [&] {
-            // The lock stays root's; the folder becomes the user's, as the folder of that user is.
-            if (::chmod(blocco.constData(), ::geteuid() == 0 ? modo : 0) != 0)
-                return ErroreDi("chmod");
-            if (::geteuid() == 0 &&
-                ::chown(QFile::encodeName(cartella).constData(), kNessuno, kNessuno) != 0)
-                return ErroreDi("chown");
-            return SenzaPrivilegi();
-        });
-        ::chmod(blocco.constData(), 0600);
-        if (::geteuid() == 0) ::chown(QFile::encodeName(cartella).constData(), 0, 0);
-        if (!esito.saltato.isEmpty()) continue;
-        ++eseguiti;
-        EXPECT_FALSE(esito.avviato);
-        EXPECT_EQ(esito.stato, 1);
-        EXPECT_FALSE(esito.finestre);
-        EXPECT_EQ(Leggi(Prog("fiscorama.lock")), contenuto);
-        ASSERT_EQ(esito.messaggi.size(), 1);
-        const auto& m = esito.messaggi[0];
-        EXPECT_EQ(m.icona, Icona::Critico);
-        EXPECT_TRUE(m.testo.contains(QDir::toNativeSeparators(Prog("fiscorama.lock"))))
-            << m.testo.toStdString();
-        EXPECT_TRUE(m.testo.contains(QStringLiteral("permesso negato"))) << m.testo.toStdString();
+    for (const bool tenuto : {false, true}) {
+        for (const mode_t modo : {mode_t(0600), mode_t(0644)}) {
+            SCOPED_TRACE(std::string(tenuto ? "tenuto, " : "lasciato, ") + std::to_string(modo));
+            Lascia(contenuto);
+            std::optional<FlockTenuto> altraIstanza;
+            if (tenuto) {
+                altraIstanza.emplace(Prog("fiscorama.lock"));
+                ASSERT_TRUE(altraIstanza->Tenuto());
+            }
+            const EsitoFiglio esito = AvvioNelFiglio(finta, [&] {
+                // The lock stays root's; the folder becomes the user's, as the folder of that
+                // user is.
+                if (::chmod(blocco.constData(), ::geteuid() == 0 ? modo : 0) != 0)
+                    return ErroreDi("chmod");
+                if (::geteuid() == 0 &&
+                    ::chown(QFile::encodeName(cartella).constData(), kNessuno, kNessuno) != 0)
+                    return ErroreDi("chown");
+                return SenzaPrivilegi();
+            });
+            altraIstanza.reset();
+            ::chmod(blocco.constData(), 0600);
+            if (::geteuid() == 0) ::chown(QFile::encodeName(cartella).constData(), 0, 0);
+            if (!esito.saltato.isEmpty()) continue;
+            ++eseguiti;
+            EXPECT_FALSE(esito.avviato);
+            EXPECT_EQ(esito.stato, 1);
+            EXPECT_FALSE(esito.finestre);
+            EXPECT_EQ(Leggi(Prog("fiscorama.lock")), contenuto);
+            ASSERT_EQ(esito.messaggi.size(), 1);
+            const auto& m = esito.messaggi[0];
+            EXPECT_EQ(m.icona, Icona::Critico);
+            EXPECT_EQ(m.titolo, "Fiscorama");
+            if (tenuto) {
+                EXPECT_EQ(m.testo, QStringLiteral("Gli archivi della cartella\r\n%1\r\nsono aperti "
+                                                  "da Fiscorama di un altro utente.")
+                                       .arg(QDir::toNativeSeparators(cartella)));
+                continue;
+            }
+            for (const QString& parte : {QDir::toNativeSeparators(Prog("fiscorama.lock")),
+                                         QStringLiteral("permesso negato"), kConsiglio})
+                EXPECT_TRUE(m.testo.contains(parte))
+                    << parte.toStdString() << " in " << m.testo.toStdString();
+        }
     }
     if (eseguiti == 0) GTEST_SKIP() << "no other user here";
 }
@@ -1215,34 +1243,30 @@ TEST_F(BloccoLasciato, DopoUnaUccisioneIlProssimoAvvioParte) {
     }
 }
 
-// The lock is never removed: a start and a clean end leave it in place, empty, and the next start
-// takes it without a word.
-TEST_F(BloccoLasciato, UnaFinePulitaLoSvuotaSenzaToglierlo) {
+// The lock is never removed: a start that ends before its windows (a 640x480 screen) leaves it in
+// place, empty and free, and the next start takes that same file without a word.
+TEST_F(BloccoLasciato, UnaFineDuranteLAvvioLoSvuotaSenzaToglierlo) {
     int rimozioni = 0;
     GuastiSistema::unlinkFinto = [&](const char* nome) {
         rimozioni += QByteArray(nome).endsWith("/fiscorama.lock");
         return false;
     };
-    Avvia();
+    EXPECT_FALSE(Modulo1::Main(Opzioni({640, 480})));
     const auto identita = Identita(Prog("fiscorama.lock"));
-    EXPECT_EQ(Leggi(Prog("fiscorama.lock")), BloccoQui(QCoreApplication::applicationPid()));
-    Modulo1::ScaricaFinestre();
-    Modulo1::RilasciaIstanzaUnica();
-    EXPECT_EQ(Identita(Prog("fiscorama.lock")), identita);
+    EXPECT_NE(identita, decltype(identita){});
     EXPECT_EQ(Leggi(Prog("fiscorama.lock")), "");
     EXPECT_FALSE(FlockOccupato(Prog("fiscorama.lock")));
-    // A start that ends before its windows (a 640x480 screen) ends cleanly too.
-    EXPECT_FALSE(Modulo1::Main(Opzioni({640, 480})));
-    EXPECT_EQ(Leggi(Prog("fiscorama.lock")), "");
     finta.messaggi.clear();
     Avvia();
     EXPECT_TRUE(finta.messaggi.empty());
+    EXPECT_EQ(Leggi(Prog("fiscorama.lock")), BloccoQui(QCoreApplication::applicationPid()));
     GuastiSistema::unlinkFinto = nullptr;
     EXPECT_EQ(Identita(Prog("fiscorama.lock")), identita);
     EXPECT_EQ(rimozioni, 0);
 }
 
-// Every cause a start names is in Italian, also those the C library would say in English.
+// Every cause a start names is in Italian, also those the C library would say in English; the
+// advice to delete the lock goes only where deleting it mends the cause.
 TEST_F(BloccoLasciato, LeCauseSonoInItaliano) {
     const QString percorso = Prog("fiscorama.lock");
     const QByteArray nome = QFile::encodeName(percorso);
@@ -1251,19 +1275,24 @@ TEST_F(BloccoLasciato, LeCauseSonoInItaliano) {
         int errore;  // the error number the system gives
         std::function<void()> prepara;
         const char* causa;
+        bool consiglio;
     };
     const Caso casi[] = {
         {"collegamento al posto del blocco", ELOOP,
-         [&] { ASSERT_EQ(::symlink("altrove.lock", nome.constData()), 0); }, "(non è un file)"},
+         [&] { ASSERT_EQ(::symlink("altrove.lock", nome.constData()), 0); }, "(non è un file)",
+         true},
         {"cartella al posto del blocco", EISDIR,
-         [&] { ASSERT_EQ(::mkdir(nome.constData(), 0700), 0); }, "(è una cartella)"},
+         [&] { ASSERT_EQ(::mkdir(nome.constData(), 0700), 0); }, "(è una cartella)", true},
         {"nome della cartella dei dati troppo lungo", ENAMETOOLONG,
          [&] {
              Modulo1::ImpostaCartelleDiProva(
                  programma.filePath(QString(300, QLatin1Char('x'))) + "/Fiscorama",
                  temporanea.path());
          },
-         "(nome troppo lungo)"},
+         "(nome troppo lungo)", false},
+        {"disco che non ammette blocchi", ENOLCK,
+         [] { GuastiSistema::erroreDelFlock = [](int) { return ENOLCK; }; },
+         "(il disco non ammette blocchi)", false},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -1271,6 +1300,7 @@ TEST_F(BloccoLasciato, LeCauseSonoInItaliano) {
         caso.prepara();
         finta.messaggi.clear();
         const auto esito = Modulo1::Main(Opzioni());
+        GuastiSistema::erroreDelFlock = nullptr;
         if (::rmdir(nome.constData()) != 0) ::unlink(nome.constData());
         EXPECT_FALSE(esito);
         EXPECT_EQ(esito.stato, 1);
@@ -1280,5 +1310,258 @@ TEST_F(BloccoLasciato, LeCauseSonoInItaliano) {
         EXPECT_TRUE(testo.contains(QString::fromUtf8(caso.causa))) << testo.toStdString();
         EXPECT_FALSE(testo.contains(QString::fromLocal8Bit(std::strerror(caso.errore))))
             << testo.toStdString();
+        EXPECT_EQ(testo.contains(kConsiglio), caso.consiglio) << testo.toStdString();
     }
+}
+
+namespace {
+
+// Records of `campi` fields, one a line, as the archive holds them.
+QByteArray Record(std::initializer_list<int> campi) {
+    QByteArray testo;
+    for (const int n : campi) {
+        QByteArray riga("ROSSI MARIO");
+        for (int i = 1; i < n; ++i) riga += ";" + QByteArray::number(i);
+        testo += riga + "\r\n";
+    }
+    return testo;
+}
+
+struct StatoFile {
+    nlink_t nomi = 0;
+    mode_t modo = 0;
+};
+
+StatoFile StatoDi(const QString& percorso) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(percorso).constData(), &st) != 0) return {};
+    return {st.st_nlink, st.st_mode & 07777};
+}
+
+// The entries of a folder whose names begin as the writability trial's.
+QStringList FileDiProva(const QString& cartella) {
+    QStringList nomi = QDir(cartella).entryList({QStringLiteral(".fiscorama-prova-*")},
+                                                QDir::AllEntries | QDir::Hidden | QDir::System);
+    nomi.sort(Qt::CaseSensitive);
+    return nomi;
+}
+
+// Each entry of a folder, the folder itself as ".": its mode and, for a file, its bytes.
+std::map<QString, std::pair<mode_t, QByteArray>> Istantanea(const QString& cartella) {
+    std::map<QString, std::pair<mode_t, QByteArray>> voci;
+    voci[QStringLiteral(".")] = {StatoDi(cartella).modo, {}};
+    for (const QFileInfo& info : QDir(cartella).entryInfoList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        QFile f(info.filePath());
+        voci[info.fileName()] = {
+            StatoDi(info.filePath()).modo,
+            info.isFile() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray()};
+    }
+    return voci;
+}
+
+}  // namespace
+
+// A lock with a second name is another file too, an archive or a document anywhere: the start holds
+// its flock and runs, but neither judges its bytes (a text naming another computer raises no
+// question) nor writes them, and the end empties nothing of it; its mode stays too, save the
+// archive's owner-only mode that every start gives it. A name given to the lock while the program
+// runs keeps the end from emptying it as well.
+TEST_F(BloccoLasciato, UnBloccoDiPiuNomiTieneIlSuoContenuto) {
+    QTemporaryDir fuori;
+    const QString lock = Prog("fiscorama.lock");
+    const QByteArray lockNome = QFile::encodeName(lock);
+    struct Caso {
+        const char* nome;
+        QString file;
+        QByteArray contenuto;
+        mode_t modo;  // before and after
+    };
+    const Caso casi[] = {
+        {"imu.dat", Prog("imu.dat"), Record({34, 34, 34}), 0600},
+        {"un documento fuori dalla cartella dei dati", fuori.filePath("lettera.txt"),
+         BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio") + "Caro Mario,\n", 0644},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QFile::remove(lock);
+        Scrivi(caso.file, caso.contenuto);
+        const QByteArray nome = QFile::encodeName(caso.file);
+        ASSERT_EQ(::chmod(nome.constData(), caso.modo), 0);
+        ASSERT_EQ(::link(nome.constData(), lockNome.constData()), 0) << strerror(errno);
+        finta.messaggi.clear();
+        EXPECT_TRUE(Modulo1::Main(Opzioni()));
+        EXPECT_TRUE(finta.messaggi.empty());
+        EXPECT_TRUE(FlockOccupato(lock));
+        EXPECT_EQ(Leggi(caso.file), caso.contenuto);
+        Modulo1::ScaricaFinestre();
+        Modulo1::RilasciaIstanzaUnica();
+        EXPECT_EQ(Leggi(caso.file), caso.contenuto);
+        EXPECT_EQ(StatoDi(caso.file).nomi, 2u);
+        EXPECT_EQ(StatoDi(caso.file).modo, caso.modo);
+        EXPECT_FALSE(FlockOccupato(lock));
+    }
+
+    SCOPED_TRACE("un nome dato durante il lavoro");
+    QFile::remove(lock);
+    Avvia();
+    const QByteArray nostro = BloccoQui(QCoreApplication::applicationPid());
+    ASSERT_EQ(Leggi(lock), nostro);
+    const QString copia = fuori.filePath("copia.txt");
+    ASSERT_EQ(::link(lockNome.constData(), QFile::encodeName(copia).constData()), 0);
+    Modulo1::ScaricaFinestre();
+    Modulo1::RilasciaIstanzaUnica();
+    EXPECT_EQ(Leggi(copia), nostro);
+    EXPECT_FALSE(FlockOccupato(lock));
+}
+
+// A trial file an earlier start left in the data folder goes at the next start, with the other
+// leftovers; what only looks like one stays: a link (and what it names), a folder, a file of
+// another name, one in a subfolder.
+TEST_F(CorniceProva, UnFileDiProvaLasciatoSiToglie) {
+    QTemporaryDir fuori;
+    const QString bersaglio = fuori.filePath("bersaglio.txt");
+    Scrivi(bersaglio, "resta");
+    Scrivi(Prog(".fiscorama-prova-Ab3xYz"), QByteArray(4096, '\0'));
+    ASSERT_TRUE(QFile::link(bersaglio, Prog(".fiscorama-prova-Link01")));
+    ASSERT_TRUE(QDir(programma.path()).mkdir(".fiscorama-prova-Dir001"));
+    Scrivi(Prog(".fiscorama-prova-corto"), "resta");
+    Scrivi(Prog(".fiscorama-prova-Ab3xYz.txt"), "resta");
+    ASSERT_TRUE(QDir(programma.path()).mkpath("datiF24"));
+    Scrivi(Prog("datiF24/.fiscorama-prova-Ab3xYz"), "resta");
+    Avvia();
+    EXPECT_EQ(FileDiProva(programma.path()),
+              QStringList({".fiscorama-prova-Ab3xYz.txt", ".fiscorama-prova-Dir001",
+                           ".fiscorama-prova-Link01", ".fiscorama-prova-corto"}));
+    EXPECT_TRUE(finta.messaggi.empty());
+    EXPECT_EQ(Leggi(bersaglio), "resta");
+    EXPECT_TRUE(QFileInfo(Prog(".fiscorama-prova-Link01")).isSymLink());
+    EXPECT_EQ(Leggi(Prog("datiF24/.fiscorama-prova-Ab3xYz")), "resta");
+}
+
+// A start killed while it tries whether the data folder takes files leaves no file of its own,
+// where the file system makes files with no name; elsewhere the next start removes what it left.
+TEST_F(CorniceProva, UnAvvioUccisoNellaProvaNonLasciaNulla) {
+    const QByteArray cartella = QFile::encodeName(programma.path());
+    const int prova = ::open(cartella.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const bool senzaNome = prova >= 0;
+    if (senzaNome) ::close(prova);
+    const pid_t pid = Fork();
+    if (pid == 0) {
+        ::alarm(kSecondiFiglio);
+        Modulo1::ArmaPuntoCrash("prova-scrittura");
+        Modulo1::Main(OpzioniFiglio());
+        ::_exit(0);
+    }
+    int stato = 0;
+    ASSERT_EQ(::waitpid(pid, &stato, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL) << stato;
+    EXPECT_TRUE(QFileInfo(Prog("fiscorama.lock")).isFile());
+    EXPECT_FALSE(FlockOccupato(Prog("fiscorama.lock")));
+    if (senzaNome) {
+        EXPECT_EQ(FileDiProva(programma.path()), QStringList());
+    } else {
+        std::printf("[ INFO     ] no unnamed files here: the next start removes the trial file\n");
+    }
+    Avvia();
+    EXPECT_TRUE(finta.messaggi.empty());
+    EXPECT_EQ(FileDiProva(programma.path()), QStringList());
+}
+
+// The lock removed while the upgrade question is open, and a second start meanwhile: the second
+// takes the lock afresh; the first, answered, finds its lock gone and held by the second, and ends
+// as a second instance, having written nothing; so whichever is answered first, the archive is
+// upgraded once: every line of 34 fields, one backup of the old file.
+TEST_F(BloccoLasciato, SparitoDuranteLAggiornamentoSiAggiornaUnaVolta) {
+    const QByteArray vecchio = Record({33, 33, 33});
+    const QString lock = Prog("fiscorama.lock");
+    for (const bool primaIlSecondo : {true, false}) {
+        SCOPED_TRACE(primaIlSecondo ? "risponde prima il secondo" : "risponde prima il primo");
+        for (const QString& nome : QDir(programma.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(Prog(nome));
+        Scrivi(Prog("imu.dat"), vecchio);
+        std::optional<AvvioSospeso> secondo;
+        EsitoFiglio esitoSecondo;
+        Modulo1::EsitoAvvio esito;
+        std::vector<InterazioneFinta::MessaggioMostrato> messaggi;
+        {
+            DomandaCon utente;
+            utente.risposte = {Risposta::Si};
+            utente.mentreChiede = [&, fatto = false]() mutable {
+                if (std::exchange(fatto, true)) return;
+                ASSERT_TRUE(QFile::remove(lock));
+                secondo.emplace();
+                ASSERT_TRUE(secondo->DomandaAperta());
+                if (primaIlSecondo) esitoSecondo = secondo->RispondiSi();
+            };
+            esito = Modulo1::Main(Opzioni());
+            messaggi = utente.messaggi;
+        }
+        ImpostaInterazione(&finta);
+        ASSERT_TRUE(secondo);
+        if (!primaIlSecondo) esitoSecondo = secondo->RispondiSi();
+
+        EXPECT_FALSE(esito);
+        EXPECT_EQ(esito.stato, 0);
+        EXPECT_EQ(messaggi.size(), 1u);
+        EXPECT_FALSE(Modulo1::Caricata<Principale>());
+        EXPECT_TRUE(esitoSecondo.avviato);
+        EXPECT_TRUE(esitoSecondo.finestre);
+        EXPECT_EQ(esitoSecondo.messaggi.size(), 2);
+        EXPECT_EQ(PidDelBlocco(lock), secondo->Pid());
+
+        const QByteArray dopo = Leggi(Prog("imu.dat"));
+        EXPECT_EQ(dopo.count("\r\n"), 3);
+        for (const QByteArray& riga : dopo.split('\n')) {
+            if (!riga.isEmpty()) {
+                EXPECT_EQ(riga.count(';'), 33) << riga.toStdString();
+            }
+        }
+        EXPECT_EQ(Leggi(Prog("imuold.dat")), vecchio);
+        EXPECT_EQ(QDir(programma.path()).entryList({QStringLiteral("imuold*")}, QDir::Files),
+                  QStringList({"imuold.dat"}));
+        secondo.reset();
+    }
+}
+
+// The lock replaced, while its question about another computer is open, by one a running instance
+// holds: the start, answered, sees at once that its lock is gone and ends as a second instance,
+// before its upkeep of the data folder: nothing there changes, not even what the upkeep mends.
+TEST_F(BloccoLasciato, SostituitoDuranteLaDomandaNonToccaLaCartella) {
+    const QString lock = Prog("fiscorama.lock");
+    Lascia(BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio"));
+    Scrivi(Prog("imu.dat"), Record({34, 34}) + "ROSSI MARIO;1;2;3");
+    ASSERT_EQ(::chmod(QFile::encodeName(Prog("imu.dat")).constData(), 0644), 0);
+    Scrivi(Prog(".imu.dat.0123456789abcdef.tmp"), "mezzo");
+    Scrivi(Prog(".fiscorama-prova-Ab3xYz"), "prova");
+    ASSERT_EQ(::chmod(QFile::encodeName(programma.path()).constData(), 0755), 0);
+    std::optional<FlockTenuto> altraIstanza;
+    std::map<QString, std::pair<mode_t, QByteArray>> prima;
+    Modulo1::EsitoAvvio esito;
+    std::vector<InterazioneFinta::MessaggioMostrato> messaggi;
+    {
+        DomandaCon utente;
+        utente.risposte = {Risposta::Si};
+        utente.mentreChiede = [&] {
+            Scrivi(Prog("nuovo.lock"), BloccoQui(4343));
+            ASSERT_EQ(::rename(QFile::encodeName(Prog("nuovo.lock")).constData(),
+                               QFile::encodeName(lock).constData()),
+                      0);
+            altraIstanza.emplace(lock);
+            ASSERT_TRUE(altraIstanza->Tenuto());
+            prima = Istantanea(programma.path());
+        };
+        esito = Modulo1::Main(Opzioni());
+        messaggi = utente.messaggi;
+    }
+    ImpostaInterazione(&finta);
+    EXPECT_FALSE(esito);
+    EXPECT_EQ(esito.stato, 0);
+    EXPECT_EQ(messaggi.size(), 1u);
+    EXPECT_FALSE(Modulo1::Caricata<Principale>());
+    EXPECT_FALSE(prima.empty());
+    EXPECT_EQ(Istantanea(programma.path()), prima);
+    EXPECT_TRUE(FlockOccupato(lock));
+    altraIstanza.reset();
+    ::chmod(QFile::encodeName(programma.path()).constData(), 0700);
 }

@@ -1,0 +1,154 @@
+// The program as the user launches it: its own main, run in a child process on the offscreen
+// platform with a data folder and a temporary folder of its own, and ended as the user ends it, by
+// closing the main window.
+#include "app/Principale.h"
+#include "frame/IstanzaForm.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// The program's main, built here under this name.
+int ProgrammaPrincipale(int argc, char** argv);
+
+namespace {
+
+// A run that has not ended by then hangs: the alarm ends it, and the test fails.
+constexpr unsigned kSecondi = 60;
+
+// Closes the main window, as its close box does, once the program waits for the user with it on
+// screen.
+void ChiudiLaFinestraPrincipale() {
+    auto* attesa = new QTimer(QCoreApplication::instance());
+    QObject::connect(attesa, &QTimer::timeout, [attesa] {
+        if (QThread::currentThread()->loopLevel() == 0 || !Modulo1::Caricata<Principale>() ||
+            !Modulo1::Form<Principale>().isVisible())
+            return;
+        attesa->stop();
+        Modulo1::Form<Principale>().close();
+    });
+    attesa->start(20);
+}
+
+// The exit status of the program run with `dati` as the user's data home and `temp` as TMPDIR;
+// -1 when it did not end by itself.
+int Esegui(const QString& dati, const QString& temp) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(kSecondi);
+        ::setenv("XDG_DATA_HOME", QFile::encodeName(dati).constData(), 1);
+        ::setenv("TMPDIR", QFile::encodeName(temp).constData(), 1);
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        qAddPreRoutine(ChiudiLaFinestraPrincipale);
+        char nome[] = "fiscorama";
+        char* argv[] = {nome, nullptr};
+        ::_exit(ProgrammaPrincipale(1, argv));
+    }
+    int stato = 0;
+    if (pid < 0 || ::waitpid(pid, &stato, 0) != pid || !WIFEXITED(stato)) return -1;
+    return WEXITSTATUS(stato);
+}
+
+QByteArray Leggi(const QString& percorso) {
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Scrivi(const QString& percorso, const QByteArray& contenuto) {
+    QFile file(percorso);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contenuto);
+}
+
+struct stat Stato(const QString& percorso) {
+    struct stat st {};
+    ::lstat(QFile::encodeName(percorso).constData(), &st);
+    return st;
+}
+
+bool FlockLibero(const QString& percorso) {
+    const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool libero = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return libero;
+}
+
+QByteArray Record(int quanti) {
+    QByteArray testo;
+    for (int r = 0; r < quanti; ++r) {
+        QByteArray riga("ROSSI MARIO");
+        for (int i = 1; i < 34; ++i) riga += ";" + QByteArray::number(i);
+        testo += riga + "\r\n";
+    }
+    return testo;
+}
+
+}  // namespace
+
+// A clean end, the main window closed, leaves the lock in place and empty, with its flock free; a
+// lock that is a second name of an archive or of a document elsewhere keeps that file's bytes
+// through the start and the end.
+TEST(Programma, UnaFinePulitaSvuotaSoloIlProprioBlocco) {
+    enum class Blocco { Nessuno, Archivio, Documento };
+    struct Caso {
+        const char* nome;
+        Blocco blocco;
+    };
+    const Caso casi[] = {
+        {"nessun blocco", Blocco::Nessuno},
+        {"secondo nome di imu.dat", Blocco::Archivio},
+        {"secondo nome di un documento", Blocco::Documento},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QTemporaryDir casa;
+        ASSERT_TRUE(casa.isValid());
+        const QString cartella = casa.filePath("dati/Fiscorama");
+        ASSERT_TRUE(QDir().mkpath(cartella));
+        ASSERT_TRUE(QDir().mkpath(casa.filePath("temp")));
+        const QString lock = cartella + "/fiscorama.lock";
+        const QString archivio = cartella + "/imu.dat";
+        const QString documento = casa.filePath("lettera.txt");
+        const QByteArray record = Record(2);
+        const QByteArray lettera = "1234\nfiscorama\nufficio-2\nabcdef\nCaro Mario,\n";
+        Scrivi(archivio, record);
+        ::chmod(QFile::encodeName(archivio).constData(), 0600);
+        Scrivi(documento, lettera);
+        if (caso.blocco != Blocco::Nessuno) {
+            const QString primo = caso.blocco == Blocco::Archivio ? archivio : documento;
+            ASSERT_EQ(
+                ::link(QFile::encodeName(primo).constData(), QFile::encodeName(lock).constData()),
+                0)
+                << std::strerror(errno);
+        }
+
+        EXPECT_EQ(Esegui(casa.filePath("dati"), casa.filePath("temp")), 0);
+
+        EXPECT_EQ(Leggi(archivio), record);
+        EXPECT_EQ(Leggi(documento), lettera);
+        EXPECT_TRUE(S_ISREG(Stato(lock).st_mode));
+        EXPECT_TRUE(FlockLibero(lock));
+        if (caso.blocco == Blocco::Nessuno) {
+            EXPECT_EQ(Stato(lock).st_size, 0);
+        } else {
+            EXPECT_EQ(Stato(lock).st_nlink, 2u);
+        }
+    }
+}
