@@ -159,9 +159,12 @@ TEST_F(CorniceProva, UnTastoConAltNonScriveInNessunaCasella) {
     Invio(ricerca->Command3);
 
     // Totals, archive filters and register: lists to choose from, and the owner's box.
+    // Typed plainly, "z" would choose ZANZI ZENO in either list.
     Clic(2);
+    EXPECT_GE(Form<Verifica>().Combo1->findText(QStringLiteral("ZANZI ZENO")), 0);
     prova("totals' taxpayer", Form<Verifica>().Combo1, {}, false);
     Clic(3);
+    EXPECT_GE(Form<Archivio>().Combo1->findText(QStringLiteral("ZANZI ZENO")), 0);
     prova("archive's taxpayer filter", Form<Archivio>().Combo1, {}, false);
     Clic(4);
     prova("register's owner", Form<Immobili>().cboUtente, QStringLiteral("BIANCHI"), false);
