@@ -5,6 +5,7 @@
 #include "app/Principale.h"
 #include "app/Traduzione.h"
 #include "frame/IstanzaForm.h"
+#include "frame/TastiAlt.h"
 #include "frame/Versione.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     CaricaTraduzioneItaliana(app);
     Modulo1::InstallaInvioSuiPulsanti(app);
+    Modulo1::InstallaTastiAlt(app);
     Modulo1::CollegaPiani();
 
     if (const auto esito = Modulo1::Main(); !esito) return esito.stato;

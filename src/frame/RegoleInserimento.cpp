@@ -5,6 +5,7 @@
 #include "frame/RegoleCombo.h"
 #include "frame/RegoleData.h"
 #include "frame/RegoleImporto.h"
+#include "frame/TastiAlt.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -351,7 +352,12 @@ class FiltroInserimento : public QObject {
             // The combo would hand the key on to its box too; handed on here, what it changes is
             // known for a removal.
             if (imp.autoCompleta && TastoCancella(k)) {
+                // A key the box leaves (Ctrl+Shift+Delete) comes back up to the combo: taken
+                // there, not handed on again.
+                if (k == inoltrato_) return true;
+                const QKeyEvent* prima = std::exchange(inoltrato_, k);
                 Cancella([box, k] { QCoreApplication::sendEvent(box, k); });
+                inoltrato_ = prima;
                 return true;
             }
             return TastoTesto(box, imp, k);
@@ -452,6 +458,8 @@ class FiltroInserimento : public QObject {
         menu->popup(e->globalPos());
     }
 
+    // The key being handed on from a combo to its box.
+    const QKeyEvent* inoltrato_ = nullptr;
     QHash<const QObject*, Impostazioni> impostazioni_;
     QHash<const QObject*, QLineEdit*> caselle_;
     QHash<const QObject*, QObject*> proprietari_;
@@ -463,6 +471,8 @@ FiltroInserimento& Filtro() {
     static QPointer<FiltroInserimento> filtro;
     if (!filtro) {
         filtro = new FiltroInserimento(QCoreApplication::instance());
+        // Keys with Alt reach no box, bound or not.
+        if (QCoreApplication* app = QCoreApplication::instance()) InstallaTastiAlt(*app);
         if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
             QObject::connect(app, &QApplication::focusChanged, filtro.data(),
                              [f = filtro.data()](QWidget* vecchio, QWidget* nuovo) {

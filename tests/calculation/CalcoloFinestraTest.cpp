@@ -562,6 +562,39 @@ TEST_F(ArchivioTest, AppendsThenReplacesAfterTheQuestion) {
     EXPECT_EQ(f->lblCodCat->text(), "F205");
 }
 
+// Keys held with Alt or Meta among the typing put nothing into the boxes: the record holds what
+// was typed, byte for byte, and each of those keys beeped.
+TEST_F(ArchivioTest, KeysWithAltLeaveTheRecordAsTyped) {
+    const auto alt = [](QWidget* casella, Qt::Key tasto, Qt::KeyboardModifiers altri = {}) {
+        QTest::keyClick(casella, tasto, Qt::AltModifier | altri);
+    };
+    Sostituisci(f->Text2, QStringLiteral("2012"));
+    alt(f->Text2, Qt::Key_X);
+    Sostituisci(f->Text3, QStringLiteral("1000"));
+    alt(f->Text3, Qt::Key_Z);
+    alt(f->Text3, Qt::Key_Comma);
+    Sostituisci(f->Text4, QStringLiteral("4"));
+    alt(f->Text4, Qt::Key_Q, Qt::ShiftModifier);
+    QTest::keyClick(f->Text4, Qt::Key_X, Qt::MetaModifier);
+    Tasto(f->Text4, Qt::Key_Return);
+    Clicca(f->Check1);
+    Calcola();
+    Digita(f->Combo1, QStringLiteral("CONTRIBUENTE PROVA"));
+    alt(f->Combo1, Qt::Key_Z);
+    Sostituisci(f->Combo3->lineEdit(), QStringLiteral("VIA ROMA 1"));
+    alt(f->Combo3, Qt::Key_X);
+    Digita(f->Combo2, QStringLiteral("MILANO"));
+    alt(f->Combo2, Qt::Key_Z, Qt::ShiftModifier);
+    f->lblCodCat->setText(QStringLiteral("F205"));
+    EXPECT_EQ(finto.beep, 8);
+
+    Archivia({Risposta::Si, Risposta::Si});
+    EXPECT_EQ(Testi(), (QStringList{"Vuoi archiviare questi dati?",
+                                    "L'anno indicato non \u00e8 quello corrente, proseguo?",
+                                    "Dati archiviati!"}));
+    EXPECT_EQ(Contenuto(), RigaEsempio);
+}
+
 // A property archived with another spelling of its municipality is the same record: once the box
 // has taken the list's spelling, the new calculation replaces it after the question instead of
 // standing beside it in the totals.
@@ -620,6 +653,52 @@ TEST_F(ArchivioTest, ResultsOfOtherInputsAreNeitherArchivedNorPrinted) {
     Archivia({Risposta::Si, Risposta::Si});
     EXPECT_EQ(Testi().last(), "Dati archiviati!");
     EXPECT_EQ(Contenuto(), RigaEsempio);
+}
+
+// From a box, a mnemonic still presses its button, Ctrl's editing keys still edit, and a character
+// of AltGr is typed where the box admits it.
+TEST_F(CalcoloTest, MnemonicsCtrlKeysAndAltGrWorkFromTheBoxes) {
+    Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("4"));
+    Clicca(f->Check1);
+    Entra(f->Text2);
+    QTest::keyClick(f->Text2, Qt::Key_C, Qt::AltModifier);  // "&Calcola IMU"
+    // The button shows itself pressed a moment before it acts.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !f->Label8->text().isEmpty(); }, 5000));
+    Verifica({{"Label8", "672,00"}, {"Label18", "472,00"}});
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("2012"));
+
+    f->Text2->setCursorPosition(0);
+    QTest::keyClick(f->Text2, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(f->Text2->selectedText(), QStringLiteral("2012"));
+    QTest::keyClick(f->Text2, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(finto.appunti, QStringLiteral("2012"));
+    finto.appunti = QStringLiteral("2013");
+    QTest::keyClick(f->Text2, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("2013"));
+    QTest::keyClick(f->Text2, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("2012"));
+
+    // "@" and "#" as X11 delivers them from AltGr; "[" as Windows does, with Ctrl and Alt.
+    Digita(f->Combo1, QStringLiteral("ROSSI "));
+    QTest::sendKeyEvent(QTest::Click, f->Combo1, Qt::Key_At, QStringLiteral("@"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, f->Combo1, Qt::Key_NumberSign, QStringLiteral("#"),
+                        Qt::GroupSwitchModifier);
+    QTest::sendKeyEvent(QTest::Click, f->Combo1, Qt::Key_BracketLeft, QStringLiteral("["),
+                        Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("ROSSI @#["));
+    // The year takes digits only, however they come.
+    Entra(f->Text2);
+    f->Text2->setCursorPosition(4);
+    QTest::sendKeyEvent(QTest::Click, f->Text2, Qt::Key_At, QStringLiteral("@"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, f->Text2, Qt::Key_BracketLeft, QStringLiteral("["),
+                        Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(f->Text2->text(), QStringLiteral("2012"));
+    EXPECT_EQ(finto.beep, 0);
+
+    QTest::keyClick(f->Text3, Qt::Key_N, Qt::AltModifier);  // "&Nuovo Calcolo"
+    EXPECT_TRUE(QTest::qWaitFor([this] { return f->Combo1->currentText().isEmpty(); }, 5000));
+    EXPECT_TRUE(f->Combo1->hasFocus());
+    EXPECT_EQ(finto.beep, 0);
 }
 
 // The boxes take at most 9.999.999,99 of income (building land: its market value) and a rate

@@ -201,6 +201,21 @@ TEST(ComboAutoCompleta, TypingCompletesFromTheList) {
     EXPECT_EQ(combo.currentText(), QStringLiteral("BI"));
 }
 
+// A removal the box leaves undone (Ctrl+Shift+Delete) comes back up to the combo that handed it
+// on, and ends there: the text stays, the program with it.
+TEST(ComboAutoCompleta, ARemovalTheBoxLeavesEndsAtTheCombo) {
+    InterazioneFinta finta;
+    QComboBox combo;
+    combo.addItems({QStringLiteral("ROSSI LUCA"), QStringLiteral("ROSSI MARIO")});
+    ComboAutoCompleta(&combo);
+    combo.setEditText(QStringLiteral("ROSSI"));
+    combo.lineEdit()->setCursorPosition(2);
+    QTest::keyClick(&combo, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("ROSSI"));
+    QTest::keyClick(&combo, Qt::Key_Delete);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("ROSI"));
+}
+
 // The entries' forms are worked out once for each item as the list is filled, changed, sorted or
 // emptied, never on a key; the completion follows every change of the list.
 TEST(ComboAutoCompleta, TheEntriesFollowTheListAndAKeyWorksOutNoEntrysForm) {

@@ -1,6 +1,7 @@
 // Entry point of the window tests: one QApplication on the offscreen platform.
 #include "app/CollegaPiani.h"
 #include "app/InvioSuiPulsanti.h"
+#include "frame/TastiAlt.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     // The keyboard as the program sets it up.
     Modulo1::InstallaInvioSuiPulsanti(app);
+    Modulo1::InstallaTastiAlt(app);
     // The floors joined as the program joins them.
     Modulo1::CollegaPiani();
     ::testing::InitGoogleTest(&argc, argv);
