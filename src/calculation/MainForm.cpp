@@ -737,6 +737,8 @@ void MainForm::SincronizzaElenco(Controllo c, QComboBox* combo) {
     unsigned& mostrata = m_versioniMostrate[Indice(c)];
     const unsigned versione = m_modello.VersioneElenco(c);
     if (combo->count() == static_cast<int>(elenco.size()) && mostrata == versione) return;
+    // The completion takes the model's own list, as the items are rebuilt from it.
+    Modulo1::VociDaElenco(combo, m_modello.ElencoCondiviso(c));
     // Rebuilding the list must not touch the text the user sees.
     const QSignalBlocker blocco(combo);
     combo->clear();

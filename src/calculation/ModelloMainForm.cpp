@@ -75,6 +75,11 @@ Calcolo::DatiCalcolo ModelloMainForm::Dati() const {
 }
 
 const std::vector<std::string>& ModelloMainForm::Elenco(Controllo combo) const {
+    return *ElencoCondiviso(combo);
+}
+
+const std::shared_ptr<const std::vector<std::string>>& ModelloMainForm::ElencoCondiviso(
+    Controllo combo) const {
     switch (combo) {
         case C::Combo1:
             return m_elencoNomi;
@@ -344,7 +349,8 @@ std::string ModelloMainForm::CodiceDelComune(const std::string& comune) const {
         return Calcolo::CodiceCatastaleDelContribuente(m_list1, Testo(C::Combo1), comune,
                                                        *m_elencoItaliano);
     }
-    if (std::find(m_elencoComuni.begin(), m_elencoComuni.end(), comune) != m_elencoComuni.end()) {
+    if (std::find(m_elencoComuni->begin(), m_elencoComuni->end(), comune) !=
+        m_elencoComuni->end()) {
         std::string codice = Calcolo::CodiceCatastaleDaArchivio(m_list1, comune);
         if (!codice.empty()) return codice;
     }
@@ -529,13 +535,15 @@ void ModelloMainForm::Azzera(int annoCorrente) {
 void ModelloMainForm::CaricaArchivio(const std::vector<std::string>& righe) {
     ImpostaTesto(C::Combo1, "");
     Calcolo::ElenchiArchivio precedenti;
-    precedenti.indirizzi = m_elencoIndirizzi;
-    precedenti.comuni = m_elencoComuni;
+    precedenti.indirizzi = *m_elencoIndirizzi;
+    precedenti.comuni = *m_elencoComuni;
     Calcolo::ElenchiArchivio elenchi = Calcolo::CaricaElenchi(righe, precedenti);
-    const auto sostituisci = [](std::vector<std::string>& elenco, std::vector<std::string>&& nuovo,
+    // A list that changes is a new one: whoever shares the old keeps it as it was.
+    const auto sostituisci = [](ElencoVoci& elenco, std::vector<std::string>&& nuovo,
                                 unsigned& versione) {
-        if (nuovo != elenco) ++versione;
-        elenco = std::move(nuovo);
+        if (nuovo == *elenco) return;
+        ++versione;
+        elenco = std::make_shared<const std::vector<std::string>>(std::move(nuovo));
     };
     sostituisci(m_elencoNomi, std::move(elenchi.contribuenti), m_versioneNomi);
     sostituisci(m_elencoIndirizzi, std::move(elenchi.indirizzi), m_versioneIndirizzi);

@@ -5,6 +5,7 @@
 #include "frame/TabellaComuni.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,8 @@ class ModelloMainForm {
     Calcolo::DatiCalcolo Dati() const;
     // The lists of the three combo boxes and the archive lines (the hidden List1).
     const std::vector<std::string>& Elenco(Controllo combo) const;
+    // The same list, to share: a list that changes is replaced, never changed in place.
+    const std::shared_ptr<const std::vector<std::string>>& ElencoCondiviso(Controllo combo) const;
     // Goes up each time the list of that combo box changes; 0 while it was never changed.
     unsigned VersioneElenco(Controllo combo) const;
     const std::vector<std::string>& List1() const { return m_list1; }
@@ -122,9 +125,10 @@ class ModelloMainForm {
     std::array<std::string, NumeroTipologie> m_moltiplicatore{};
     int m_tipologia = 0;
     int m_larghezzaLabel8 = 2400;
-    std::vector<std::string> m_elencoNomi;
-    std::vector<std::string> m_elencoIndirizzi;
-    std::vector<std::string> m_elencoComuni;
+    using ElencoVoci = std::shared_ptr<const std::vector<std::string>>;
+    ElencoVoci m_elencoNomi = std::make_shared<const std::vector<std::string>>();
+    ElencoVoci m_elencoIndirizzi = std::make_shared<const std::vector<std::string>>();
+    ElencoVoci m_elencoComuni = std::make_shared<const std::vector<std::string>>();
     unsigned m_versioneNomi = 0;
     unsigned m_versioneIndirizzi = 0;
     unsigned m_versioneComuni = 0;

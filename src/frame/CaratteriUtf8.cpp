@@ -1,6 +1,8 @@
 #include "frame/CaratteriUtf8.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace Utf8 {
 
@@ -125,6 +127,48 @@ std::string Maiuscolo(std::string_view testo) {
         i += n;
     }
     return out;
+}
+
+bool MaiuscoloAscii(std::string_view testo) {
+    constexpr std::uint64_t alti = 0x8080808080808080;
+    std::size_t i = 0;
+    for (; i + 8 <= testo.size(); i += 8) {
+        std::uint64_t otto;
+        std::memcpy(&otto, testo.data() + i, 8);
+        if (otto & alti) return false;
+        // Below 0x80 the sums carry into no other byte: a byte's high bit tells it is from "a",
+        // and from past "z".
+        const std::uint64_t daA = otto + 0x1F1F1F1F1F1F1F1F;
+        const std::uint64_t oltreZ = otto + 0x0505050505050505;
+        if (daA & ~oltreZ & alti) return false;
+    }
+    for (; i < testo.size(); ++i) {
+        const auto b = static_cast<unsigned char>(testo[i]);
+        if (b >= 0x80 || (b >= 'a' && b <= 'z')) return false;
+    }
+    return true;
+}
+
+bool InMaiuscolo(std::string_view testo) {
+    if (MaiuscoloAscii(testo)) return true;
+    std::size_t i = 0;
+    while (i < testo.size()) {
+        const auto b = static_cast<unsigned char>(testo[i]);
+        if (b < 0x80) {
+            if (b >= 'a' && b <= 'z') return false;
+            ++i;
+            continue;
+        }
+        char32_t c = 0;
+        const std::size_t n = Leggi(testo, i, c);
+        if (n == 0) {
+            ++i;
+            continue;
+        }
+        if (Maiuscola(c) != c) return false;
+        i += n;
+    }
+    return true;
 }
 
 }  // namespace Utf8

@@ -27,4 +27,11 @@ char32_t Maiuscola(char32_t c);
 // other characters are kept as they are.
 std::string Maiuscolo(std::string_view testo);
 
+// The text is its own capitals (Maiuscolo would return it unchanged), found without a copy.
+bool InMaiuscolo(std::string_view testo);
+
+// The text is of ASCII alone, without a lowercase letter: its own capitals, read eight bytes at
+// a time, as most names in the archives are.
+bool MaiuscoloAscii(std::string_view testo);
+
 }  // namespace Utf8

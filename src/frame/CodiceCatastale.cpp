@@ -1,6 +1,7 @@
 #include "frame/CodiceCatastale.h"
 
 #include "frame/CaratteriUtf8.h"
+#include "frame/Spazi.h"
 
 namespace Modulo1 {
 
@@ -18,17 +19,15 @@ std::optional<std::string> CodiceCatastaleManuale(std::string_view risposta) {
 }
 
 std::string FormaCodice(std::string_view codice) {
-    // The no-break space comes with text pasted from a web page.
-    constexpr std::string_view spazioUnificatore = "\xC2\xA0";
     std::string t;
     t.reserve(codice.size());
-    for (std::size_t i = 0; i < codice.size(); ++i) {
-        if (codice[i] == ' ' || codice[i] == '\t') continue;
-        if (codice.substr(i).starts_with(spazioUnificatore)) {
-            ++i;
+    while (!codice.empty()) {
+        if (const std::size_t spazio = Utf8::SpazioIniziale(codice)) {
+            codice.remove_prefix(spazio);
             continue;
         }
-        t += codice[i];
+        t += codice.front();
+        codice.remove_prefix(1);
     }
     return Utf8::Maiuscolo(t);
 }

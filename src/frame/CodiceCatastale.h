@@ -12,7 +12,7 @@ namespace Modulo1 {
 std::optional<std::string> CodiceCatastaleManuale(std::string_view risposta);
 
 // A cadastral code as an archive line may hold it, read as the code: capitals, no blanks
-// (" c337" is C337).
+// anywhere (Utf8::SpazioIniziale's: " c337" is C337).
 std::string FormaCodice(std::string_view codice);
 
 }  // namespace Modulo1

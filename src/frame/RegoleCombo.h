@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +17,9 @@ namespace Modulo1 {
 inline int LunghezzaDigitata = 0;
 
 // The form in which a box compares what is typed with its entries, beyond case (a municipality
-// by its one form of the name).
-using FormaVoce = std::function<std::string(std::string_view)>;
+// by its one form of the name): given a text, its form when that is not the text in capitals,
+// nothing when it is.
+using FormaVoce = std::function<std::optional<std::string>(std::string_view)>;
 
 // How a box compares what is typed with its entries; an empty one compares the texts in capitals
 // only.
@@ -29,22 +32,30 @@ struct Confronto {
 };
 
 // The entries of a combo box with their capitals and forms, worked out as the list changes, so
-// a key compares what is typed without converting a single entry.
+// a key compares what is typed without converting a single entry. Only an entry whose capitals
+// or form are not its text as it stands keeps them beside it; the texts themselves may be a list
+// shared with its owner, never copied.
 class VociCombo {
   public:
+    using Elenco = std::shared_ptr<const std::vector<std::string>>;
+
     explicit VociCombo(Confronto confronto = {});
     VociCombo(std::vector<std::string> voci, Confronto confronto = {});
 
-    // The list changes: all of it, `voci` put at `posizione`, `numero` entries from `posizione`
-    // removed, the entry at `posizione` rewritten. Positions count from 0 and must be in range.
+    // The list changes: all of it (a list of its own, or one shared with its owner, who hands it
+    // again rather than change it), `voci` put at `posizione`, `numero` entries from `posizione`
+    // removed, the entry at `posizione` rewritten. Positions count from 0 and must be in range; a
+    // shared list is copied before it is changed in part.
     void Imposta(std::vector<std::string> voci);
+    void Imposta(Elenco voci);
     void Inserisci(std::size_t posizione, std::vector<std::string> voci);
     void Rimuovi(std::size_t posizione, std::size_t numero);
     void Cambia(std::size_t posizione, std::string voce);
 
-    const std::vector<std::string>& Testi() const { return testi_; }
-    std::size_t Numero() const { return testi_.size(); }
-    const std::string& operator[](std::size_t i) const { return testi_[i]; }
+    const std::vector<std::string>& Testi() const { return *testi_; }
+    std::size_t Numero() const { return testi_->size(); }
+    const std::string& operator[](std::size_t i) const { return (*testi_)[i]; }
+    const Confronto& Regole() const { return confronto_; }
 
     // The first entry that begins with the prefix, case ignored; -1 when none does or the prefix
     // is empty.
@@ -59,12 +70,25 @@ class VociCombo {
     bool Completo(std::string_view digitato) const;
 
   private:
-    std::string Forma(std::string_view testo) const;
+    // An entry whose capitals or form are not its text.
+    struct Diversa {
+        std::size_t indice;
+        std::optional<std::string> maiuscolo;  // when not the text
+        std::optional<std::string> forma;      // when not the capitals
+    };
+
+    std::optional<Diversa> Studia(std::size_t indice, const std::string& testo) const;
+    void StudiaTutte();
+    std::vector<std::string>& Proprie();
+    // The first entry, from the top, whose capitals and form pass `prova`; -1 for none.
+    template <class Prova>
+    int Cerca(Prova prova) const;
 
     Confronto confronto_;
-    std::vector<std::string> testi_;
-    std::vector<std::string> maiuscoli_;  // each entry in capitals
-    std::vector<std::string> forme_;      // each entry's form; empty without one
+    Elenco testi_;
+    // The same list as testi_ when the list is its own; null when it is shared.
+    std::shared_ptr<std::vector<std::string>> proprie_;
+    std::vector<Diversa> diverse_;  // in the order of the list
 };
 
 // A combo box's text as the completion sees it; positions count characters.

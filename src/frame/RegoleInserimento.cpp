@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <memory>
@@ -160,6 +161,7 @@ class FiltroInserimento : public QObject {
                   Confronto confronto = {}) {
         const bool nuovo = !impostazioni_.contains(widget);
         auto* combo = qobject_cast<QComboBox*>(widget);
+        consegnate_.remove(widget);
         if (combo && imp.autoCompleta) {
             auto voci = std::make_shared<VociCombo>(std::move(confronto));
             voci->Imposta(Testi(combo, 0, combo->count()));
@@ -186,6 +188,7 @@ class FiltroInserimento : public QObject {
             caselle_.remove(widget);
             proprietari_.remove(box);
             voci_.remove(widget);
+            consegnate_.remove(widget);
         });
         if (combo) {
             connect(box, &QLineEdit::textEdited, this, [this, combo] {
@@ -198,17 +201,15 @@ class FiltroInserimento : public QObject {
         }
     }
 
-    // The completion's entries of a bound combo; none for any other.
-    std::shared_ptr<const VociCombo> Voci(const QComboBox* combo) const {
-        return voci_.value(combo);
-    }
-
-    // The texts of the combo's items from `da`, `numero` of them.
-    static std::vector<std::string> Testi(const QComboBox* combo, int da, int numero) {
-        std::vector<std::string> testi;
-        testi.reserve(static_cast<std::size_t>(std::max(numero, 0)));
-        for (int i = da; i < da + numero; ++i) testi.push_back(combo->itemText(i).toStdString());
-        return testi;
+    // A bound combo's completion takes `elenco` as its entries and stops following the items.
+    // New entries replace the old, which a completion under way may still hold.
+    void Consegna(const QComboBox* combo, VociCombo::Elenco elenco) {
+        const auto it = voci_.find(combo);
+        if (it == voci_.end()) return;
+        auto voci = std::make_shared<VociCombo>(it.value()->Regole());
+        voci->Imposta(std::move(elenco));
+        it.value() = std::move(voci);
+        consegnate_.insert(combo);
     }
 
     // The focus leaves a window, `vecchio` having had it: remembered for that window.
@@ -266,11 +267,21 @@ class FiltroInserimento : public QObject {
     }
 
   private:
+    // The texts of the combo's items from `da`, `numero` of them.
+    static std::vector<std::string> Testi(const QComboBox* combo, int da, int numero) {
+        std::vector<std::string> testi;
+        testi.reserve(static_cast<std::size_t>(std::max(numero, 0)));
+        for (int i = da; i < da + numero; ++i) testi.push_back(combo->itemText(i).toStdString());
+        return testi;
+    }
+
     // Keeps the completion's entries in step with the combo's items, changing only the items
-    // that changed. Whatever else reorders the list has them all worked out again.
+    // that changed. Whatever else reorders the list has them all worked out again. A combo whose
+    // owner hands the list itself (Consegna) is not followed.
     void SeguiElenco(QComboBox* combo) {
         QAbstractItemModel* modello = combo->model();
         const auto voci = [this, combo]() -> VociCombo* {
+            if (consegnate_.contains(combo)) return nullptr;
             const auto it = voci_.constFind(combo);
             return it == voci_.constEnd() ? nullptr : it->get();
         };
@@ -465,6 +476,8 @@ class FiltroInserimento : public QObject {
     QHash<const QObject*, QObject*> proprietari_;
     QHash<const QWidget*, QPointer<QWidget>> lasciati_;
     QHash<const QObject*, std::shared_ptr<VociCombo>> voci_;
+    // Combos whose owner hands the completion their list.
+    QSet<const QObject*> consegnate_;
 };
 
 FiltroInserimento& Filtro() {
@@ -571,12 +584,8 @@ void OrdinaCombo(QComboBox* combo, int primo) {
         combo->setItemText(i, QString::fromStdString(voci[static_cast<std::size_t>(i)]));
 }
 
-void AutoCompletaCombo(QComboBox* combo, Modifica modifica) {
-    if (const auto voci = Filtro().Voci(combo)) {
-        Completa(combo, *voci, modifica);
-        return;
-    }
-    Completa(combo, VociCombo(FiltroInserimento::Testi(combo, 0, combo->count())), modifica);
+void VociDaElenco(QComboBox* combo, VociCombo::Elenco elenco) {
+    Filtro().Consegna(combo, std::move(elenco));
 }
 
 }  // namespace Modulo1

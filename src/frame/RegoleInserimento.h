@@ -71,8 +71,9 @@ void SaltaConInvio(QWidget* controllo);
 // Sorts the combo's entries from position `primo` on, greatest first.
 void OrdinaCombo(QComboBox* combo, int primo);
 
-// Completes the combo's text now, from its caret, after a change of the given kind, as a user
-// edit would; a combo not bound by ComboAutoCompleta compares its entries in capitals.
-void AutoCompletaCombo(QComboBox* combo, Modifica modifica = Modifica::Scrittura);
+// The completion of a combo bound by ComboAutoCompleta takes its entries from `elenco`, the list
+// the combo's items are made of, shared and not copied, and no longer follows the items: the
+// owner hands the list again, before the items, whenever it gives the combo other ones.
+void VociDaElenco(QComboBox* combo, VociCombo::Elenco elenco);
 
 }  // namespace Modulo1

@@ -1,9 +1,11 @@
 #include "frame/TabellaComuni.h"
 
 #include "frame/Cp1252.h"
+#include "frame/Spazi.h"
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace modCodFis {
 
@@ -65,6 +67,79 @@ std::string Pulito(std::string_view nome) {
     return t;
 }
 
+// The list's spelling of a name already in capitals without blanks around it: an accented vowel
+// that ends a word as the vowel and an apostrophe, "SAN REMO" as "SANREMO".
+std::string ScritturaElenco(std::string maiuscolo) {
+    // Accented vowels are not ASCII: a name of ASCII alone is spelled as it stands.
+    const bool ascii = std::all_of(maiuscolo.begin(), maiuscolo.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        const std::u32string t = Utf8::Decodifica(maiuscolo);
+        std::u32string forma;
+        forma.reserve(t.size() + 2);
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const char32_t vocale = VocaleBase(t[i]);
+            if (vocale != 0 && (i + 1 == t.size() || !Lettera(t[i + 1]))) {
+                forma += vocale;
+                forma += U'\'';
+            } else {
+                forma += t[i];
+            }
+        }
+        maiuscolo = Utf8::Codifica(forma);
+    }
+    if (maiuscolo == "SAN REMO") maiuscolo = "SANREMO";
+    return maiuscolo;
+}
+
+// The list's spelling of a name read in one pass, when the name is of ASCII and Latin-1 letters
+// (two bytes from 0xC3) alone with no blank around it; any other goes the long way (NomeElenco).
+struct ChiaveLetta {
+    bool letta = false;
+    std::string chiave;
+    bool diversa = false;  // not the name in capitals
+};
+
+ChiaveLetta ChiaveSenzaPulizia(std::string_view nome) {
+    if (Utf8::SpazioIniziale(nome) != 0 || Utf8::SpazioFinale(nome) != 0) return {};
+    // The character at byte i, 0 past the end; nothing for one the one pass does not read.
+    const auto carattere = [nome](std::size_t i) -> std::optional<char32_t> {
+        if (i >= nome.size()) return char32_t{0};
+        const auto b = static_cast<unsigned char>(nome[i]);
+        if (b < 0x80) return b;
+        if (b != 0xC3 || i + 1 >= nome.size()) return std::nullopt;
+        const auto s = static_cast<unsigned char>(nome[i + 1]);
+        if ((s & 0xC0) != 0x80) return std::nullopt;
+        return static_cast<char32_t>(0xC0 + (s & 0x3F));
+    };
+    ChiaveLetta l;
+    l.chiave.reserve(nome.size() + 2);
+    std::size_t i = 0;
+    while (i < nome.size()) {
+        const auto c = carattere(i);
+        if (!c) return {};
+        const std::size_t lunghezza = *c < 0x80 ? 1 : 2;
+        const char32_t maiuscola = Utf8::Maiuscola(*c);
+        const char32_t vocale = VocaleBase(maiuscola);
+        const auto dopo = carattere(i + lunghezza);
+        if (vocale != 0 && !dopo) return {};
+        if (vocale != 0 && (*dopo == 0 || !Lettera(*dopo))) {
+            l.chiave += static_cast<char>(vocale);
+            l.chiave += '\'';
+            l.diversa = true;
+        } else {
+            Utf8::Accoda(l.chiave, maiuscola);
+        }
+        i += lunghezza;
+    }
+    if (l.chiave == "SAN REMO") {
+        l.chiave = "SANREMO";
+        l.diversa = true;
+    }
+    l.letta = true;
+    return l;
+}
+
 void AggiungiRiga(TabellaComuni& t, std::string_view riga) {
     const auto v1 = riga.find(',');
     if (v1 == std::string_view::npos) return;
@@ -80,43 +155,13 @@ void AggiungiRiga(TabellaComuni& t, std::string_view riga) {
 }  // namespace
 
 std::string_view NomeSenzaSpazi(std::string_view nome) {
-    // The no-break space comes with text pasted from a web page.
-    constexpr std::string_view spazioUnificatore = "\xC2\xA0";
-    for (;;) {
-        if (!nome.empty() && (nome.front() == ' ' || nome.front() == '\t'))
-            nome.remove_prefix(1);
-        else if (nome.starts_with(spazioUnificatore))
-            nome.remove_prefix(spazioUnificatore.size());
-        else
-            break;
-    }
-    for (;;) {
-        if (!nome.empty() && (nome.back() == ' ' || nome.back() == '\t'))
-            nome.remove_suffix(1);
-        else if (nome.ends_with(spazioUnificatore))
-            nome.remove_suffix(spazioUnificatore.size());
-        else
-            break;
-    }
+    while (const std::size_t n = Utf8::SpazioIniziale(nome)) nome.remove_prefix(n);
+    while (const std::size_t n = Utf8::SpazioFinale(nome)) nome.remove_suffix(n);
     return nome;
 }
 
 std::string NomeElenco(std::string_view nome) {
-    const std::u32string t = Utf8::Decodifica(Maiuscolo(Pulito(nome)));
-    std::u32string forma;
-    forma.reserve(t.size() + 2);
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const char32_t vocale = VocaleBase(t[i]);
-        if (vocale != 0 && (i + 1 == t.size() || !Lettera(t[i + 1]))) {
-            forma += vocale;
-            forma += U'\'';
-        } else {
-            forma += t[i];
-        }
-    }
-    std::string risultato = Utf8::Codifica(forma);
-    if (risultato == "SAN REMO") risultato = "SANREMO";
-    return risultato;
+    return ScritturaElenco(Maiuscolo(Pulito(nome)));
 }
 
 void TabellaComuni::Carica(std::string_view dati) {
@@ -185,9 +230,28 @@ std::optional<std::size_t> TabellaComuni::CercaUnico(std::string_view nome) cons
 }
 
 std::string TabellaComuni::FormaNome(std::string_view nome) const {
-    std::string chiave = NomeElenco(nome);
-    if (!Voci(chiave).empty()) return chiave;
-    return Maiuscolo(Pulito(nome));
+    std::string maiuscolo = Maiuscolo(Pulito(nome));
+    std::string chiave = ScritturaElenco(maiuscolo);
+    // The same either way when the list's spelling changes nothing: no need to look it up.
+    if (chiave == maiuscolo || Voci(chiave).empty()) return maiuscolo;
+    return chiave;
+}
+
+std::optional<std::string> TabellaComuni::FormaNomeSeDiversa(std::string_view nome) const {
+    // Capitals, digits and signs of ASCII, with no blank around them, as the archives hold most
+    // names: neither the blanks, the apostrophes nor the accents FormaNome reads otherwise.
+    const bool comeSta = Utf8::MaiuscoloAscii(nome) &&
+                         (nome.empty() || (nome.front() != ' ' && nome.front() != '\t' &&
+                                           nome.back() != ' ' && nome.back() != '\t'));
+    if (comeSta && nome != "SAN REMO") return std::nullopt;
+    if (const ChiaveLetta letta = ChiaveSenzaPulizia(nome); letta.letta) {
+        // The list's spelling is the form only when it differs and names an entry.
+        if (!letta.diversa || Voci(letta.chiave).empty()) return std::nullopt;
+        return letta.chiave;
+    }
+    std::string forma = FormaNome(nome);
+    if (forma == Maiuscolo(nome)) return std::nullopt;
+    return forma;
 }
 
 }  // namespace modCodFis

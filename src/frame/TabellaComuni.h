@@ -47,6 +47,10 @@ class TabellaComuni {
     // blanks around it and with "'" for a typographic apostrophe.
     std::string FormaNome(std::string_view nome) const;
 
+    // FormaNome when it is not the name in capitals as it stands (Maiuscolo); nothing when it
+    // is. Quick for a name in ASCII capitals with no blank around it, as the archives hold most.
+    std::optional<std::string> FormaNomeSeDiversa(std::string_view nome) const;
+
   private:
     // The entries whose name is `chiave` in the list's spelling, in the list's order; none for an
     // empty key.

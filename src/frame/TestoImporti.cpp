@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace Modulo1 {
 
@@ -52,14 +53,18 @@ std::string Campo(std::string_view riga, std::string_view separatore, int n) {
 }
 
 std::string_view CampoArchivio(std::string_view riga, int n) {
-    std::size_t inizio = 0;
+    // memchr straight away: the last field of a line is 33 separators in, and searches read it
+    // for every line of the archive.
+    if (riga.empty()) return {};
+    const char* inizio = riga.data();
+    const char* const fine = inizio + riga.size();
     for (int k = 1; k < n; ++k) {
-        const auto pos = riga.find(';', inizio);
-        if (pos == std::string_view::npos) return {};
-        inizio = pos + 1;
+        const void* separatore = std::memchr(inizio, ';', static_cast<std::size_t>(fine - inizio));
+        if (!separatore) return {};
+        inizio = static_cast<const char*>(separatore) + 1;
     }
-    const auto fine = riga.find(';', inizio);
-    return riga.substr(inizio, fine == std::string_view::npos ? riga.npos : fine - inizio);
+    const void* separatore = std::memchr(inizio, ';', static_cast<std::size_t>(fine - inizio));
+    return {inizio, separatore ? static_cast<const char*>(separatore) : fine};
 }
 
 std::string Sostituisci(std::string& testo, std::string_view cerca, std::string_view sostituto) {

@@ -1,4 +1,5 @@
 #include "frame/CodiceCatastale.h"
+#include "frame/TabellaComuni.h"
 
 #include <gtest/gtest.h>
 
@@ -26,4 +27,21 @@ TEST(CodiceCatastaleManuale, ALetterAndThreeDigits) {
     };
     for (const auto& c : casi)
         EXPECT_EQ(CodiceCatastaleManuale(c.risposta), c.atteso) << c.risposta;
+}
+
+// One definition of a blank (space, tab, no-break space): a code drops it anywhere, a name around
+// it; anything else, a line break or another character of two bytes, stays in both.
+TEST(FormaCodice, BlanksGoAnywhereAsANameLosesThemAround) {
+    for (const std::string spazio : {" ", "\t", "\xC2\xA0", " \xC2\xA0\t"}) {
+        SCOPED_TRACE(spazio);
+        EXPECT_EQ(FormaCodice(spazio + "c3" + spazio + "37" + spazio), "C337");
+        EXPECT_EQ(FormaCodice(spazio), "");
+        EXPECT_EQ(modCodFis::NomeSenzaSpazi(spazio + "San Remo" + spazio), "San Remo");
+        EXPECT_EQ(modCodFis::NomeSenzaSpazi(spazio), "");
+    }
+    for (const std::string altro : {"\n", "\xC2\xA1", "\xA0"}) {
+        SCOPED_TRACE(altro);
+        EXPECT_EQ(FormaCodice(altro + "c337"), altro + "C337");
+        EXPECT_EQ(modCodFis::NomeSenzaSpazi(altro + "ROMA" + altro), altro + "ROMA" + altro);
+    }
 }

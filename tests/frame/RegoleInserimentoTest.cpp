@@ -13,7 +13,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+
 #include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -216,8 +220,8 @@ TEST(ComboAutoCompleta, ARemovalTheBoxLeavesEndsAtTheCombo) {
     EXPECT_EQ(combo.currentText(), QStringLiteral("ROSI"));
 }
 
-// The entries' forms are worked out once for each item as the list is filled, changed, sorted or
-// emptied, never on a key; the completion follows every change of the list.
+// The entries' forms are worked out at most once for each item as the list is filled, changed,
+// sorted or emptied, never on a key; the completion follows every change of the list.
 TEST(ComboAutoCompleta, TheEntriesFollowTheListAndAKeyWorksOutNoEntrysForm) {
     InterazioneFinta finta;
     QComboBox combo;
@@ -234,7 +238,7 @@ TEST(ComboAutoCompleta, TheEntriesFollowTheListAndAKeyWorksOutNoEntrysForm) {
         return t.toStdString();
     };
     ComboAutoCompleta(&combo, {}, ComportamentoStandard, confronto);
-    EXPECT_EQ(forme, 500);
+    EXPECT_LE(forme, 500);
     const auto digita = [&](const QString& testo) {
         combo.lineEdit()->clear();
         forme = 0;
@@ -252,7 +256,7 @@ TEST(ComboAutoCompleta, TheEntriesFollowTheListAndAKeyWorksOutNoEntrysForm) {
     combo.setItemText(0, QStringLiteral("MILANO"));
     combo.removeItem(1);
     combo.insertItem(1, QStringLiteral("MILAZZO"));
-    EXPECT_EQ(forme, 2);
+    EXPECT_LE(forme, 2);
     digita(QStringLiteral("mila"));
     EXPECT_EQ(combo.currentText(), QStringLiteral("MILANO"));
     digita(QStringLiteral("milaz"));
@@ -277,6 +281,34 @@ TEST(ComboAutoCompleta, TheEntriesFollowTheListAndAKeyWorksOutNoEntrysForm) {
     digita(QStringLiteral("forl\u00EC d"));
     EXPECT_EQ(combo.currentIndex(), 1);
     EXPECT_EQ(combo.currentText(), QStringLiteral("FORL\u00CC DEL SANNIO"));
+}
+
+// A combo whose owner hands the completion the list its items are made of: the list is shared,
+// never copied, and a list handed again takes its place.
+TEST(ComboAutoCompleta, TakesTheListItsOwnerHands) {
+    InterazioneFinta finta;
+    QComboBox combo;
+    ComboAutoCompleta(&combo);
+    auto elenco = std::make_shared<const std::vector<std::string>>(
+        std::vector<std::string>{"MILANO", "Milazzo", "MILAZZO DI SOPRA"});
+    VociDaElenco(&combo, elenco);
+    combo.addItems(
+        {QStringLiteral("MILANO"), QStringLiteral("Milazzo"), QStringLiteral("MILAZZO DI SOPRA")});
+    EXPECT_EQ(elenco.use_count(), 2);
+    combo.setCurrentIndex(-1);
+    DigitaTesto(&combo, QStringLiteral("milaz"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("Milazzo"));
+    EXPECT_EQ(combo.currentIndex(), 1);
+
+    auto altro = std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"ROMA"});
+    VociDaElenco(&combo, altro);
+    combo.clear();
+    combo.addItem(QStringLiteral("ROMA"));
+    EXPECT_EQ(elenco.use_count(), 1);
+    combo.lineEdit()->clear();
+    DigitaTesto(&combo, QStringLiteral("r"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("ROMA"));
+    EXPECT_EQ(combo.currentIndex(), 0);
 }
 
 TEST(CampoTesto, RefusedCharactersCapitalsAndLength) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -188,8 +189,25 @@ TEST(TabellaComuni, OneFormForEverySpelling) {
         {"Sant\xe2\x80\x99Ilario d\xc2\xb4Ora", "SANT'ILARIO D'ORA"},
         {"  ", ""},
         {"", ""},
+        {"SAN REMO", "SANREMO"},
+        {"SANREMO", "SANREMO"},
+        {"ROMA", "ROMA"},
+        {"CASTRO ", "CASTRO"},
+        {"\tROMA", "ROMA"},
+        {"CITT\xc3\x80 DELLA VALLE", "CITT\xc3\x80 DELLA VALLE"},  // not listed
+        {"citt\xc3\xa0 della valle 7", "CITT\xc3\x80 DELLA VALLE 7"},
+        {"forl\xc3\xac", "FORLI'"},
+        {"FORL\xc3\x8c\xc3\xac", "FORL\xc3\x8c\xc3\x8c"},  // not listed
+        {"FORL\xc3\x8c\xc3\xb7", "FORL\xc3\x8c\xc3\xb7"},
+        {"\xc5\xberoma", "\xc5\xbdROMA"},  // a letter of two bytes from outside Latin-1
+        {"roma\xc3", "ROMA\xc3"},          // a byte of no character
+        {"ROMA\xe2\x80\x99", "ROMA'"},
     };
-    for (const auto& c : casi) EXPECT_EQ(t.FormaNome(c.nome), c.forma) << c.nome;
+    for (const auto& c : casi) {
+        EXPECT_EQ(t.FormaNome(c.nome), c.forma) << c.nome;
+        // The quick reading of a combo's entries gives the same form.
+        EXPECT_EQ(t.FormaNomeSeDiversa(c.nome).value_or(Maiuscolo(c.nome)), c.forma) << c.nome;
+    }
     EXPECT_EQ(TabellaComuni().FormaNome("Forl\xc3\xac"), "FORL\xc3\x8c");
 }
 
@@ -238,6 +256,29 @@ TEST(Maiuscolo, AsciiAndLatinLetters) {
     // and stay.
     EXPECT_EQ(Maiuscolo("\xc3\xbf\xc5\xa1\xc5\xbe\xc5\x93\xc3\xb1\xc3\x9f\xc2\xb5"),
               "\xc5\xb8\xc5\xa0\xc5\xbd\xc5\x92\xc3\x91\xc3\x9f\xc2\xb5");
+}
+
+// A text is its own capitals as Maiuscolo says, whatever the place of a small letter, of a
+// character past ASCII or of the characters next to "a" and "z", in texts shorter and longer than
+// the eight bytes read at a time.
+TEST(Maiuscolo, ATextIsItsOwnCapitalsWhenMaiuscoloLeavesIt) {
+    const char* const segni[] = {"a",        "z",        "`",        "{",        "@",
+                                 "[",        "A",        "Z",        "\x7f",     "0",
+                                 "\xc3\xa0", "\xc3\x80", "\xc3\x97", "\xc5\xa1", "\xc3"};
+    for (std::size_t lunghezza = 0; lunghezza <= 19; ++lunghezza) {
+        for (std::size_t posizione = 0; posizione <= lunghezza; ++posizione) {
+            for (const char* segno : segni) {
+                std::string testo(lunghezza, 'M');
+                testo.insert(posizione, segno);
+                const bool suoMaiuscolo = Maiuscolo(testo) == testo;
+                EXPECT_EQ(Utf8::InMaiuscolo(testo), suoMaiuscolo) << testo;
+                const bool ascii = std::all_of(testo.begin(), testo.end(), [](char c) {
+                    return static_cast<unsigned char>(c) < 0x80;
+                });
+                EXPECT_EQ(Utf8::MaiuscoloAscii(testo), ascii && suoMaiuscolo) << testo;
+            }
+        }
+    }
 }
 
 TEST(Maiuscolo, EveryWindows1252CharacterAsItsCapitalOnItsOwn) {

@@ -38,6 +38,31 @@ TEST(Campo, CampiDellaRiga) {
     for (const auto& c : casi) EXPECT_EQ(Campo(c.riga, ";", c.n), c.atteso) << c.riga << " " << c.n;
 }
 
+// A field of an archive line in place, as far in as the last field of a record.
+TEST(CampoArchivio, FieldsInPlace) {
+    std::string record;
+    for (int k = 1; k <= 34; ++k) record += (k > 1 ? ";" : "") + std::to_string(k);
+    struct Caso {
+        std::string riga;
+        int n;
+        std::string atteso;
+    } casi[] = {
+        {"a;b;c", 1, "a"}, {"a;b;c", 3, "c"}, {"a;b;c", 4, ""}, {"a;b;c;", 4, ""},
+        {"a;b;c;", 5, ""}, {"", 1, ""},       {"", 34, ""},     {";x", 1, ""},
+        {";x", 2, "x"},    {"abc", 1, "abc"}, {"abc", 2, ""},   {record, 34, "34"},
+        {record, 3, "3"},  {record, 35, ""},
+    };
+    for (const auto& c : casi) {
+        const std::string_view campo = CampoArchivio(c.riga, c.n);
+        EXPECT_EQ(campo, c.atteso) << c.riga << " " << c.n;
+        // A view into the line itself, never a copy.
+        if (!campo.empty()) {
+            EXPECT_GE(campo.data(), c.riga.data());
+            EXPECT_LE(campo.data() + campo.size(), c.riga.data() + c.riga.size());
+        }
+    }
+}
+
 TEST(Sostituisci, ReplacesEveryOccurrenceOnceAndUpdatesCaller) {
     struct Caso {
         std::string testo;

@@ -419,27 +419,47 @@ TEST_F(FinestraVerifica, IlCodiceVieneDaiRecordDelContribuente) {
 }
 
 // Taxpayers without codes chosen one after the other, in either order: each gets the first code
-// the archive holds for the name, wherever the search for the other one stopped.
+// the archive holds for the name, wherever the search for the other one stopped: a search
+// resumed past further codes of a name already noted keeps that name's first, and a code of
+// blanks alone is no code.
 TEST_F(FinestraVerifica, OgniRecordSenzaCodicePrendeIlPrimoCodiceDelNome) {
     const auto Di = [](std::string contribuente, std::string comune, std::string codice) {
         Scheda s = Immobile(std::move(comune), std::move(codice), "1", "0", "100", "0");
         s.contribuente = std::move(contribuente);
         return s;
     };
-    Archivio({Di("BIANCHI", "CASTRO", ""), Di("ROSSI MARIO", "ROMA", ""),
-              Di("VERDI", "CASTRO", "M261"), Di("VERDI", "ROMA", "h501 "),
-              Di("VERDI", "CASTRO", "C337")});
+    const struct {
+        const char* nome;
+        std::vector<Scheda> schede;
+    } archivi[] = {
+        {"the names' codes in turn",
+         {Di("BIANCHI", "CASTRO", ""), Di("ROSSI MARIO", "ROMA", ""), Di("VERDI", "CASTRO", "M261"),
+          Di("VERDI", "ROMA", "h501 "), Di("VERDI", "CASTRO", "C337")}},
+        {"two codes of CASTRO before ROMA's",
+         {Di("BIANCHI", "CASTRO", ""), Di("ROSSI MARIO", "ROMA", ""), Di("VERDI", "CASTRO", "M261"),
+          Di("VERDI", "CASTRO", "C337"), Di("VERDI", "ROMA", "h501 ")}},
+        // The archive is of Windows-1252: 0xA0 is its no-break space.
+        {"blanks alone before the first codes",
+         {Di("BIANCHI", "CASTRO", ""), Di("ROSSI MARIO", "ROMA", ""),
+          Di("NERI", "CASTRO", " \t\xA0 "), Di("NERI", "ROMA", "   "),
+          Di("VERDI", "CASTRO", "M261"), Di("VERDI", "CASTRO", "C337"),
+          Di("VERDI", "ROMA", "h501 ")}},
+    };
     const struct {
         QString contribuente;
         QString codice;
     } bianchi{"BIANCHI", "M261"}, rossi{"ROSSI MARIO", "H501"};
-    for (const auto& ordine : {std::array{bianchi, rossi}, std::array{rossi, bianchi}}) {
-        Verifica& v = Apri();
-        for (const auto& c : ordine) {
-            SCOPED_TRACE(ordine.front().contribuente.toStdString() + ", " +
-                         c.contribuente.toStdString());
-            Scegli(v.Combo1, c.contribuente);
-            EXPECT_EQ(v.lblCodCat->text(), c.codice);
+    for (const auto& a : archivi) {
+        Archivio(a.schede);
+        for (const auto& ordine : {std::array{bianchi, rossi}, std::array{rossi, bianchi}}) {
+            Verifica& v = Apri();
+            for (const auto& c : ordine) {
+                SCOPED_TRACE(std::string(a.nome) + ": " +
+                             ordine.front().contribuente.toStdString() + ", " +
+                             c.contribuente.toStdString());
+                Scegli(v.Combo1, c.contribuente);
+                EXPECT_EQ(v.lblCodCat->text(), c.codice);
+            }
         }
     }
 }
