@@ -11,6 +11,7 @@
 //
 //   avvio_bench [records]
 #include "../InterazioneMuta.h"
+#include "../RigheBench.h"
 #include "app/Avvio.h"
 #include "app/IstanzaUnica.h"
 #include "app/Principale.h"
@@ -35,31 +36,6 @@
 #include <vector>
 
 namespace {
-
-// Records of distinct taxpayers, addresses and municipalities, names as long as real ones.
-std::vector<std::string> GeneraRighe(int n) {
-    Calcolo::DatiCalcolo d;
-    d.Combo1 = "CONTRIBUENTE";
-    d.Combo3 = "VIA";
-    d.Combo2 = "COMUNE";
-    d.lblCodCat = "F205";
-    d.Text2 = "2024";
-    d.Text3 = "1.000,00";
-    d.Text4 = "10,6";
-    d.aliquote = Calcolo::ImpostaAliquoteStato(d.Text2, {});
-    const SchedaImu modello = Calcolo::ComponiScheda(d, *Calcolo::CalcolaIMU(d));
-    std::vector<std::string> righe;
-    righe.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        SchedaImu s = modello;
-        const std::string numero = std::to_string(i);
-        s.Contribuente = "CONTRIBUENTE ROSSI NUMERO " + numero;
-        s.IndirizzoImmobile = "VIA DELL'ABBAZIA DI SANT'ANTONIO " + numero;
-        s.ComuneUbicazione = (i % 5 ? "COMUNE DELLA VALLE " : "CITTÀ DELLA VALLE ") + numero;
-        righe.push_back(s.Riga());
-    }
-    return righe;
-}
 
 double Ms(std::chrono::steady_clock::time_point da) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - da).count();

@@ -10,6 +10,7 @@
 //   completamento_bench [records] [keys] [taxpayer|address|municipality]
 //   default: 100000 records, 5 keys, every box
 #include "../InterazioneMuta.h"
+#include "../RigheBench.h"
 #include "calculation/ArchivioImu.h"
 #include "calculation/Calcoli.h"
 #include "calculation/MainForm.h"
@@ -32,31 +33,6 @@
 #include <vector>
 
 namespace {
-
-// Records of distinct taxpayers, addresses and municipalities, names as long as real ones.
-std::vector<std::string> GeneraRighe(int n) {
-    Calcolo::DatiCalcolo d;
-    d.Combo1 = "CONTRIBUENTE";
-    d.Combo3 = "VIA";
-    d.Combo2 = "COMUNE";
-    d.lblCodCat = "F205";
-    d.Text2 = "2024";
-    d.Text3 = "1.000,00";
-    d.Text4 = "10,6";
-    d.aliquote = Calcolo::ImpostaAliquoteStato(d.Text2, {});
-    const SchedaImu modello = Calcolo::ComponiScheda(d, *Calcolo::CalcolaIMU(d));
-    std::vector<std::string> righe;
-    righe.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        SchedaImu s = modello;
-        const std::string numero = std::to_string(i);
-        s.Contribuente = "CONTRIBUENTE ROSSI NUMERO " + numero;
-        s.IndirizzoImmobile = "VIA DELL'ABBAZIA DI SANT'ANTONIO " + numero;
-        s.ComuneUbicazione = (i % 5 ? "COMUNE DELLA VALLE " : "CITTÀ DELLA VALLE ") + numero;
-        righe.push_back(s.Riga());
-    }
-    return righe;
-}
 
 // The last character of the name typed into the box, as the user types it; the rest was typed
 // before. Not inlined, so callgrind can collect it alone.

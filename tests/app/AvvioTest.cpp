@@ -24,16 +24,6 @@
 
 namespace {
 
-QByteArray Righe(std::initializer_list<int> campi) {
-    QByteArray testo;
-    for (const int n : campi) {
-        QByteArray riga("ROSSI MARIO");
-        for (int i = 1; i < n; ++i) riga += ";" + QByteArray::number(i);
-        testo += riga + "\r\n";
-    }
-    return testo;
-}
-
 Splash* SplashVisibile() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* s = qobject_cast<Splash*>(w); s && s->isVisible()) return s;

@@ -16,6 +16,19 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
+// Archive lines of `campi` fields each, one a line, as imu.dat holds them.
+inline QByteArray Righe(std::initializer_list<int> campi) {
+    QByteArray testo;
+    for (const int n : campi) {
+        QByteArray riga("ROSSI MARIO");
+        for (int i = 1; i < n; ++i) riga += ";" + QByteArray::number(i);
+        testo += riga + "\r\n";
+    }
+    return testo;
+}
+
 // A program folder and a temporary folder of their own, the scripted seam, and the main window
 // discarded after each test.
 class CorniceProva : public ::testing::Test {

@@ -1316,17 +1316,6 @@ TEST_F(BloccoLasciato, LeCauseSonoInItaliano) {
 
 namespace {
 
-// Records of `campi` fields, one a line, as the archive holds them.
-QByteArray Record(std::initializer_list<int> campi) {
-    QByteArray testo;
-    for (const int n : campi) {
-        QByteArray riga("ROSSI MARIO");
-        for (int i = 1; i < n; ++i) riga += ";" + QByteArray::number(i);
-        testo += riga + "\r\n";
-    }
-    return testo;
-}
-
 struct StatoFile {
     nlink_t nomi = 0;
     mode_t modo = 0;
@@ -1378,7 +1367,7 @@ TEST_F(BloccoLasciato, UnBloccoDiPiuNomiTieneIlSuoContenuto) {
         mode_t modo;  // before and after
     };
     const Caso casi[] = {
-        {"imu.dat", Prog("imu.dat"), Record({34, 34, 34}), 0600},
+        {"imu.dat", Prog("imu.dat"), Righe({34, 34, 34}), 0600},
         {"un documento fuori dalla cartella dei dati", fuori.filePath("lettera.txt"),
          BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio") + "Caro Mario,\n", 0644},
     };
@@ -1473,7 +1462,7 @@ TEST_F(CorniceProva, UnAvvioUccisoNellaProvaNonLasciaNulla) {
 // as a second instance, having written nothing; so whichever is answered first, the archive is
 // upgraded once: every line of 34 fields, one backup of the old file.
 TEST_F(BloccoLasciato, SparitoDuranteLAggiornamentoSiAggiornaUnaVolta) {
-    const QByteArray vecchio = Record({33, 33, 33});
+    const QByteArray vecchio = Righe({33, 33, 33});
     const QString lock = Prog("fiscorama.lock");
     for (const bool primaIlSecondo : {true, false}) {
         SCOPED_TRACE(primaIlSecondo ? "risponde prima il secondo" : "risponde prima il primo");
@@ -1530,7 +1519,7 @@ TEST_F(BloccoLasciato, SparitoDuranteLAggiornamentoSiAggiornaUnaVolta) {
 TEST_F(BloccoLasciato, SostituitoDuranteLaDomandaNonToccaLaCartella) {
     const QString lock = Prog("fiscorama.lock");
     Lascia(BloccoDi(4242, "ufficio-2", kAltraMacchina, "avvio"));
-    Scrivi(Prog("imu.dat"), Record({34, 34}) + "ROSSI MARIO;1;2;3");
+    Scrivi(Prog("imu.dat"), Righe({34, 34}) + "ROSSI MARIO;1;2;3");
     ASSERT_EQ(::chmod(QFile::encodeName(Prog("imu.dat")).constData(), 0644), 0);
     Scrivi(Prog(".imu.dat.0123456789abcdef.tmp"), "mezzo");
     Scrivi(Prog(".fiscorama-prova-Ab3xYz"), "prova");
