@@ -10,15 +10,11 @@
 // (scripts/bench-avvio runs both and prints the figures.)
 //
 //   avvio_bench [records]
+#include "../ArchivioBench.h"
 #include "../InterazioneMuta.h"
-#include "../RigheBench.h"
 #include "app/Avvio.h"
 #include "app/IstanzaUnica.h"
 #include "app/Principale.h"
-#include "calculation/ArchivioImu.h"
-#include "calculation/Calcoli.h"
-#include "calculation/SchedaImu.h"
-#include "frame/Cartelle.h"
 #include "frame/Interazione.h"
 #include "frame/IstanzaForm.h"
 
@@ -31,7 +27,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -72,14 +67,7 @@ int main(int argc, char** argv) {
     InterazioneMuta muta;
     ImpostaInterazione(&muta);
     QTemporaryDir cartella;
-    const QString temp = cartella.filePath(QStringLiteral("temp"));
-    std::filesystem::create_directories(temp.toStdString());
-    Modulo1::ImpostaCartelleDiProva(cartella.path(), temp);
-    if (Calcolo::ArchivioImu(std::filesystem::path(cartella.path().toStdString()))
-            .Riscrivi(GeneraRighe(record))) {
-        std::printf("archive not written\n");
-        return 1;
-    }
+    if (!PreparaArchivio(cartella, record)) return 1;
 
     const auto avvio = std::chrono::steady_clock::now();
     const int esito = AvviaEChiudi();

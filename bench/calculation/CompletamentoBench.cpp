@@ -9,13 +9,9 @@
 //
 //   completamento_bench [records] [keys] [taxpayer|address|municipality]
 //   default: 100000 records, 5 keys, every box
+#include "../ArchivioBench.h"
 #include "../InterazioneMuta.h"
-#include "../RigheBench.h"
-#include "calculation/ArchivioImu.h"
-#include "calculation/Calcoli.h"
 #include "calculation/MainForm.h"
-#include "calculation/SchedaImu.h"
-#include "frame/Cartelle.h"
 #include "frame/Interazione.h"
 #include "frame/IstanzaForm.h"
 
@@ -28,7 +24,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -67,14 +62,7 @@ int main(int argc, char** argv) {
     InterazioneMuta muta;
     ImpostaInterazione(&muta);
     QTemporaryDir cartella;
-    const QString temp = cartella.filePath(QStringLiteral("temp"));
-    std::filesystem::create_directories(temp.toStdString());
-    Modulo1::ImpostaCartelleDiProva(cartella.path(), temp);
-    if (Calcolo::ArchivioImu(std::filesystem::path(cartella.path().toStdString()))
-            .Riscrivi(GeneraRighe(record))) {
-        std::printf("archive not written\n");
-        return 1;
-    }
+    if (!PreparaArchivio(cartella, record)) return 1;
 
     // The lists' capitals and forms are worked out as the window loads them.
     const auto apertura = std::chrono::steady_clock::now();

@@ -5,7 +5,6 @@
 #include "frame/RegoleCombo.h"
 #include "frame/RegoleData.h"
 #include "frame/RegoleImporto.h"
-#include "frame/TastiAlt.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -484,8 +483,6 @@ FiltroInserimento& Filtro() {
     static QPointer<FiltroInserimento> filtro;
     if (!filtro) {
         filtro = new FiltroInserimento(QCoreApplication::instance());
-        // Keys with Alt reach no box, bound or not.
-        if (QCoreApplication* app = QCoreApplication::instance()) InstallaTastiAlt(*app);
         if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
             QObject::connect(app, &QApplication::focusChanged, filtro.data(),
                              [f = filtro.data()](QWidget* vecchio, QWidget* nuovo) {

@@ -240,9 +240,8 @@ std::string TabellaComuni::FormaNome(std::string_view nome) const {
 std::optional<std::string> TabellaComuni::FormaNomeSeDiversa(std::string_view nome) const {
     // Capitals, digits and signs of ASCII, with no blank around them, as the archives hold most
     // names: neither the blanks, the apostrophes nor the accents FormaNome reads otherwise.
-    const bool comeSta = Utf8::MaiuscoloAscii(nome) &&
-                         (nome.empty() || (nome.front() != ' ' && nome.front() != '\t' &&
-                                           nome.back() != ' ' && nome.back() != '\t'));
+    const bool comeSta = Utf8::MaiuscoloAscii(nome) && Utf8::SpazioIniziale(nome) == 0 &&
+                         Utf8::SpazioFinale(nome) == 0;
     if (comeSta && nome != "SAN REMO") return std::nullopt;
     if (const ChiaveLetta letta = ChiaveSenzaPulizia(nome); letta.letta) {
         // The list's spelling is the form only when it differs and names an entry.

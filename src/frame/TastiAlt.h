@@ -9,7 +9,7 @@ namespace Modulo1 {
 // first: nothing. Such a key changes no box and beeps, as a refused key does. A character typed
 // with AltGr where the platform reports it as Ctrl+Alt reaches the box as a plain typed
 // character, so the box's own rules decide it as they decide any other. Installed once on the
-// application; the entry rules install it with their first box.
+// application, at start-up.
 void InstallaTastiAlt(QCoreApplication& app);
 
 }  // namespace Modulo1

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "calculation/ArchivioImu.h"
 #include "calculation/Calcoli.h"
 #include "calculation/DatiCalcolo.h"
 #include "calculation/SchedaImu.h"
+#include "frame/Cartelle.h"
 
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,4 +37,18 @@ inline std::vector<std::string> GeneraRighe(int n) {
         righe.push_back(s.Riga());
     }
     return righe;
+}
+
+// `cartella` as the program's folder, with a temporary folder inside it, holding an imu.dat of
+// `record` such lines; false, said on the output, when the archive could not be written.
+inline bool PreparaArchivio(const QTemporaryDir& cartella, int record) {
+    const QString temp = cartella.filePath(QStringLiteral("temp"));
+    std::filesystem::create_directories(temp.toStdString());
+    Modulo1::ImpostaCartelleDiProva(cartella.path(), temp);
+    if (Calcolo::ArchivioImu(std::filesystem::path(cartella.path().toStdString()))
+            .Riscrivi(GeneraRighe(record))) {
+        std::printf("archive not written\n");
+        return false;
+    }
+    return true;
 }
