@@ -72,8 +72,8 @@ void SaltaConInvio(QWidget* controllo);
 void OrdinaCombo(QComboBox* combo, int primo);
 
 // The completion of a combo bound by ComboAutoCompleta takes its entries from `elenco`, the list
-// the combo's items are made of, shared and not copied, and no longer follows the items: the
-// owner hands the list again, before the items, whenever it gives the combo other ones.
+// the combo's items are made of, shared and not copied, and from then on ignores changes to the
+// items: the owner hands the list again, before the items, whenever it gives the combo other ones.
 void VociDaElenco(QComboBox* combo, VociCombo::Elenco elenco);
 
 }  // namespace Modulo1

@@ -2,9 +2,10 @@
 
 #include "frame/Interazione.h"
 
-#include <QAbstractSpinBox>
+#include <QAbstractItemView>
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QCompleter>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,7 +20,6 @@ namespace {
 bool Casella(const QObject* oggetto) {
     if (const auto* box = qobject_cast<const QLineEdit*>(oggetto)) return !box->isReadOnly();
     if (qobject_cast<const QComboBox*>(oggetto)) return true;
-    if (const auto* s = qobject_cast<const QAbstractSpinBox*>(oggetto)) return !s->isReadOnly();
     if (const auto* t = qobject_cast<const QTextEdit*>(oggetto)) return !t->isReadOnly();
     if (const auto* t = qobject_cast<const QPlainTextEdit*>(oggetto)) return !t->isReadOnly();
     return false;
@@ -55,12 +55,33 @@ bool Stampabile(const QString& testo) {
     return true;
 }
 
-// AltGr where the platform reports it as Ctrl and Alt together (Windows): a printable character.
-// A real Ctrl+Alt+letter gives a control character or nothing.
+std::optional<AltGrRiportato> altGrImpostato;
+
+AltGrRiportato AltGrDellaPiattaforma() {
+    if (altGrImpostato) return *altGrImpostato;
+    return QGuiApplication::platformName() == QLatin1String("windows") ? AltGrRiportato::ConCtrlAlt
+                                                                       : AltGrRiportato::DaSolo;
+}
+
+// AltGr where the platform reports it as Ctrl and Alt together: a printable character. A real
+// Ctrl+Alt+letter gives a control character or nothing. Elsewhere AltGr comes without Alt, and a
+// Ctrl+Alt key types nothing, though it carries its character (".", "1").
 bool AltGr(const QKeyEvent* k) {
     const auto mod = k->modifiers();
-    return (mod & Qt::ControlModifier) && (mod & Qt::AltModifier) && !(mod & Qt::MetaModifier) &&
-           Stampabile(k->text());
+    return AltGrDellaPiattaforma() == AltGrRiportato::ConCtrlAlt && (mod & Qt::ControlModifier) &&
+           (mod & Qt::AltModifier) && !(mod & Qt::MetaModifier) && Stampabile(k->text());
+}
+
+// The box a key pressed on `oggetto` is for. A completer's list, open over its box, has the keys
+// while it is shown and hands those it does not use to the box by calling its event() directly,
+// past this filter: such a key is judged here, as the box's.
+const QObject* Destinatario(const QObject* oggetto) {
+    const auto* elenco = qobject_cast<const QAbstractItemView*>(oggetto);
+    if (!elenco || !elenco->isWindow() || !elenco->model()) return oggetto;
+    const auto* completamento = qobject_cast<const QCompleter*>(elenco->model()->parent());
+    if (completamento && completamento->popup() == elenco && completamento->widget())
+        return completamento->widget();
+    return oggetto;
 }
 
 class TastiAlt : public QObject {
@@ -72,17 +93,20 @@ class TastiAlt : public QObject {
         if (evento->type() != QEvent::KeyPress) return false;
         const auto* k = static_cast<const QKeyEvent*>(evento);
         const auto mod = k->modifiers();
-        if (!(mod & (Qt::AltModifier | Qt::MetaModifier)) || !Casella(oggetto)) return false;
+        if (!(mod & (Qt::AltModifier | Qt::MetaModifier))) return false;
+        const QObject* casella = Destinatario(oggetto);
+        if (!Casella(casella)) return false;
         if (AltGr(k)) {
             // The character typed, as a key without Ctrl and Alt: the box's filters and rules
-            // take it as they take it from a keyboard that reports AltGr on its own.
+            // (or the completer's list, which hands it on) take it as they take it from a keyboard
+            // that reports AltGr on its own.
             QKeyEvent carattere(QEvent::KeyPress, k->key(),
                                 mod & ~(Qt::ControlModifier | Qt::AltModifier), k->text(),
                                 k->isAutoRepeat(), k->count());
             QCoreApplication::sendEvent(oggetto, &carattere);
             return true;
         }
-        if (Passa(oggetto, k)) return false;
+        if (Passa(casella, k)) return false;
         interazione().Beep();
         return true;
     }
@@ -107,6 +131,10 @@ class TastiAlt : public QObject {
 };
 
 }  // namespace
+
+void ImpostaAltGrRiportato(std::optional<AltGrRiportato> modo) {
+    altGrImpostato = modo;
+}
 
 void InstallaTastiAlt(QCoreApplication& app) {
     static QPointer<TastiAlt> filtro;

@@ -9,15 +9,23 @@
 #include "calculation/MainForm.h"
 #include "f24/frmCFdati.h"
 #include "f24/frmF24.h"
+#include "frame/InterazioneQt.h"
 #include "frame/frmCodComune.h"
 #include "latepayment/Ravvedimento.h"
 #include "totals/Verifica.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 
 #include <functional>
 
@@ -107,7 +115,9 @@ TEST_F(CorniceProva, UnTastoConAltNonScriveInNessunaCasella) {
                               {Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier},
                               {Qt::Key_Q, Qt::MetaModifier},
                               {Qt::Key_5, Qt::AltModifier},
-                              {Qt::Key_Backspace, Qt::AltModifier}};
+                              {Qt::Key_Backspace, Qt::AltModifier},
+                              {Qt::Key_Period, Qt::ControlModifier | Qt::AltModifier},
+                              {Qt::Key_1, Qt::ControlModifier | Qt::AltModifier}};
     const auto testo = [](QWidget* w) {
         if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
         return static_cast<QLineEdit*>(w)->text();
@@ -195,6 +205,96 @@ TEST_F(CorniceProva, UnTastoConAltNonScriveInNessunaCasella) {
     prova("F24 sex", f24->cboSesso, {}, false);
     Invio(f24->cmdExit);
     EXPECT_EQ(FinestraAperta<frmF24>("frmF24"), nullptr);
+}
+
+// The seam scripted as in the other tests, with the real file and folder choosers.
+class InterazioneSceltaVera : public InterazioneFinta {
+  public:
+    QString ScegliCartella(const QString& titolo, const QString& iniziale) override {
+        return InterazioneQt().ScegliCartella(titolo, iniziale);
+    }
+    QString ScegliFile(const QString& titolo, const QString& cartella,
+                       const QString& filtro) override {
+        return InterazioneQt().ScegliFile(titolo, cartella, filtro);
+    }
+};
+
+class SceltaVera : public CorniceProva {
+  protected:
+    InterazioneSceltaVera vera;  // installed over the fixture's own
+};
+
+// The choosers of "Copie di sicurezza archivi", "Ripristino dati archivi" and "Importa dati
+// catastali": with the list of completions open under the folder's box, the list has the keys and
+// hands the box those it does not use. A key with Alt types nothing there and beeps; a plain key
+// types, and the list follows it.
+TEST_F(SceltaVera, NelleScelteDegliStrumentiLElencoDeiCompletamentiNonScriveConAlt) {
+    for (const char* cartella : {"bianchi", "bx1", "bx2"})
+        ASSERT_TRUE(QDir(temporanea.path()).mkdir(QString::fromLatin1(cartella)));
+    Scrivi(Prog(QStringLiteral("imu.dat")), "ROSSI MARIO;VIA ROMA 1\r\n");
+    Avvia();
+    Clic(7);
+    Strumenti& s = Form<Strumenti>();
+
+    struct Battuta {
+        Qt::Key tasto;
+        const char* testo;
+        Qt::KeyboardModifiers modificatori;
+    };
+    const Battuta conAlt[] = {{Qt::Key_X, "x", Qt::AltModifier},
+                              {Qt::Key_Period, ".", Qt::ControlModifier | Qt::AltModifier}};
+    // The chooser's box, typed into through its window as a keyboard does.
+    const auto prova = [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        const auto chiudi = qScopeGuard([dialogo] { dialogo->reject(); });
+        dialogo->setDirectory(temporanea.path());
+        // The folder's entries are read in the background; the completions come from them.
+        auto* modello = dialogo->findChild<QFileSystemModel*>();
+        ASSERT_NE(modello, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return modello->rowCount(modello->index(temporanea.path())) == 3; }, 5000));
+        auto* casella = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(casella, nullptr);
+        ASSERT_NE(casella->completer(), nullptr);
+        Attiva(dialogo);
+        casella->setFocus(Qt::TabFocusReason);
+        casella->clear();
+        const auto premi = [dialogo](const Battuta& b) {
+            QTest::sendKeyEvent(QTest::Click, dialogo->windowHandle(), b.tasto,
+                                QString::fromLatin1(b.testo), b.modificatori);
+        };
+        premi({Qt::Key_B, "b", Qt::NoModifier});
+        QAbstractItemView* elenco = casella->completer()->popup();
+        ASSERT_TRUE(QTest::qWaitFor([elenco] { return elenco->isVisible(); }, 5000));
+        for (const Battuta& b : conAlt) {
+            SCOPED_TRACE(QKeySequence(b.tasto | b.modificatori).toString().toStdString());
+            const int beep = vera.beep;
+            premi(b);
+            EXPECT_EQ(casella->text(), QStringLiteral("b"));
+            EXPECT_EQ(vera.beep, beep + 1);
+            EXPECT_TRUE(elenco->isVisible());
+        }
+        premi({Qt::Key_X, "x", Qt::NoModifier});
+        EXPECT_EQ(casella->text(), QStringLiteral("bx"));
+        EXPECT_TRUE(elenco->isVisible());
+        EXPECT_EQ(casella->completer()->completionCount(), 2);
+    };
+    for (QPushButton* pulsante : {s.cmdBackup, s.cmdRestore, s.cmdImport}) {
+        SCOPED_TRACE(pulsante->text().toStdString());
+        vera.beep = 0;
+        // "Ripristino dati archivi" asks first.
+        vera.risposte = {Risposta::Si};
+        bool provata = false;
+        QTimer::singleShot(0, qApp, [&] {
+            provata = true;
+            prova();
+        });
+        pulsante->click();
+        EXPECT_TRUE(provata);
+        EXPECT_EQ(vera.beep, static_cast<int>(std::size(conAlt)));
+        Assesta();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "DigitaTesto.h"
 #include "FinestreAperte.h"
 #include "InterazioneFinta.h"
+#include "TastieraWindows.h"
 #include "app/Avvio.h"
 #include "app/Principale.h"
 #include "calculation/Etichetta.h"
@@ -656,7 +657,7 @@ TEST_F(ArchivioTest, ResultsOfOtherInputsAreNeitherArchivedNorPrinted) {
 }
 
 // From a box, a mnemonic still presses its button, Ctrl's editing keys still edit, and a character
-// of AltGr is typed where the box admits it.
+// of AltGr is typed where the box admits it, as X11 delivers it and as Windows does.
 TEST_F(CalcoloTest, MnemonicsCtrlKeysAndAltGrWorkFromTheBoxes) {
     Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("4"));
     Clicca(f->Check1);
@@ -679,6 +680,7 @@ TEST_F(CalcoloTest, MnemonicsCtrlKeysAndAltGrWorkFromTheBoxes) {
     EXPECT_EQ(f->Text2->text(), QStringLiteral("2012"));
 
     // "@" and "#" as X11 delivers them from AltGr; "[" as Windows does, with Ctrl and Alt.
+    const TastieraWindows windows;
     Digita(f->Combo1, QStringLiteral("ROSSI "));
     QTest::sendKeyEvent(QTest::Click, f->Combo1, Qt::Key_At, QStringLiteral("@"), Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Click, f->Combo1, Qt::Key_NumberSign, QStringLiteral("#"),
@@ -699,6 +701,31 @@ TEST_F(CalcoloTest, MnemonicsCtrlKeysAndAltGrWorkFromTheBoxes) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return f->Combo1->currentText().isEmpty(); }, 5000));
     EXPECT_TRUE(f->Combo1->hasFocus());
     EXPECT_EQ(finto.beep, 0);
+}
+
+// Where AltGr comes on its own, as here, Ctrl+Alt with a sign or a digit types nothing: each key
+// beeps and the text stays as typed.
+TEST_F(CalcoloTest, CtrlAltWithASignOrADigitTypesNothing) {
+    const auto ctrlAlt = [](QWidget* casella, Qt::Key tasto, const char* testo,
+                            Qt::KeyboardModifiers altri = {}) {
+        QTest::sendKeyEvent(QTest::Click, casella, tasto, QString::fromUtf8(testo),
+                            Qt::ControlModifier | Qt::AltModifier | altri);
+    };
+    Digita(f->Combo1, QStringLiteral("rossi"));
+    ctrlAlt(f->Combo1, Qt::Key_Period, ".");
+    ctrlAlt(f->Combo1, Qt::Key_Minus, "-");
+    ctrlAlt(f->Combo1, Qt::Key_1, "1");
+    ctrlAlt(f->Combo1, Qt::Key_Exclam, "!", Qt::ShiftModifier);
+    ctrlAlt(f->Combo1, Qt::Key_Equal, "=");
+    EXPECT_EQ(f->Combo1->currentText(), QStringLiteral("rossi"));
+    EXPECT_EQ(finto.beep, 5);
+
+    // "Aliquota IMU".
+    Sostituisci(f->Text4, QStringLiteral("0"));
+    ctrlAlt(f->Text4, Qt::Key_Period, ".");
+    ctrlAlt(f->Text4, Qt::Key_Comma, ",");
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("0"));
+    EXPECT_EQ(finto.beep, 7);
 }
 
 // The boxes take at most 9.999.999,99 of income (building land: its market value) and a rate

@@ -3,9 +3,12 @@
 #include "frame/RegoleInserimento.h"
 
 #include "InterazioneFinta.h"
+#include "TastieraWindows.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,7 +39,8 @@ void Premi(QWidget* w, const Battuta& b) {
     QTest::sendKeyEvent(QTest::Click, w, b.tasto, QString::fromUtf8(b.testo), b.modificatori);
 }
 
-// Keys held with Alt or Meta, Shift or not, letters, digits, signs and editing keys among them.
+// Keys held with Alt or Meta, Shift or not, letters, digits, signs and editing keys among them;
+// Ctrl+Alt with its character, which is no AltGr where AltGr comes on its own, as here.
 const Battuta TastiConAlt[] = {
     {"Alt+X", Qt::Key_X, "x", Qt::AltModifier},
     {"Alt+Shift+Z", Qt::Key_Z, "Z", Qt::AltModifier | Qt::ShiftModifier},
@@ -49,6 +53,13 @@ const Battuta TastiConAlt[] = {
     {"Alt+Delete", Qt::Key_Delete, "", Qt::AltModifier},
     {"Alt+Up", Qt::Key_Up, "", Qt::AltModifier},
     {"Ctrl+Alt+X", Qt::Key_X, "\x18", Qt::ControlModifier | Qt::AltModifier},
+    {"Ctrl+Alt+.", Qt::Key_Period, ".", Qt::ControlModifier | Qt::AltModifier},
+    {"Ctrl+Alt+-", Qt::Key_Minus, "-", Qt::ControlModifier | Qt::AltModifier},
+    {"Ctrl+Alt+1", Qt::Key_1, "1", Qt::ControlModifier | Qt::AltModifier},
+    {"Ctrl+Alt+Shift+1", Qt::Key_Exclam, "!",
+     Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier},
+    {"Ctrl+Alt+=", Qt::Key_Equal, "=", Qt::ControlModifier | Qt::AltModifier},
+    {"Ctrl+Alt+,", Qt::Key_Comma, ",", Qt::ControlModifier | Qt::AltModifier},
     {"Alt+keypad 7", Qt::Key_7, "7", Qt::AltModifier | Qt::KeypadModifier},
 };
 
@@ -243,8 +254,10 @@ TEST_F(TastiAltTest, CtrlsEditingKeysWorkInTheBoxes) {
 }
 
 // The characters of AltGr, as X11 delivers them (no Alt; Group Switch or not) and as Windows does
-// (Ctrl and Alt), are typed where the box's rules admit them and refused where they refuse them.
+// (Ctrl and Alt, read as AltGr there), are typed where the box's rules admit them and refused
+// where they refuse them.
 TEST_F(TastiAltTest, AltGrCharactersFollowTheBoxsRules) {
+    const TastieraWindows windows;
     auto* testo = static_cast<QLineEdit*>(Aggiungi(new QLineEdit));
     auto* importo = static_cast<QLineEdit*>(Aggiungi(new QLineEdit(QStringLiteral("12"))));
     auto* libero = static_cast<QLineEdit*>(Aggiungi(new QLineEdit));
@@ -278,6 +291,60 @@ TEST_F(TastiAltTest, AltGrCharactersFollowTheBoxsRules) {
     libero->setFocus(Qt::TabFocusReason);
     for (const Battuta& b : altGr) Premi(libero, b);
     EXPECT_EQ(libero->text(), QStringLiteral("@#[{\u20ac;\u00e8"));
+}
+
+// A completer's list, open over its box, has the keys and hands the box those it does not use,
+// past the application's filters: a key with Alt is refused there as in the box, a plain key is
+// typed, and the list still moves and chooses.
+TEST_F(TastiAltTest, TheKeysACompletersListHandsToItsBoxFollowTheSameRules) {
+    auto* box = static_cast<QLineEdit*>(Aggiungi(new QLineEdit));
+    auto* completamento = new QCompleter(
+        QStringList{QStringLiteral("bari"), QStringLiteral("bx1"), QStringLiteral("bx2")}, box);
+    box->setCompleter(completamento);
+    Mostra();
+    box->setFocus(Qt::TabFocusReason);
+    // Keys reach the window as a keyboard's do: the list, while open, takes them.
+    const auto premi = [this](const Battuta& b) {
+        QTest::sendKeyEvent(QTest::Click, finestra->windowHandle(), b.tasto,
+                            QString::fromUtf8(b.testo), b.modificatori);
+    };
+    const auto tasto = [&premi](Qt::Key tasto, const char* testo = "") {
+        premi({"", tasto, testo, Qt::NoModifier});
+    };
+    QAbstractItemView* elenco = completamento->popup();
+
+    tasto(Qt::Key_B, "b");
+    ASSERT_TRUE(elenco->isVisible());
+    for (const Battuta& b : TastiConAlt) {
+        SCOPED_TRACE(b.nome);
+        const int beep = finta.beep;
+        premi(b);
+        EXPECT_EQ(box->text(), QStringLiteral("b"));
+        EXPECT_EQ(finta.beep, beep + 1);
+        EXPECT_TRUE(elenco->isVisible());
+    }
+
+    tasto(Qt::Key_X, "x");
+    EXPECT_EQ(box->text(), QStringLiteral("bx"));
+    ASSERT_TRUE(elenco->isVisible());
+    EXPECT_EQ(completamento->completionCount(), 2);
+    tasto(Qt::Key_Down);
+    tasto(Qt::Key_Down);
+    EXPECT_EQ(box->text(), QStringLiteral("bx2"));
+    tasto(Qt::Key_Up);
+    EXPECT_EQ(box->text(), QStringLiteral("bx1"));
+    tasto(Qt::Key_Return, "\r");
+    EXPECT_FALSE(elenco->isVisible());
+    EXPECT_EQ(box->text(), QStringLiteral("bx1"));
+
+    // Where AltGr comes as Ctrl and Alt, its character goes through the list to the box.
+    const TastieraWindows windows;
+    box->clear();
+    tasto(Qt::Key_B, "b");
+    ASSERT_TRUE(elenco->isVisible());
+    premi({"[ (Windows)", Qt::Key_BracketLeft, "[", Qt::ControlModifier | Qt::AltModifier});
+    EXPECT_EQ(box->text(), QStringLiteral("b["));
+    EXPECT_EQ(finta.beep, static_cast<int>(std::size(TastiConAlt)));
 }
 
 }  // namespace
