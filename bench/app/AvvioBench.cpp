@@ -7,7 +7,7 @@
 //   valgrind --tool=callgrind avvio_bench 100000
 //   /usr/bin/time -v avvio_bench 100000
 //
-// (scripts/bench-avvio runs both and prints the figures.)
+// (bench/app/misura-avvio runs both and prints the figures.)
 //
 //   avvio_bench [records]
 #include "../ArchivioBench.h"

@@ -107,8 +107,11 @@ bool clsPDFWriter::Scrivibile() const {
     return OutputFile_ && Errore_.empty();
 }
 
-bool clsPDFWriter::RegistraFallimento(std::string messaggio) {
-    if (Errore_.empty()) Errore_ = std::move(messaggio);
+bool clsPDFWriter::RegistraFallimento(std::string messaggio, int codice) {
+    if (Errore_.empty()) {
+        Errore_ = std::move(messaggio);
+        CodiceErrore_ = codice;
+    }
     return false;
 }
 
@@ -126,8 +129,8 @@ bool clsPDFWriter::WriteLine(std::initializer_list<std::string_view> pezzi) {
 bool clsPDFWriter::ControllaScrittura() {
     if (!OutputFile_->Fallita()) return true;
     const int codice = errno;
-    return RegistraFallimento("Impossibile scrivere il file " + OutputFileName_ + Causa(codice) +
-                              ".");
+    return RegistraFallimento(
+        "Impossibile scrivere il file " + OutputFileName_ + Causa(codice) + ".", codice);
 }
 
 std::int64_t clsPDFWriter::BeginObj(std::int64_t n) {
@@ -165,13 +168,14 @@ std::string clsPDFWriter::NomePredefinito() const {
 bool clsPDFWriter::InitPDFFile(std::string& strFileName) {
     if (Stato_ != Stato::Nuovo) return false;
     Errore_.clear();
+    CodiceErrore_ = 0;
     if (strFileName.empty()) strFileName = NomePredefinito();
 
     auto file = std::make_unique<UscitaPdf>();
     if (!file->Apri(PercorsoDaUtf8(strFileName))) {
         const int codice = errno;
-        return RegistraFallimento("Impossibile creare il file " + strFileName + Causa(codice) +
-                                  ".");
+        return RegistraFallimento("Impossibile creare il file " + strFileName + Causa(codice) + ".",
+                                  codice);
     }
     OutputFile_ = std::move(file);
     OutputFileName_ = strFileName;

@@ -194,6 +194,8 @@ class clsPDFWriter {
     bool Fallito() const { return !Errore_.empty(); }
     // What failed, in Italian; empty when nothing did.
     const std::string& Errore() const { return Errore_; }
+    // The system's error number of the failed create or write; 0 when the failure had none.
+    int CodiceErrore() const { return CodiceErrore_; }
 
     // --- What the document takes from its surroundings; tests replace them.
 
@@ -221,7 +223,7 @@ class clsPDFWriter {
     void IniziaStream(std::int64_t lunghezza);
     // Ends the open stream and writes its length object under the number reserved for it.
     bool ChiudiStream();
-    bool RegistraFallimento(std::string messaggio);
+    bool RegistraFallimento(std::string messaggio, int codice = 0);
     // False, with the failure recorded, once a write to the file has failed.
     bool ControllaScrittura();
     std::string NomePredefinito() const;
@@ -252,6 +254,7 @@ class clsPDFWriter {
     std::string OutputFileName_;
     Stato Stato_ = Stato::Nuovo;
     std::string Errore_;
+    int CodiceErrore_ = 0;
 
     std::string Title_ = "(senza titolo)";
     int ScaleMode_ = 0;

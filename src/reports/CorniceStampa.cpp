@@ -116,9 +116,10 @@ bool CorniceStampa::Riga(float y, float x1, float x2) {
 
 std::string CorniceStampa::Errore() const {
     if (ok_ && !w_.Fallito()) return {};
-    std::string testo = "Impossibile scrivere il file " + finale_.string() + ".";
-    if (w_.Fallito()) testo += "\r" + w_.Errore();
-    return testo;
+    // The writer's own message names the hidden temporary file: the user knows the report.
+    std::string testo = "Impossibile scrivere il file " + finale_.string();
+    if (w_.CodiceErrore() != 0) testo += ": " + Modulo1::CausaErroreScrittura(w_.CodiceErrore());
+    return testo + ".";
 }
 
 void CorniceStampa::Annulla() {
