@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <system_error>
 
@@ -49,11 +50,47 @@ std::string Aggiornato(std::string_view contenuto) {
     return dati;
 }
 
-// Writes the upgraded file under the fixed temporary name, flushed, owner-only.
-bool ScriviTemporaneo(const fs::path& temporaneo, std::string_view dati) {
-    const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+// A regular file of this user, never through a link.
+bool FileNostro(const fs::path& percorso, struct stat& st) {
+    return ::lstat(percorso.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// Which file a name stands for: a name whose file was replaced is no longer ours.
+struct Identita {
+    dev_t dispositivo;
+    ino_t inode;
+};
+
+bool AncoraCreato(const fs::path& percorso, const Identita& id) {
+    struct stat st {};
+    return FileNostro(percorso, st) && st.st_dev == id.dispositivo && st.st_ino == id.inode;
+}
+
+// Removes the file at `percorso` only while it is the one this upgrade created.
+void RimuoviSeNostro(const fs::path& percorso, const std::optional<Identita>& id) {
+    if (id && AncoraCreato(percorso, *id)) ::unlink(percorso.c_str());
+}
+
+// The temporary name is free, or holds the file of an upgrade a crash cut short, which goes.
+// Anything else there (a link, a folder, a fifo, another user's file) is not ours to touch.
+bool LiberaTemporaneo(const fs::path& temporaneo) {
+    struct stat st {};
+    if (::lstat(temporaneo.c_str(), &st) != 0) return errno == ENOENT;
+    return FileNostro(temporaneo, st) && ::unlink(temporaneo.c_str()) == 0;
+}
+
+// Writes the upgraded file under the fixed temporary name, flushed, owner-only. The file is
+// created new, never opened through a link nor over what stands there; `creato` tells which
+// file it is, so that a failure removes that one and nothing else.
+bool ScriviTemporaneo(const fs::path& temporaneo, std::string_view dati,
+                      std::optional<Identita>& creato) {
+    const int fd =
+        ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return false;
-    bool riuscito = ::fchmod(fd, 0600) == 0;
+    struct stat st {};
+    bool riuscito = ::fstat(fd, &st) == 0;
+    if (riuscito) creato = Identita{st.st_dev, st.st_ino};
+    riuscito = riuscito && ::fchmod(fd, 0600) == 0;
     // In two halves, so a test may stop the process between them.
     const std::size_t meta = dati.size() / 2;
     riuscito = riuscito && ScriviTutto(fd, dati.substr(0, meta), 0);
@@ -96,8 +133,10 @@ EsitoAggiornamento AggiornaFileArchivio(const fs::path& cartella) {
         esito.errore = "lettura di imu.dat";
         return esito;
     }
-    if (!ScriviTemporaneo(temporaneo, Aggiornato(*contenuto))) {
-        fs::remove(temporaneo, ec);
+    std::optional<Identita> creato;
+    if (!LiberaTemporaneo(temporaneo) ||
+        !ScriviTemporaneo(temporaneo, Aggiornato(*contenuto), creato)) {
+        RimuoviSeNostro(temporaneo, creato);
         esito.errore = "scrittura del nuovo archivio";
         return esito;
     }
@@ -108,17 +147,22 @@ EsitoAggiornamento AggiornaFileArchivio(const fs::path& cartella) {
     const fs::path copia = NomeCopiaArchivio(cartella);
     fs::create_hard_link(archivio, copia, ec);
     if (ec && CopiaSicura(archivio, copia) != EsitoCopia::Copiato) {
-        fs::remove(temporaneo, ec);
+        RimuoviSeNostro(temporaneo, creato);
         esito.errore = "creazione della copia " + copia.filename().string();
         return esito;
     }
     SincronizzaCartella(cartella);
     PuntoCrash("aggiornamento-copia");
-    fs::rename(temporaneo, archivio, ec);
+    // The rename moves whatever stands at the name: only the file written above may take the
+    // archive's place.
+    if (AncoraCreato(temporaneo, *creato))
+        fs::rename(temporaneo, archivio, ec);
+    else
+        ec = std::make_error_code(std::errc::file_exists);
     if (ec) {
         std::error_code ignora;
         fs::remove(copia, ignora);
-        fs::remove(temporaneo, ignora);
+        RimuoviSeNostro(temporaneo, creato);
         esito.errore = "sostituzione di imu.dat";
         return esito;
     }
@@ -133,7 +177,9 @@ void RiprendiAggiornamento(const fs::path& cartella) {
     const fs::path archivio = cartella / kArchivio;
     const fs::path temporaneo = cartella / kTemporaneo;
     std::error_code ec;
-    if (!fs::is_regular_file(temporaneo, ec)) return;
+    // Only a file an upgrade of this user left: a link, a folder or anything else stays.
+    struct stat st {};
+    if (!FileNostro(temporaneo, st)) return;
     const auto copia = UltimaCopiaArchivio(cartella);
     if (!Occupato(archivio)) {
         // No "imu.dat" beside the upgraded file: the backup holds the records.

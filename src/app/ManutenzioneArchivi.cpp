@@ -46,12 +46,18 @@ void RimuoviTemporanei(const fs::path& cartella, bool prove) {
     }
 }
 
+// Group and others lose every permission; the owner's stay as the user set them, so a file or a
+// folder made read-only stays read-only.
+void TogliPermessiAltrui(const fs::path& percorso, mode_t modo) {
+    if ((modo & 077) != 0) ::chmod(percorso.c_str(), modo & 07777 & ~mode_t{077});
+}
+
 }  // namespace
 
 void ManutenzioneAvvio(const fs::path& cartella) {
     struct stat st {};
     if (::lstat(cartella.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
-    if (st.st_uid == ::geteuid() && (st.st_mode & 0777) != 0700) ::chmod(cartella.c_str(), 0700);
+    if (st.st_uid == ::geteuid()) TogliPermessiAltrui(cartella, st.st_mode);
 
     RiprendiAggiornamento(cartella);
     RimuoviTemporanei(cartella, true);
@@ -60,9 +66,8 @@ void ManutenzioneAvvio(const fs::path& cartella) {
     std::error_code ec;
     for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
         struct stat f {};
-        if (DaProteggere(it->path().filename().string()) && FileNostro(it->path(), f) &&
-            (f.st_mode & 0777) != 0600)
-            ::chmod(it->path().c_str(), 0600);
+        if (DaProteggere(it->path().filename().string()) && FileNostro(it->path(), f))
+            TogliPermessiAltrui(it->path(), f.st_mode);
     }
     // The field counts of a whole record of each archive.
     ControllaCodaArchivio(cartella / "imu.dat", Calcolo::ArchivioImu::kCampiRecord);

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +42,16 @@ struct CartellaProva : ::testing::Test {
     void TearDown() override {
         fs::permissions(cartella, fs::perms::owner_all);
         fs::remove_all(cartella);
+        fs::remove_all(Fuori());
+    }
+    // A folder beside the program folder, outside it.
+    fs::path Fuori() const { return cartella.string() + "-fuori"; }
+    // Both folders empty again.
+    void Svuota() {
+        for (const fs::path& c : {cartella, Fuori()}) {
+            fs::remove_all(c);
+            fs::create_directories(c);
+        }
     }
     void Scrivi(const std::string& nome, const std::string& contenuto) {
         std::ofstream(cartella / nome, std::ios::binary) << contenuto;
@@ -112,6 +127,73 @@ EsitoFiglio AggiornaDaUtenteSenzaPermessi(const fs::path& cartella) {
     esito.riuscito = risposta[1] == '1';
     esito.errore = risposta.substr(2);
     return esito;
+}
+
+// What stands at `percorso`, seen without following a link: owner, kind and content.
+std::string Ritratto(const fs::path& percorso) {
+    struct stat st {};
+    if (::lstat(percorso.c_str(), &st) != 0) return "nothing";
+    const std::string proprietario = std::to_string(st.st_uid) + " ";
+    if (S_ISLNK(st.st_mode)) return proprietario + "link to " + fs::read_symlink(percorso).string();
+    if (S_ISFIFO(st.st_mode)) return proprietario + "fifo";
+    if (S_ISDIR(st.st_mode)) {
+        std::vector<std::string> voci;
+        for (const auto& e : fs::directory_iterator(percorso))
+            voci.push_back(e.path().filename().string() + ": " + Ritratto(e.path()));
+        std::sort(voci.begin(), voci.end());
+        std::string ritratto = proprietario + "folder {";
+        for (const auto& v : voci) ritratto += v + "; ";
+        return ritratto + "}";
+    }
+    if (!S_ISREG(st.st_mode)) return proprietario + "other";
+    std::ifstream in(percorso, std::ios::binary);
+    return proprietario + "file " +
+           std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// What may stand at the upgrade's temporary name. Only a file of this user, left by an upgrade a
+// crash cut short, is the upgrade's own.
+struct Occupante {
+    const char* caso;
+    std::function<void(const fs::path& temporaneo, const fs::path& fuori)> prepara;
+    bool suo;
+};
+
+std::vector<Occupante> Occupanti() {
+    std::vector<Occupante> casi = {
+        {"nothing", [](const fs::path&, const fs::path&) {}, true},
+        {"a stale file of this user",
+         [](const fs::path& t, const fs::path&) { std::ofstream(t, std::ios::binary) << "resto"; },
+         true},
+        {"a dangling link to outside",
+         [](const fs::path& t, const fs::path& f) { fs::create_symlink(f / "imu.dat", t); }, false},
+        {"a link to a file outside",
+         [](const fs::path& t, const fs::path& f) {
+             std::ofstream(f / "altro.dat", std::ios::binary) << "altrui";
+             fs::create_symlink(f / "altro.dat", t);
+         },
+         false},
+        {"an empty folder", [](const fs::path& t, const fs::path&) { fs::create_directory(t); },
+         false},
+        {"a folder with a file",
+         [](const fs::path& t, const fs::path&) {
+             fs::create_directory(t);
+             std::ofstream(t / "nota.txt", std::ios::binary) << "mia";
+         },
+         false},
+        {"a fifo",
+         [](const fs::path& t, const fs::path&) { ASSERT_EQ(::mkfifo(t.c_str(), 0600), 0); },
+         false},
+    };
+    // Only root can give a file away.
+    if (::geteuid() == 0)
+        casi.push_back({"another user's file",
+                        [](const fs::path& t, const fs::path&) {
+                            std::ofstream(t, std::ios::binary) << "altrui";
+                            ASSERT_EQ(::chown(t.c_str(), 65534, 65534), 0);
+                        },
+                        false});
+    return casi;
 }
 
 }  // namespace
@@ -191,4 +273,62 @@ TEST_F(CartellaProva, ScritturaFallitaLasciaLArchivio) {
     EXPECT_FALSE(esito.riuscito);
     EXPECT_EQ(Leggi("imu.dat"), Campi(33) + "\r\n");
     EXPECT_FALSE(fs::exists(cartella / "imuold.dat"));
+}
+
+TEST_F(CartellaProva, SoloUnFileNostroAlNomeTemporaneoVieneToltoOSovrascritto) {
+    const std::string vecchio = Campi(33) + "\r\n";
+    const fs::path temporaneo = cartella / "imu.dat.aggiornamento";
+    for (const auto& c : Occupanti()) {
+        Svuota();
+        Scrivi("imu.dat", vecchio);
+        c.prepara(temporaneo, Fuori());
+        const std::string prima = Ritratto(temporaneo);
+        const std::string fuori = Ritratto(Fuori());
+        // A reader holds a fifo open, so that a write into it would end instead of waiting.
+        const int lettore = fs::is_fifo(fs::symlink_status(temporaneo))
+                                ? ::open(temporaneo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
+                                : -1;
+
+        const auto esito = AggiornaFileArchivio(cartella);
+        EXPECT_EQ(esito.riuscito, c.suo) << c.caso;
+        EXPECT_EQ(Ritratto(Fuori()), fuori) << c.caso;
+        EXPECT_EQ(FileNellaCartella(), 2) << c.caso;
+        if (c.suo) {
+            EXPECT_EQ(Leggi("imu.dat"), Campi(33) + ";\r\n") << c.caso;
+            EXPECT_EQ(Leggi("imuold.dat"), vecchio) << c.caso;
+            EXPECT_EQ(Ritratto(temporaneo), "nothing") << c.caso;
+        } else {
+            EXPECT_EQ(esito.errore, "scrittura del nuovo archivio") << c.caso;
+            EXPECT_EQ(Ritratto(cartella / "imu.dat"),
+                      std::to_string(::geteuid()) + " file " + vecchio)
+                << c.caso;
+            EXPECT_EQ(Ritratto(temporaneo), prima) << c.caso;
+        }
+        if (lettore >= 0) {
+            char byte;
+            // Nothing to read: no writer (0) or one that wrote nothing (-1).
+            EXPECT_LE(::read(lettore, &byte, 1), 0) << "something was written into the fifo";
+            ::close(lettore);
+        }
+    }
+}
+
+TEST_F(CartellaProva, LaRipresaLasciaCioCheNonHaScrittoAlNomeTemporaneo) {
+    const std::string vecchio = Campi(33) + "\r\n";
+    const fs::path temporaneo = cartella / "imu.dat.aggiornamento";
+    for (const auto& c : Occupanti()) {
+        if (c.suo) continue;
+        // As a crash would leave either: the backup made beside the archive, or the archive gone.
+        for (const bool conArchivio : {true, false}) {
+            Svuota();
+            Scrivi("imuold.dat", vecchio);
+            if (conArchivio) fs::create_hard_link(cartella / "imuold.dat", cartella / "imu.dat");
+            c.prepara(temporaneo, Fuori());
+            const std::string prima = Ritratto(cartella);
+            const std::string fuori = Ritratto(Fuori());
+            RiprendiAggiornamento(cartella);
+            EXPECT_EQ(Ritratto(cartella), prima) << c.caso << (conArchivio ? ", imu.dat" : "");
+            EXPECT_EQ(Ritratto(Fuori()), fuori) << c.caso << (conArchivio ? ", imu.dat" : "");
+        }
+    }
 }

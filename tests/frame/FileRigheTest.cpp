@@ -164,4 +164,22 @@ TEST_F(ArchivioInterrotto, StartUpTidiesTheFolderAfterACrash) {
     for (const char* nome : altri) EXPECT_EQ(Leggi(P(nome)), "mio") << nome;
 }
 
+TEST_F(ArchivioInterrotto, StartUpTakesPermissionsAwayAndNeverAddsOne) {
+    const struct {
+        mode_t prima, dopo;
+    } casi[] = {{0400, 0400}, {0444, 0400}, {0500, 0500}, {0555, 0500},
+                {0640, 0600}, {0600, 0600}, {0700, 0700}, {0755, 0700}};
+    const char* archivi[] = {"imu.dat",    "imucat.dat",  "imuf24.dat",
+                             "imuold.dat", "imuold1.dat", "imu.dat.scarto"};
+    for (const char* nome : archivi) Scrivi(P(nome), "");
+    for (const auto& c : casi) {
+        for (const char* nome : archivi) ::chmod(P(nome).c_str(), c.prima);
+        ::chmod(cartella.c_str(), c.prima | 0100);  // the folder must let the upkeep through
+        ManutenzioneAvvio(cartella);
+        EXPECT_EQ(Modo(cartella), c.dopo | 0100) << std::oct << c.prima;
+        for (const char* nome : archivi) EXPECT_EQ(Modo(P(nome)), c.dopo) << nome;
+    }
+    ::chmod(cartella.c_str(), 0700);
+}
+
 }  // namespace

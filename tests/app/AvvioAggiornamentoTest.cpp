@@ -1,0 +1,95 @@
+// The archive upgrade and the upkeep before it, as the start runs them.
+#include "CorniceProva.h"
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <system_error>
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Fs(const QString& percorso) {
+    return fs::path(QFile::encodeName(percorso).toStdString());
+}
+
+mode_t Modo(const QString& percorso) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(QFile::encodeName(percorso).constData(), &st), 0) << percorso.toStdString();
+    return st.st_mode & 07777;
+}
+
+void ImpostaModo(const QString& percorso, mode_t modo) {
+    ASSERT_EQ(::chmod(QFile::encodeName(percorso).constData(), modo), 0);
+}
+
+}  // namespace
+
+TEST_F(CorniceProva, UnCollegamentoAlNomeDelNuovoArchivioFaFallireLAggiornamento) {
+    QTemporaryDir fuori;
+    const fs::path bersaglio = Fs(fuori.filePath("imu.dat"));
+    const fs::path collegamento = Fs(Prog("imu.dat.aggiornamento"));
+    fs::create_symlink(bersaglio, collegamento);
+    const QByteArray vecchio = Righe({33, 34});
+    Scrivi(Prog("imu.dat"), vecchio);
+    finta.risposte = {Risposta::Si};
+
+    const auto esito = Modulo1::Main(Opzioni());
+    EXPECT_FALSE(esito);
+    EXPECT_EQ(esito.stato, 1);
+    ASSERT_EQ(finta.messaggi.size(), 2u);
+    EXPECT_EQ(finta.messaggi[1].testo,
+              QString::fromUtf8(
+                  "Aggiornamento dati archivio non riuscito (scrittura del nuovo archivio).\r\n"
+                  "L'archivio non è stato modificato."));
+    // Nothing was written outside the folder, and the archive is the old file itself.
+    EXPECT_FALSE(fs::exists(fs::symlink_status(bersaglio)));
+    std::error_code ec;
+    EXPECT_EQ(fs::read_symlink(collegamento, ec), bersaglio);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Fs(Prog("imu.dat")))));
+    EXPECT_EQ(Leggi(Prog("imu.dat")), vecchio);
+    EXPECT_FALSE(QFile::exists(Prog("imuold.dat")));
+}
+
+TEST_F(CorniceProva, LAvvioTogliePermessiAGruppoEAltriMaNonNeAggiunge) {
+    const struct {
+        mode_t file, cartella;
+        mode_t fileDopo, cartellaDopo;
+    } casi[] = {
+        {0400, 0700, 0400, 0700},  // read-only stays read-only
+        {0644, 0755, 0600, 0700},
+        {0600, 0700, 0600, 0700},
+        {0440, 0750, 0400, 0700},
+    };
+    const QByteArray vecchio = Righe({33});
+    const QByteArray copia = Righe({33, 33});
+    for (const auto& c : casi) {
+        ImpostaModo(programma.path(), 0700);
+        for (const char* nome : {"imu.dat", "imuold.dat"}) {
+            QFile::remove(Prog(nome));
+            Scrivi(Prog(nome), nome == std::string("imu.dat") ? vecchio : copia);
+            ImpostaModo(Prog(nome), c.file);
+        }
+        ImpostaModo(programma.path(), c.cartella);
+        finta.messaggi.clear();
+        finta.risposte = {Risposta::No};
+
+        const auto esito = Modulo1::Main(Opzioni());
+        Modulo1::RilasciaIstanzaUnica();
+        EXPECT_FALSE(esito);
+        EXPECT_EQ(esito.stato, 0);
+        // The upkeep ran before the question, which was asked and declined.
+        ASSERT_EQ(finta.messaggi.size(), 1u);
+        EXPECT_EQ(finta.messaggi[0].pulsanti, Pulsanti::SiNo);
+        EXPECT_EQ(Modo(programma.path()), c.cartellaDopo) << std::oct << c.cartella;
+        for (const char* nome : {"imu.dat", "imuold.dat"})
+            EXPECT_EQ(Modo(Prog(nome)), c.fileDopo) << nome << " " << std::oct << c.file;
+        EXPECT_EQ(Leggi(Prog("imu.dat")), vecchio);
+        EXPECT_EQ(Leggi(Prog("imuold.dat")), copia);
+        EXPECT_FALSE(QFile::exists(Prog("imuold1.dat")));
+    }
+    ImpostaModo(programma.path(), 0700);
+}
