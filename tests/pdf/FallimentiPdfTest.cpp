@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../support/MontaggiPropri.h"
+#include "../support/UscitaFiglio.h"
 #include "StrumentiPdf.h"
 
 TEST_F(ProvaPdf, FileThatCannotBeCreatedIsReported) {
@@ -54,43 +55,28 @@ TEST_F(ProvaPdf, AReadOnlyFolderIsReportedAndKeepsItsFiles) {
     const std::string esistente = (cartella / "esistente.pdf").string();
     { std::ofstream(esistente, std::ios::binary) << "vecchio"; }
 
-    int tubo[2];
-    ASSERT_EQ(::pipe(tubo), 0);
-    const pid_t figlio = ::fork();
-    ASSERT_GE(figlio, 0);
-    if (figlio == 0) {
-        ::close(tubo[0]);
-        // One line a start: its results as 0 and 1, the name tried, the message.
-        std::string uscita;
-        const std::string saltato = MontaggiPropri::SolaLettura(cartella.string());
-        if (!saltato.empty()) {
-            uscita = "-" + saltato;
-        } else {
-            for (const std::string& nome :
-                 {(cartella / "nuovo.pdf").string(), esistente, std::string()}) {
-                clsPDFWriter w;
-                PreparaScrittore(w);
-                w.CartellaProgramma(cartella);
-                std::string provato = nome;
-                const bool aperto = w.InitPDFFile(provato);
-                const int pagina = w.BeginPage();
-                const bool chiuso = w.ClosePDFFile();
-                uscita += std::to_string(aperto) + std::to_string(pagina) + std::to_string(chiuso) +
-                          std::to_string(w.Fallito()) + '|' + provato + '|' + w.Errore() + '\n';
-            }
+    // One line a start: its results as 0 and 1, the name tried, the message.
+    const auto uscita = UscitaFiglio([&] {
+        std::string righe;
+        if (const std::string saltato = MontaggiPropri::SolaLettura(cartella.string());
+            !saltato.empty())
+            return "-" + saltato;
+        for (const std::string& nome :
+             {(cartella / "nuovo.pdf").string(), esistente, std::string()}) {
+            clsPDFWriter w;
+            PreparaScrittore(w);
+            w.CartellaProgramma(cartella);
+            std::string provato = nome;
+            const bool aperto = w.InitPDFFile(provato);
+            const int pagina = w.BeginPage();
+            const bool chiuso = w.ClosePDFFile();
+            righe += std::to_string(aperto) + std::to_string(pagina) + std::to_string(chiuso) +
+                     std::to_string(w.Fallito()) + '|' + provato + '|' + w.Errore() + '\n';
         }
-        const bool scritto =
-            ::write(tubo[1], uscita.data(), uscita.size()) == static_cast<ssize_t>(uscita.size());
-        ::_exit(scritto ? 0 : 1);
-    }
-    ::close(tubo[1]);
-    std::string letto;
-    char blocco[4096];
-    for (ssize_t n; (n = ::read(tubo[0], blocco, sizeof blocco)) > 0;) letto.append(blocco, n);
-    ::close(tubo[0]);
-    int stato = 0;
-    ::waitpid(figlio, &stato, 0);
-    ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+        return righe;
+    });
+    ASSERT_TRUE(uscita);
+    const std::string& letto = *uscita;
     if (letto.starts_with('-')) GTEST_SKIP() << letto.substr(1);
 
     std::vector<std::string> righe;

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../support/MontaggiPropri.h"
+#include "../support/UscitaFiglio.h"
 #include "ProvaStampa.h"
 #include "reports/CorniceStampa.h"
-
-#include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -84,38 +81,21 @@ TEST_F(CorniceTest, AFullDiskIsToldOnceNamingTheReportAndKeepsTheOldOne) {
     std::filesystem::create_directory(cartella);
     const auto file = cartella / "fiscorama.pdf";
 
-    int tubo[2];
-    ASSERT_EQ(::pipe(tubo), 0);
-    const pid_t figlio = ::fork();
-    ASSERT_GE(figlio, 0);
-    if (figlio == 0) {
-        ::close(tubo[0]);
-        // The error, then the names left in the folder and the old report's bytes.
-        std::string uscita;
+    // The error, then the names left in the folder and the old report's bytes.
+    const auto uscita = UscitaFiglio([&] {
         if (const std::string saltato = MontaggiPropri::DiscoInMemoria(cartella.string(), 0);
-            !saltato.empty()) {
-            uscita = "-" + saltato;
-        } else {
-            { std::ofstream(file, std::ios::binary) << "vecchio"; }
-            uscita = ScriviStampa(file, Numerata(), Oggi(), [](CorniceStampa& c) {
-                for (int k = 0; k < 20; ++k) c.NuovaPagina();
-            });
-            for (const auto& voce : std::filesystem::directory_iterator(cartella))
-                uscita += "\n" + voce.path().filename().string();
-            uscita += "\n" + LeggiFile(file);
-        }
-        const bool scritto =
-            ::write(tubo[1], uscita.data(), uscita.size()) == static_cast<ssize_t>(uscita.size());
-        ::_exit(scritto ? 0 : 1);
-    }
-    ::close(tubo[1]);
-    std::string letto;
-    char blocco[4096];
-    for (ssize_t n; (n = ::read(tubo[0], blocco, sizeof blocco)) > 0;) letto.append(blocco, n);
-    ::close(tubo[0]);
-    int stato = 0;
-    ::waitpid(figlio, &stato, 0);
-    ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+            !saltato.empty())
+            return "-" + saltato;
+        { std::ofstream(file, std::ios::binary) << "vecchio"; }
+        std::string testo = ScriviStampa(file, Numerata(), Oggi(), [](CorniceStampa& c) {
+            for (int k = 0; k < 20; ++k) c.NuovaPagina();
+        });
+        for (const auto& voce : std::filesystem::directory_iterator(cartella))
+            testo += "\n" + voce.path().filename().string();
+        return testo + "\n" + LeggiFile(file);
+    });
+    ASSERT_TRUE(uscita);
+    const std::string& letto = *uscita;
     if (letto.starts_with('-')) GTEST_SKIP() << letto.substr(1);
     EXPECT_EQ(letto, "Impossibile scrivere il file " + file.string() +
                          ": disco pieno.\nfiscorama.pdf\nvecchio");
