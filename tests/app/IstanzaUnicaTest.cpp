@@ -14,7 +14,9 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QSysInfo>
 #include <QThreadPool>
@@ -712,6 +714,127 @@ TEST_F(BloccoLasciato, DiUnAltroUtenteLoDiceEFinisceConErrore) {
         }
     }
     if (eseguiti == 0) GTEST_SKIP() << "no other user here";
+}
+
+namespace {
+
+// A btrfs image made by mkfs.btrfs in `cartella`: its path, or why there is none.
+std::pair<QString, QString> ImmagineBtrfs(const QString& cartella) {
+    QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.btrfs"));
+    if (mkfs.isEmpty())
+        mkfs = QStandardPaths::findExecutable(
+            QStringLiteral("mkfs.btrfs"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    if (mkfs.isEmpty()) return {{}, QStringLiteral("mkfs.btrfs is not installed")};
+    const QString immagine = QDir(cartella).filePath(QStringLiteral("btrfs.img"));
+    QFile file(immagine);
+    // The smallest size mkfs.btrfs takes; sparse, so only what is written takes room.
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(128) << 20))
+        return {{}, QStringLiteral("no room for a btrfs image")};
+    file.close();
+    QProcess processo;
+    processo.start(mkfs, {QStringLiteral("-q"), immagine});
+    if (!processo.waitForFinished(60000) || processo.exitStatus() != QProcess::NormalExit ||
+        processo.exitCode() != 0)
+        return {{},
+                QStringLiteral("mkfs.btrfs failed: ") +
+                    QString::fromLocal8Bit(processo.readAllStandardError()).trimmed()};
+    return {immagine, {}};
+}
+
+}  // namespace
+
+// The same on file systems whose stat gives a file a device other than the one the kernel's list of
+// locks gives it: btrfs, at the top and in a subvolume, and overlay. The start's look at the lock
+// never takes its flock, not even for a moment: the owner's own start in that moment would end as
+// a second instance.
+TEST_F(BloccoLasciato, DiUnAltroUtenteSuOgniFileSystem) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a file system and being another user need root";
+    QTemporaryDir dischi;
+    const auto [immagine, senzaBtrfs] = ImmagineBtrfs(dischi.path());
+    const std::string cartella = QFile::encodeName(programma.path()).toStdString();
+    const std::string strati = QFile::encodeName(dischi.path()).toStdString();
+    struct Caso {
+        const char* nome;
+        std::function<QString()> monta;  // in the child: the data folder's file system
+        const char* sottocartella;       // the data folder within it
+    };
+    const auto btrfs = [&] {
+        return immagine.isEmpty() ? senzaBtrfs
+                                  : QString::fromLocal8Bit(MontaggiPropri::Btrfs(
+                                        QFile::encodeName(immagine).toStdString(), cartella));
+    };
+    const Caso casi[] = {
+        {"btrfs", btrfs, ""},
+        {"btrfs, sottovolume",
+         [&] {
+             if (QString errore = btrfs(); !errore.isEmpty()) return errore;
+             if (QFileInfo::exists(programma.filePath(QStringLiteral("dati")))) return QString();
+             return QString::fromLocal8Bit(MontaggiPropri::Sottovolume(cartella, "dati"));
+         },
+         "dati"},
+        {"overlay",
+         [&] { return QString::fromLocal8Bit(MontaggiPropri::Overlay(strati, cartella)); }, ""},
+    };
+    const QByteArray contenuto = BloccoQui(4242);
+    const QString flockPreso = QStringLiteral("la prova ha preso il flock del blocco");
+    int eseguiti = 0;
+    for (const Caso& caso : casi) {
+        for (const bool tenuto : {false, true}) {
+            for (const mode_t modo : {mode_t(0600), mode_t(0644)}) {
+                SCOPED_TRACE(std::string(caso.nome) + (tenuto ? ", tenuto, " : ", lasciato, ") +
+                             std::to_string(modo));
+                const QString dati = *caso.sottocartella
+                                         ? programma.filePath(QString::fromUtf8(caso.sottocartella))
+                                         : programma.path();
+                std::optional<FlockTenuto> altraIstanza;
+                const EsitoFiglio esito = AvvioNelFiglio(finta, [&]() -> QString {
+                    if (QString errore = caso.monta(); !errore.isEmpty()) return errore;
+                    Modulo1::ImpostaCartelleDiProva(dati, temporanea.path());
+                    const QString lock = QDir(dati).filePath(QStringLiteral("fiscorama.lock"));
+                    QFile::remove(lock);
+                    Scrivi(lock, contenuto);
+                    const QByteArray nome = QFile::encodeName(lock);
+                    if (::chmod(nome.constData(), modo) != 0) return ErroreDi("chmod");
+                    // Another user's instance: this child's own other open of the lock.
+                    if (tenuto && !altraIstanza.emplace(lock).Tenuto()) return ErroreDi("flock");
+                    if (::chown(QFile::encodeName(dati).constData(), kNessuno, kNessuno) != 0)
+                        return ErroreDi("chown");
+                    const auto identita = Identita(lock);
+                    GuastiSistema::primaDelFlock = [this, identita, flockPreso](int descrittore) {
+                        if (StessoFile(descrittore, identita))
+                            finta.messaggi.push_back({flockPreso, {}, Icona::Critico, {}, {}});
+                    };
+                    return SenzaPrivilegi();
+                });
+                if (!esito.saltato.isEmpty()) {
+                    std::printf("[ SKIPPED  ] %s: %s\n", caso.nome, qPrintable(esito.saltato));
+                    continue;
+                }
+                ++eseguiti;
+                EXPECT_FALSE(esito.avviato);
+                EXPECT_EQ(esito.stato, 1);
+                EXPECT_FALSE(esito.finestre);
+                QStringList messaggi;
+                for (const auto& m : esito.messaggi) messaggi.append(m.testo);
+                EXPECT_EQ(messaggi.removeAll(flockPreso), 0) << "the start took the lock's flock";
+                EXPECT_EQ(messaggi.size(), 1) << messaggi.join('|').toStdString();
+                if (messaggi.size() != 1) continue;
+                const QString testo = messaggi[0];
+                if (tenuto) {
+                    EXPECT_EQ(testo.toStdString(),
+                              QStringLiteral("Gli archivi della cartella\r\n%1\r\nsono aperti da "
+                                             "Fiscorama di un altro utente.")
+                                  .arg(QDir::toNativeSeparators(dati))
+                                  .toStdString());
+                    continue;
+                }
+                for (const QString& parte : {QStringLiteral("permesso negato"), kConsiglio})
+                    EXPECT_TRUE(testo.contains(parte))
+                        << parte.toStdString() << " in " << testo.toStdString();
+            }
+        }
+    }
+    if (eseguiti == 0) GTEST_SKIP() << "no btrfs nor overlay could be mounted here";
 }
 
 // A data folder that cannot be made because of a parent the user may not write or enter says so,
