@@ -1677,3 +1677,172 @@ TEST_F(BloccoLasciato, SostituitoDuranteLaDomandaNonToccaLaCartella) {
     altraIstanza.reset();
     ::chmod(QFile::encodeName(programma.path()).constData(), 0700);
 }
+
+// The clean end empties the lock only while its path still names the file this instance holds: a
+// file moved away meanwhile, as a user may rename it, keeps its bytes, and so does another file
+// put at the lock's path; the flock goes in every case.
+TEST_F(BloccoLasciato, LaFineSvuotaSoloIlBloccoAlSuoPosto) {
+    const QString lock = Prog("fiscorama.lock");
+    const QString spostato = Prog("spostato.txt");
+    const QByteArray altro = BloccoDi(4343, "ufficio-3", kAltraMacchina, "avvio");
+    enum class Cambio { Nessuno, Spostato, Sostituito };
+    struct Caso {
+        const char* nome;
+        Cambio cambio;
+    };
+    const Caso casi[] = {
+        {"al suo posto", Cambio::Nessuno},
+        {"spostato", Cambio::Spostato},
+        {"spostato e sostituito", Cambio::Sostituito},
+    };
+    const QByteArray nostro = BloccoQui(QCoreApplication::applicationPid());
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QFile::remove(lock);
+        QFile::remove(spostato);
+        Avvia();
+        ASSERT_EQ(Leggi(lock), nostro);
+        if (caso.cambio != Cambio::Nessuno) {
+            ASSERT_EQ(::rename(QFile::encodeName(lock).constData(),
+                               QFile::encodeName(spostato).constData()),
+                      0);
+        }
+        if (caso.cambio == Cambio::Sostituito) Scrivi(lock, altro);
+        Modulo1::ScaricaFinestre();
+        Modulo1::RilasciaIstanzaUnica();
+        switch (caso.cambio) {
+            case Cambio::Nessuno:
+                EXPECT_EQ(Leggi(lock), "");
+                break;
+            case Cambio::Spostato:
+                EXPECT_EQ(Leggi(spostato), nostro);
+                EXPECT_FALSE(QFileInfo::exists(lock));
+                break;
+            case Cambio::Sostituito:
+                EXPECT_EQ(Leggi(spostato), nostro);
+                EXPECT_EQ(Leggi(lock), altro);
+                break;
+        }
+        EXPECT_FALSE(FlockOccupato(caso.cambio == Cambio::Nessuno ? lock : spostato));
+    }
+}
+
+// The lock removed while the upgrade question is open, and a second start meanwhile that upgrades
+// the archive and ends: the first, answered, takes the lock afresh, finds nothing left to upgrade,
+// and runs. The archive is upgraded once: every line of 34 fields, one backup of the old file.
+TEST_F(BloccoLasciato, AggiornatoDaUnAvvioFinitoNonSiAggiornaDiNuovo) {
+    const QByteArray vecchio = Righe({33, 33, 33});
+    const QString lock = Prog("fiscorama.lock");
+    Scrivi(Prog("imu.dat"), vecchio);
+    EsitoFiglio secondo;
+    Modulo1::EsitoAvvio esito;
+    std::vector<InterazioneFinta::MessaggioMostrato> messaggi;
+    {
+        DomandaCon utente;
+        utente.risposte = {Risposta::Si};
+        utente.mentreChiede = [&, fatto = false]() mutable {
+            if (std::exchange(fatto, true)) return;
+            ASSERT_TRUE(QFile::remove(lock));
+            // Ended when it goes, and its flock with it.
+            AvvioSospeso avvio;
+            ASSERT_TRUE(avvio.DomandaAperta());
+            secondo = avvio.RispondiSi();
+        };
+        esito = Modulo1::Main(Opzioni());
+        messaggi = utente.messaggi;
+    }
+    ImpostaInterazione(&finta);
+    EXPECT_TRUE(secondo.avviato);
+    EXPECT_EQ(secondo.messaggi.size(), 2);
+
+    EXPECT_TRUE(esito);
+    EXPECT_TRUE(Modulo1::Caricata<Principale>());
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].icona, Icona::Domanda);
+    EXPECT_EQ(Leggi(lock), BloccoQui(QCoreApplication::applicationPid()));
+    EXPECT_TRUE(FlockOccupato(lock));
+    const QByteArray dopo = Leggi(Prog("imu.dat"));
+    EXPECT_EQ(dopo.count("\r\n"), 3);
+    for (const QByteArray& riga : dopo.split('\n')) {
+        if (!riga.isEmpty()) {
+            EXPECT_EQ(riga.count(';'), 33) << riga.toStdString();
+        }
+    }
+    EXPECT_EQ(Leggi(Prog("imuold.dat")), vecchio);
+    EXPECT_EQ(QDir(programma.path()).entryList({QStringLiteral("imuold*")}, QDir::Files),
+              QStringList({"imuold.dat"}));
+}
+
+namespace {
+
+// The user, who does something while a given message is open before closing it.
+class MessaggioCon : public InterazioneFinta {
+  public:
+    QString testo;
+    std::function<void()> mentreMostra;
+
+    Risposta Messaggio(const QString& mostrato, const QString& titolo, Icona icona,
+                       Pulsanti pulsanti) override {
+        if (mostrato == testo && mentreMostra) mentreMostra();
+        return InterazioneFinta::Messaggio(mostrato, titolo, icona, pulsanti);
+    }
+};
+
+}  // namespace
+
+// The message that closes the upgrade is the last before the windows, and the lock's path is
+// checked after it too: a lock removed while it is open is made afresh and the start runs; one
+// replaced by a lock a running instance holds ends the start as a second instance, before the
+// municipality list or any window.
+TEST_F(BloccoLasciato, CambiatoDuranteLaFineDellAggiornamento) {
+    const QString lock = Prog("fiscorama.lock");
+    const QByteArray altro = BloccoQui(4343);
+    std::optional<FlockTenuto> altraIstanza;
+    struct Caso {
+        const char* nome;
+        std::function<void()> cambia;
+        bool parte;
+    };
+    const Caso casi[] = {
+        {"sparito", [&] { ASSERT_TRUE(QFile::remove(lock)); }, true},
+        {"sostituito da uno tenuto",
+         [&] {
+             Scrivi(Prog("nuovo.lock"), altro);
+             ASSERT_EQ(::rename(QFile::encodeName(Prog("nuovo.lock")).constData(),
+                                QFile::encodeName(lock).constData()),
+                       0);
+             altraIstanza.emplace(lock);
+             ASSERT_TRUE(altraIstanza->Tenuto());
+         },
+         false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        for (const QString& nome : QDir(programma.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(Prog(nome));
+        QFile::remove(Temp("codfis.imu"));
+        Scrivi(Prog("imu.dat"), Righe({33, 34}));
+        Modulo1::EsitoAvvio esito;
+        std::vector<InterazioneFinta::MessaggioMostrato> messaggi;
+        {
+            MessaggioCon utente;
+            utente.risposte = {Risposta::Si};
+            utente.testo = QStringLiteral("Aggiornamento dati archivio completato.");
+            utente.mentreMostra = caso.cambia;
+            esito = Modulo1::Main(Opzioni());
+            messaggi = utente.messaggi;
+        }
+        ImpostaInterazione(&finta);
+        EXPECT_EQ(messaggi.size(), 2u);
+        EXPECT_TRUE(QFileInfo::exists(Prog("imuold.dat")));
+        EXPECT_EQ(static_cast<bool>(esito), caso.parte);
+        EXPECT_EQ(esito.stato, 0);
+        EXPECT_EQ(Modulo1::Caricata<Principale>(), caso.parte);
+        EXPECT_EQ(QFileInfo::exists(Temp("codfis.imu")), caso.parte);
+        EXPECT_EQ(Leggi(lock), caso.parte ? BloccoQui(QCoreApplication::applicationPid()) : altro);
+        EXPECT_TRUE(FlockOccupato(lock));
+        Modulo1::ScaricaFinestre();
+        Modulo1::RilasciaIstanzaUnica();
+        altraIstanza.reset();
+    }
+}
