@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-// The kernel's list of held locks (/proc/locks), read without taking any lock: for a file this user
-// may not open for writing, it is the one way to learn whether a process holds its flock without
-// taking it, even for a moment, from a start of its owner's.
+// The kernel's list of held locks (/proc/locks): for a file this user may not open for writing, the
+// one way to learn whether a process holds its flock; and, unlike a try, it never takes the flock
+// from under a start of the holder's, not even for a moment.
 namespace Modulo1 {
 
 // A file as the kernel's lists name it: the id of the mount that holds it in the mount table
@@ -26,7 +26,9 @@ enum class FlockInElenco {
 // What `blocchi`, a text of /proc/locks, says of a flock on `file`. The list names a file by the
 // device of its file system and its inode; the device is the one `montaggi`, a text of
 // /proc/self/mountinfo, gives the file's mount, which on btrfs and overlay is not the device stat
-// gives. With the mount not found, a flock on the same inode number of any device is a doubt.
+// gives. With the mount not found, a flock on the same inode number of any device is a doubt. The
+// subvolumes of a btrfs share its device and may repeat inode numbers: a flock on a file of the
+// same number in another subvolume is taken for the file's own.
 FlockInElenco CercaFlock(std::string_view montaggi, std::string_view blocchi,
                          const FileNelMontaggio& file);
 

@@ -659,11 +659,11 @@ TEST_F(BloccoLasciato, AccantoAlBloccoNullaConta) {
     }
 }
 
-// A lock this user may not open for writing is tried for its flock all the same, whether the user
-// may read it or not. Held, another user's instance runs on these archives: it is named as such,
-// with no advice to delete it. Free, it is a lock another user left: it is named with the cause
-// and the advice, for deleting it mends that. It is never removed nor written, and the start ends
-// with an error.
+// A lock this user may not open for writing is looked up for its flock all the same, whether the
+// user may read it or not. Held, another user's instance runs on these archives: it is named as
+// such, with no advice to delete it. Free, it is a lock another user left: it is named with the
+// cause and the advice, for deleting it mends that. It is never removed nor written, and the start
+// ends with an error.
 TEST_F(BloccoLasciato, DiUnAltroUtenteLoDiceEFinisceConErrore) {
     const QByteArray contenuto = BloccoQui(4242);
     const QString cartella = programma.path();
