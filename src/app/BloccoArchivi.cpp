@@ -1,5 +1,7 @@
 #include "app/BloccoArchivi.h"
 
+#include "app/ElencoBlocchi.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -8,7 +10,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace Modulo1 {
@@ -30,34 +31,14 @@ Presa NonUnFile(const struct stat& st) {
     return S_ISDIR(st.st_mode) ? Presa::Cartella : Presa::NonUnFile;
 }
 
-// Whether the kernel's list of locks shows a flock on the file `st` describes: for a lock this
-// user may not even open. A line reads "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"; one
-// with "->" is a process waiting, not a holder.
-bool NellElencoDeiBlocchi(const struct stat& st) {
-    QFile elenco(QStringLiteral("/proc/locks"));
-    if (!elenco.open(QIODevice::ReadOnly)) return false;
-    const QByteArray file = QByteArray::number(major(st.st_dev), 16).rightJustified(2, '0') + ':' +
-                            QByteArray::number(minor(st.st_dev), 16).rightJustified(2, '0') + ':' +
-                            QByteArray::number(quint64(st.st_ino));
-    for (const QByteArray& riga : elenco.readAll().split('\n')) {
-        const QList<QByteArray> campi = riga.simplified().split(' ');
-        if (campi.size() >= 6 && campi.at(1) == "FLOCK" && campi.at(5) == file) return true;
-    }
-    return false;
-}
-
-// Whether another process holds the flock of a lock this user may not open for writing: an
-// instance of another user's on a shared folder. Tried through a read-only open where the user
-// may read it, else in the kernel's list.
-bool TenutaDaAltri(const QByteArray& nome) {
+// What the kernel's list of locks says of the flock of the regular file at `nome`, a lock this user
+// may not open for writing: an instance of another user's on a shared folder holds it, or one whose
+// disk turned read-only. The list, not a try: a flock taken even for a moment would end the
+// holder's own start in that instant as a second instance.
+FlockInElenco FlockDiAltri(const QByteArray& nome) {
     struct stat st {};
-    const int fd = ::open(nome.constData(), O_RDONLY | kModi);
-    if (fd < 0)
-        return ::lstat(nome.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
-               NellElencoDeiBlocchi(st);
-    const bool tenuta = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Blocca(fd) == EWOULDBLOCK;
-    ::close(fd);
-    return tenuta;
+    if (::lstat(nome.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return FlockInElenco::Libero;
+    return CercaFlock(nome.toStdString());
 }
 
 bool PiuNomi(int fd) {
@@ -95,8 +76,11 @@ Presa FileBlocco::Prendi(const QString& percorso, int& errore) {
         errore = errno;
         if (errore == ELOOP) return Presa::NonUnFile;
         if (errore == EISDIR) return Presa::Cartella;
-        if ((errore == EACCES || errore == EPERM) && TenutaDaAltri(nome)) return Presa::AltroUtente;
-        if (errore == EROFS && TenutaDaAltri(nome)) return Presa::Occupata;
+        // A doubt of the list names another user's instance, which only leaves out the advice to
+        // delete the lock; on a read-only disk it names the disk, rather than end in silence.
+        if ((errore == EACCES || errore == EPERM) && FlockDiAltri(nome) != FlockInElenco::Libero)
+            return Presa::AltroUtente;
+        if (errore == EROFS && FlockDiAltri(nome) == FlockInElenco::Tenuto) return Presa::Occupata;
         return Presa::Errore;
     }
     // Something else may have been put there between the look and the opening.
@@ -176,9 +160,10 @@ bool FileBlocco::AlSuoPosto(const QString& percorso) const {
 }
 
 void FileBlocco::Svuota() {
-    if (fd_ >= 0 && AlSuoPosto(percorso_) && !PiuNomi(fd_) && ::ftruncate(fd_, 0) != 0) {
-        // The content stays: the next start finds this machine's lock with its flock free, and
-        // overwrites it.
+    if (fd_ >= 0 && AlSuoPosto(percorso_) && !PiuNomi(fd_)) {
+        // A failure leaves the content: the next start finds this machine's lock with its flock
+        // free, and overwrites it.
+        [[maybe_unused]] const int esito = ::ftruncate(fd_, 0);
     }
     Chiudi();
 }

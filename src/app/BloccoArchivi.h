@@ -17,7 +17,7 @@ constexpr qint64 kBloccoMassimo = 4096;
 enum class Presa {
     Tenuta,       // this process holds the flock
     Occupata,     // another process holds it
-    AltroUtente,  // this user may not open it for writing, and another process holds it
+    AltroUtente,  // this user may not open it for writing, and another process holds it (or may)
     Cartella,     // a folder stands at the lock's place
     NonUnFile,    // a link, a pipe, a device...: never opened as a lock
     Errore,       // it could not be made, opened or locked; the error number says why

@@ -2,8 +2,8 @@
 
 #include "frame/PuntoCrash.h"
 
+#include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -27,16 +27,20 @@ int CreaCartella(const std::filesystem::path& cartella, mode_t modo) {
     return ::mkdir(cartella.c_str(), modo) == 0 || errno == EEXIST ? 0 : errno;
 }
 
-// The trial file: one with no name where the file system makes such files, so nothing is left
-// whatever ends the process meanwhile; else a named one, which the caller removes and start-up
-// maintenance removes after a start that died holding it. `nome` is empty for the unnamed file.
-int ApriFileDiProva(const std::filesystem::path& cartella, std::string& nome) {
+// The trial file: one with no name where the file system makes such files and `file` allows it, so
+// nothing is left whatever ends the process meanwhile; else a named one, which the caller removes
+// and start-up maintenance removes after a start that died holding it. `nome` is empty for the
+// unnamed file.
+int ApriFileDiProva(const std::filesystem::path& cartella, FileDiProva file, std::string& nome) {
     nome.clear();
 #ifdef O_TMPFILE
-    const int fd = ::open(cartella.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd >= 0) return fd;
-    // A file system without unnamed files says so in one of these ways.
-    if (errno != EOPNOTSUPP && errno != ENOTSUP && errno != EISDIR && errno != EINVAL) return -1;
+    if (file == FileDiProva::SenzaNomeDovePossibile) {
+        const int fd = ::open(cartella.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd >= 0) return fd;
+        // A file system without unnamed files says so in one of these ways.
+        if (errno != EOPNOTSUPP && errno != ENOTSUP && errno != EISDIR && errno != EINVAL)
+            return -1;
+    }
 #endif
     nome = (cartella / (std::string(kPrefissoProva) + "XXXXXX")).string();
     return ::mkostemp(nome.data(), O_CLOEXEC);
@@ -47,15 +51,17 @@ int ApriFileDiProva(const std::filesystem::path& cartella, std::string& nome) {
 bool NomeDiProva(std::string_view nome) {
     const std::string_view prefisso = kPrefissoProva;
     if (!nome.starts_with(prefisso) || nome.size() != prefisso.size() + 6) return false;
-    for (const char c : nome.substr(prefisso.size()))
-        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-    return true;
+    // The letters mkostemp puts in, not those of the locale: a Latin-1 "à" is none of them.
+    const auto carattere = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    };
+    return std::ranges::all_of(nome.substr(prefisso.size()), carattere);
 }
 
-int ErroreScritturaCartella(const std::filesystem::path& cartella) {
+int ErroreScritturaCartella(const std::filesystem::path& cartella, FileDiProva file) {
     if (const int errore = CreaCartella(cartella.lexically_normal(), 0700)) return errore;
     std::string nome;
-    const int fd = ApriFileDiProva(cartella, nome);
+    const int fd = ApriFileDiProva(cartella, file, nome);
     if (fd < 0) return errno;
     // A full disk still lets an empty file be made: only its bytes meet the lack of room.
     const std::array<char, 4096> blocco{};

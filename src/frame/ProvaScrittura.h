@@ -8,13 +8,18 @@
 // "unknown".
 namespace Modulo1 {
 
-// The error number of making the folder when it is missing (with its missing parents), then of
-// creating a small file in it and writing it to disk; 0 when all of it went through. The trial file
-// has no name where the file system allows it, so it never outlives the process; a named one
-// (".fiscorama-prova-" and six letters or digits) is removed.
-int ErroreScritturaCartella(const std::filesystem::path& cartella);
+// How the trial file is made: with no name where the file system allows it, so that it never
+// outlives the process, else with a name; or with a name in any case, as on a file system that
+// makes no unnamed files.
+enum class FileDiProva { SenzaNomeDovePossibile, ConNome };
 
-// Whether `nome` is the name of a named trial file.
+// The error number of making the folder when it is missing (with its missing parents), then of
+// creating a small file in it and writing it to disk; 0 when all of it went through. A named trial
+// file (".fiscorama-prova-" and six ASCII letters or digits) is removed, whatever the result.
+int ErroreScritturaCartella(const std::filesystem::path& cartella,
+                            FileDiProva file = FileDiProva::SenzaNomeDovePossibile);
+
+// Whether `nome` is the name of a named trial file, whatever the locale.
 bool NomeDiProva(std::string_view nome);
 
 // The cause of a failed write, open, lock or removal in Italian words for the user: "disco in sola

@@ -14,7 +14,9 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QSysInfo>
 #include <QThreadPool>
@@ -657,11 +659,11 @@ TEST_F(BloccoLasciato, AccantoAlBloccoNullaConta) {
     }
 }
 
-// A lock this user may not open for writing is tried for its flock all the same, whether the user
-// may read it or not. Held, another user's instance runs on these archives: it is named as such,
-// with no advice to delete it. Free, it is a lock another user left: it is named with the cause
-// and the advice, for deleting it mends that. It is never removed nor written, and the start ends
-// with an error.
+// A lock this user may not open for writing is looked up for its flock all the same, whether the
+// user may read it or not. Held, another user's instance runs on these archives: it is named as
+// such, with no advice to delete it. Free, it is a lock another user left: it is named with the
+// cause and the advice, for deleting it mends that. It is never removed nor written, and the start
+// ends with an error.
 TEST_F(BloccoLasciato, DiUnAltroUtenteLoDiceEFinisceConErrore) {
     const QByteArray contenuto = BloccoQui(4242);
     const QString cartella = programma.path();
@@ -712,6 +714,127 @@ TEST_F(BloccoLasciato, DiUnAltroUtenteLoDiceEFinisceConErrore) {
         }
     }
     if (eseguiti == 0) GTEST_SKIP() << "no other user here";
+}
+
+namespace {
+
+// A btrfs image made by mkfs.btrfs in `cartella`: its path, or why there is none.
+std::pair<QString, QString> ImmagineBtrfs(const QString& cartella) {
+    QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.btrfs"));
+    if (mkfs.isEmpty())
+        mkfs = QStandardPaths::findExecutable(
+            QStringLiteral("mkfs.btrfs"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    if (mkfs.isEmpty()) return {{}, QStringLiteral("mkfs.btrfs is not installed")};
+    const QString immagine = QDir(cartella).filePath(QStringLiteral("btrfs.img"));
+    QFile file(immagine);
+    // The smallest size mkfs.btrfs takes; sparse, so only what is written takes room.
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(128) << 20))
+        return {{}, QStringLiteral("no room for a btrfs image")};
+    file.close();
+    QProcess processo;
+    processo.start(mkfs, {QStringLiteral("-q"), immagine});
+    if (!processo.waitForFinished(60000) || processo.exitStatus() != QProcess::NormalExit ||
+        processo.exitCode() != 0)
+        return {{},
+                QStringLiteral("mkfs.btrfs failed: ") +
+                    QString::fromLocal8Bit(processo.readAllStandardError()).trimmed()};
+    return {immagine, {}};
+}
+
+}  // namespace
+
+// The same on file systems whose stat gives a file a device other than the one the kernel's list of
+// locks gives it: btrfs, at the top and in a subvolume, and overlay. The start's look at the lock
+// never takes its flock, not even for a moment: the owner's own start in that moment would end as
+// a second instance.
+TEST_F(BloccoLasciato, DiUnAltroUtenteSuOgniFileSystem) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a file system and being another user need root";
+    QTemporaryDir dischi;
+    const auto [immagine, senzaBtrfs] = ImmagineBtrfs(dischi.path());
+    const std::string cartella = QFile::encodeName(programma.path()).toStdString();
+    const std::string strati = QFile::encodeName(dischi.path()).toStdString();
+    struct Caso {
+        const char* nome;
+        std::function<QString()> monta;  // in the child: the data folder's file system
+        const char* sottocartella;       // the data folder within it
+    };
+    const auto btrfs = [&] {
+        return immagine.isEmpty() ? senzaBtrfs
+                                  : QString::fromLocal8Bit(MontaggiPropri::Btrfs(
+                                        QFile::encodeName(immagine).toStdString(), cartella));
+    };
+    const Caso casi[] = {
+        {"btrfs", btrfs, ""},
+        {"btrfs, sottovolume",
+         [&] {
+             if (QString errore = btrfs(); !errore.isEmpty()) return errore;
+             if (QFileInfo::exists(programma.filePath(QStringLiteral("dati")))) return QString();
+             return QString::fromLocal8Bit(MontaggiPropri::Sottovolume(cartella, "dati"));
+         },
+         "dati"},
+        {"overlay",
+         [&] { return QString::fromLocal8Bit(MontaggiPropri::Overlay(strati, cartella)); }, ""},
+    };
+    const QByteArray contenuto = BloccoQui(4242);
+    const QString flockPreso = QStringLiteral("la prova ha preso il flock del blocco");
+    int eseguiti = 0;
+    for (const Caso& caso : casi) {
+        for (const bool tenuto : {false, true}) {
+            for (const mode_t modo : {mode_t(0600), mode_t(0644)}) {
+                SCOPED_TRACE(std::string(caso.nome) + (tenuto ? ", tenuto, " : ", lasciato, ") +
+                             std::to_string(modo));
+                const QString dati = *caso.sottocartella
+                                         ? programma.filePath(QString::fromUtf8(caso.sottocartella))
+                                         : programma.path();
+                std::optional<FlockTenuto> altraIstanza;
+                const EsitoFiglio esito = AvvioNelFiglio(finta, [&]() -> QString {
+                    if (QString errore = caso.monta(); !errore.isEmpty()) return errore;
+                    Modulo1::ImpostaCartelleDiProva(dati, temporanea.path());
+                    const QString lock = QDir(dati).filePath(QStringLiteral("fiscorama.lock"));
+                    QFile::remove(lock);
+                    Scrivi(lock, contenuto);
+                    const QByteArray nome = QFile::encodeName(lock);
+                    if (::chmod(nome.constData(), modo) != 0) return ErroreDi("chmod");
+                    // Another user's instance: this child's own other open of the lock.
+                    if (tenuto && !altraIstanza.emplace(lock).Tenuto()) return ErroreDi("flock");
+                    if (::chown(QFile::encodeName(dati).constData(), kNessuno, kNessuno) != 0)
+                        return ErroreDi("chown");
+                    const auto identita = Identita(lock);
+                    GuastiSistema::primaDelFlock = [this, identita, flockPreso](int descrittore) {
+                        if (StessoFile(descrittore, identita))
+                            finta.messaggi.push_back({flockPreso, {}, Icona::Critico, {}, {}});
+                    };
+                    return SenzaPrivilegi();
+                });
+                if (!esito.saltato.isEmpty()) {
+                    std::printf("[ SKIPPED  ] %s: %s\n", caso.nome, qPrintable(esito.saltato));
+                    continue;
+                }
+                ++eseguiti;
+                EXPECT_FALSE(esito.avviato);
+                EXPECT_EQ(esito.stato, 1);
+                EXPECT_FALSE(esito.finestre);
+                QStringList messaggi;
+                for (const auto& m : esito.messaggi) messaggi.append(m.testo);
+                EXPECT_EQ(messaggi.removeAll(flockPreso), 0) << "the start took the lock's flock";
+                EXPECT_EQ(messaggi.size(), 1) << messaggi.join('|').toStdString();
+                if (messaggi.size() != 1) continue;
+                const QString testo = messaggi[0];
+                if (tenuto) {
+                    EXPECT_EQ(testo.toStdString(),
+                              QStringLiteral("Gli archivi della cartella\r\n%1\r\nsono aperti da "
+                                             "Fiscorama di un altro utente.")
+                                  .arg(QDir::toNativeSeparators(dati))
+                                  .toStdString());
+                    continue;
+                }
+                for (const QString& parte : {QStringLiteral("permesso negato"), kConsiglio})
+                    EXPECT_TRUE(testo.contains(parte))
+                        << parte.toStdString() << " in " << testo.toStdString();
+            }
+        }
+    }
+    if (eseguiti == 0) GTEST_SKIP() << "no btrfs nor overlay could be mounted here";
 }
 
 // A data folder that cannot be made because of a parent the user may not write or enter says so,
@@ -1553,4 +1676,173 @@ TEST_F(BloccoLasciato, SostituitoDuranteLaDomandaNonToccaLaCartella) {
     EXPECT_TRUE(FlockOccupato(lock));
     altraIstanza.reset();
     ::chmod(QFile::encodeName(programma.path()).constData(), 0700);
+}
+
+// The clean end empties the lock only while its path still names the file this instance holds: a
+// file moved away meanwhile, as a user may rename it, keeps its bytes, and so does another file
+// put at the lock's path; the flock goes in every case.
+TEST_F(BloccoLasciato, LaFineSvuotaSoloIlBloccoAlSuoPosto) {
+    const QString lock = Prog("fiscorama.lock");
+    const QString spostato = Prog("spostato.txt");
+    const QByteArray altro = BloccoDi(4343, "ufficio-3", kAltraMacchina, "avvio");
+    enum class Cambio { Nessuno, Spostato, Sostituito };
+    struct Caso {
+        const char* nome;
+        Cambio cambio;
+    };
+    const Caso casi[] = {
+        {"al suo posto", Cambio::Nessuno},
+        {"spostato", Cambio::Spostato},
+        {"spostato e sostituito", Cambio::Sostituito},
+    };
+    const QByteArray nostro = BloccoQui(QCoreApplication::applicationPid());
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QFile::remove(lock);
+        QFile::remove(spostato);
+        Avvia();
+        ASSERT_EQ(Leggi(lock), nostro);
+        if (caso.cambio != Cambio::Nessuno) {
+            ASSERT_EQ(::rename(QFile::encodeName(lock).constData(),
+                               QFile::encodeName(spostato).constData()),
+                      0);
+        }
+        if (caso.cambio == Cambio::Sostituito) Scrivi(lock, altro);
+        Modulo1::ScaricaFinestre();
+        Modulo1::RilasciaIstanzaUnica();
+        switch (caso.cambio) {
+            case Cambio::Nessuno:
+                EXPECT_EQ(Leggi(lock), "");
+                break;
+            case Cambio::Spostato:
+                EXPECT_EQ(Leggi(spostato), nostro);
+                EXPECT_FALSE(QFileInfo::exists(lock));
+                break;
+            case Cambio::Sostituito:
+                EXPECT_EQ(Leggi(spostato), nostro);
+                EXPECT_EQ(Leggi(lock), altro);
+                break;
+        }
+        EXPECT_FALSE(FlockOccupato(caso.cambio == Cambio::Nessuno ? lock : spostato));
+    }
+}
+
+// The lock removed while the upgrade question is open, and a second start meanwhile that upgrades
+// the archive and ends: the first, answered, takes the lock afresh, finds nothing left to upgrade,
+// and runs. The archive is upgraded once: every line of 34 fields, one backup of the old file.
+TEST_F(BloccoLasciato, AggiornatoDaUnAvvioFinitoNonSiAggiornaDiNuovo) {
+    const QByteArray vecchio = Righe({33, 33, 33});
+    const QString lock = Prog("fiscorama.lock");
+    Scrivi(Prog("imu.dat"), vecchio);
+    EsitoFiglio secondo;
+    Modulo1::EsitoAvvio esito;
+    std::vector<InterazioneFinta::MessaggioMostrato> messaggi;
+    {
+        DomandaCon utente;
+        utente.risposte = {Risposta::Si};
+        utente.mentreChiede = [&, fatto = false]() mutable {
+            if (std::exchange(fatto, true)) return;
+            ASSERT_TRUE(QFile::remove(lock));
+            // Ended when it goes, and its flock with it.
+            AvvioSospeso avvio;
+            ASSERT_TRUE(avvio.DomandaAperta());
+            secondo = avvio.RispondiSi();
+        };
+        esito = Modulo1::Main(Opzioni());
+        messaggi = utente.messaggi;
+    }
+    ImpostaInterazione(&finta);
+    EXPECT_TRUE(secondo.avviato);
+    EXPECT_EQ(secondo.messaggi.size(), 2);
+
+    EXPECT_TRUE(esito);
+    EXPECT_TRUE(Modulo1::Caricata<Principale>());
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].icona, Icona::Domanda);
+    EXPECT_EQ(Leggi(lock), BloccoQui(QCoreApplication::applicationPid()));
+    EXPECT_TRUE(FlockOccupato(lock));
+    const QByteArray dopo = Leggi(Prog("imu.dat"));
+    EXPECT_EQ(dopo.count("\r\n"), 3);
+    for (const QByteArray& riga : dopo.split('\n')) {
+        if (!riga.isEmpty()) {
+            EXPECT_EQ(riga.count(';'), 33) << riga.toStdString();
+        }
+    }
+    EXPECT_EQ(Leggi(Prog("imuold.dat")), vecchio);
+    EXPECT_EQ(QDir(programma.path()).entryList({QStringLiteral("imuold*")}, QDir::Files),
+              QStringList({"imuold.dat"}));
+}
+
+namespace {
+
+// The user, who does something while a given message is open before closing it.
+class MessaggioCon : public InterazioneFinta {
+  public:
+    QString testo;
+    std::function<void()> mentreMostra;
+
+    Risposta Messaggio(const QString& mostrato, const QString& titolo, Icona icona,
+                       Pulsanti pulsanti) override {
+        if (mostrato == testo && mentreMostra) mentreMostra();
+        return InterazioneFinta::Messaggio(mostrato, titolo, icona, pulsanti);
+    }
+};
+
+}  // namespace
+
+// The message that closes the upgrade is the last before the windows, and the lock's path is
+// checked after it too: a lock removed while it is open is made afresh and the start runs; one
+// replaced by a lock a running instance holds ends the start as a second instance, before the
+// municipality list or any window.
+TEST_F(BloccoLasciato, CambiatoDuranteLaFineDellAggiornamento) {
+    const QString lock = Prog("fiscorama.lock");
+    const QByteArray altro = BloccoQui(4343);
+    std::optional<FlockTenuto> altraIstanza;
+    struct Caso {
+        const char* nome;
+        std::function<void()> cambia;
+        bool parte;
+    };
+    const Caso casi[] = {
+        {"sparito", [&] { ASSERT_TRUE(QFile::remove(lock)); }, true},
+        {"sostituito da uno tenuto",
+         [&] {
+             Scrivi(Prog("nuovo.lock"), altro);
+             ASSERT_EQ(::rename(QFile::encodeName(Prog("nuovo.lock")).constData(),
+                                QFile::encodeName(lock).constData()),
+                       0);
+             altraIstanza.emplace(lock);
+             ASSERT_TRUE(altraIstanza->Tenuto());
+         },
+         false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        for (const QString& nome : QDir(programma.path()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(Prog(nome));
+        QFile::remove(Temp("codfis.imu"));
+        Scrivi(Prog("imu.dat"), Righe({33, 34}));
+        Modulo1::EsitoAvvio esito;
+        std::vector<InterazioneFinta::MessaggioMostrato> messaggi;
+        {
+            MessaggioCon utente;
+            utente.risposte = {Risposta::Si};
+            utente.testo = QStringLiteral("Aggiornamento dati archivio completato.");
+            utente.mentreMostra = caso.cambia;
+            esito = Modulo1::Main(Opzioni());
+            messaggi = utente.messaggi;
+        }
+        ImpostaInterazione(&finta);
+        EXPECT_EQ(messaggi.size(), 2u);
+        EXPECT_TRUE(QFileInfo::exists(Prog("imuold.dat")));
+        EXPECT_EQ(static_cast<bool>(esito), caso.parte);
+        EXPECT_EQ(esito.stato, 0);
+        EXPECT_EQ(Modulo1::Caricata<Principale>(), caso.parte);
+        EXPECT_EQ(QFileInfo::exists(Temp("codfis.imu")), caso.parte);
+        EXPECT_EQ(Leggi(lock), caso.parte ? BloccoQui(QCoreApplication::applicationPid()) : altro);
+        EXPECT_TRUE(FlockOccupato(lock));
+        Modulo1::ScaricaFinestre();
+        Modulo1::RilasciaIstanzaUnica();
+        altraIstanza.reset();
+    }
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <fcntl.h>
+#include <linux/btrfs.h>
+#include <linux/loop.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -12,8 +16,9 @@
 #include <utility>
 
 // Namespaces and mounts of a test's child process of its own, so that it can turn a folder into a
-// small or unwritable disk that no other process sees. Each call returns why it could not do its
-// part (for the test to skip), empty when done. Meant for a forked child: the process keeps them.
+// disk that no other process sees: small, unwritable, btrfs, overlay. Each call returns why it
+// could not do its part (for the test to skip), empty when done. Meant for a forked child: the
+// process keeps them.
 namespace MontaggiPropri {
 
 // What failed and the system's reason for it.
@@ -78,6 +83,84 @@ inline std::string SolaLettura(const std::string& cartella) {
         if (disco.f_flag & st) opzioni |= ms;
     if (::mount(nullptr, cartella.c_str(), nullptr, opzioni, nullptr) != 0)
         return ErroreDi("remount");
+    return {};
+}
+
+// The folder becomes the btrfs in the image file `immagine` (made by mkfs.btrfs), through a loop
+// device that is freed once the mount goes with the process. Needs root.
+inline std::string Btrfs(const std::string& immagine, const std::string& cartella) {
+    if (std::string errore = Montaggi(); !errore.empty()) return errore;
+    const int file = ::open(immagine.c_str(), O_RDWR | O_CLOEXEC);
+    if (file < 0) return ErroreDi("image");
+    const int controllo = ::open("/dev/loop-control", O_RDWR | O_CLOEXEC);
+    if (controllo < 0) {
+        const std::string errore = ErroreDi("/dev/loop-control");
+        ::close(file);
+        return errore;
+    }
+    std::string errore = "no free loop device";
+    // Another process may take the free device first.
+    for (int prova = 0; prova < 8 && !errore.empty(); ++prova) {
+        const int numero = ::ioctl(controllo, LOOP_CTL_GET_FREE);
+        if (numero < 0) {
+            errore = ErroreDi("LOOP_CTL_GET_FREE");
+            break;
+        }
+        const std::string dispositivo = "/dev/loop" + std::to_string(numero);
+        const int loop = ::open(dispositivo.c_str(), O_RDWR | O_CLOEXEC);
+        if (loop < 0) {
+            errore = ErroreDi(dispositivo.c_str());
+            break;
+        }
+        loop_config configurazione{};
+        configurazione.fd = static_cast<unsigned>(file);
+        configurazione.info.lo_flags = LO_FLAGS_AUTOCLEAR;
+        if (::ioctl(loop, LOOP_CONFIGURE, &configurazione) != 0) {
+            errore = ErroreDi("LOOP_CONFIGURE");
+        } else if (::mount(dispositivo.c_str(), cartella.c_str(), "btrfs", 0, nullptr) != 0) {
+            errore = ErroreDi("mount btrfs");
+            ::ioctl(loop, LOOP_CLR_FD);
+            prova = 8;
+        } else {
+            errore.clear();
+        }
+        ::close(loop);
+    }
+    ::close(controllo);
+    ::close(file);
+    return errore;
+}
+
+// A subvolume `nome` made in the btrfs folder `cartella`.
+inline std::string Sottovolume(const std::string& cartella, const char* nome) {
+    const int fd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return ErroreDi("open");
+    btrfs_ioctl_vol_args argomenti{};
+    std::strncpy(argomenti.name, nome, sizeof argomenti.name - 1);
+    const int esito = ::ioctl(fd, BTRFS_IOC_SUBVOL_CREATE, &argomenti);
+    std::string errore = esito == 0 ? std::string() : ErroreDi("subvolume");
+    ::close(fd);
+    return errore;
+}
+
+// The folder becomes an overlay whose layers are on two memory disks mounted in `strati`, as a
+// container's image under its writable layer: stat gives its files a device of neither the overlay
+// nor a layer.
+inline std::string Overlay(const std::string& strati, const std::string& cartella) {
+    if (std::string errore = Montaggi(); !errore.empty()) return errore;
+    const std::string sotto = strati + "/sotto";
+    const std::string sopra = strati + "/sopra";
+    for (const std::string& disco : {sotto, sopra}) {
+        if (::mkdir(disco.c_str(), 0755) != 0 && errno != EEXIST) return ErroreDi("mkdir");
+        if (::mount("fiscorama-prova", disco.c_str(), "tmpfs", 0, "size=1m") != 0)
+            return ErroreDi("mount tmpfs");
+    }
+    for (const char* strato : {"/file", "/lavoro"})
+        if (::mkdir((sopra + strato).c_str(), 0755) != 0) return ErroreDi("mkdir");
+    const std::string opzioni =
+        "lowerdir=" + sotto + ",upperdir=" + sopra + "/file,workdir=" + sopra + "/lavoro";
+    if (::mount("overlay", cartella.c_str(), "overlay", 0, opzioni.c_str()) != 0)
+        return ErroreDi("mount overlay");
     return {};
 }
 
