@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QThread>
 
@@ -99,14 +100,18 @@ std::optional<EsitoAvvio> SenzaIstanza(EsitoIstanza istanza) {
     return EsitoAvvio{false, 1};
 }
 
-}  // namespace
+void Passo(const OpzioniAvvio& opzioni, PassoAvvio passo) {
+    if (opzioni.passo) opzioni.passo(passo);
+}
 
-EsitoAvvio Main(const OpzioniAvvio& opzioni) {
-    // A full disk or a file-size limit is a failed write with a message, never the end.
-    std::signal(SIGXFSZ, SIG_IGN);
+// The steps of start-up, in their order; `presa` becomes true once the lock is this start's.
+EsitoAvvio Passi(const OpzioniAvvio& opzioni, bool& presa) {
+    Passo(opzioni, PassoAvvio::Istanza);
     // The lock's own question, when there is one, is followed by its path check.
     if (const auto fine = SenzaIstanza(PrendiIstanzaUnica())) return *fine;
+    presa = true;
 
+    Passo(opzioni, PassoAvvio::Schermo);
     const QSize schermo = DimensioneSchermo(opzioni);
     if (SchermoRifiutato(schermo.width(), schermo.height())) {
         MsgBox(QString::fromUtf8(MessaggioRisoluzione.data(),
@@ -116,21 +121,52 @@ EsitoAvvio Main(const OpzioniAvvio& opzioni) {
         return {};
     }
     // The upkeep writes with no message open; what it set aside is told once it is done.
+    Passo(opzioni, PassoAvvio::Manutenzione);
     ImpostaAvvisoArchivi(nullptr);
     ManutenzioneAvvio(PercorsoFs(PercorsoApp()));
     ImpostaAvvisoArchivi(MostraAvvisoArchivi);
+    Passo(opzioni, PassoAvvio::Aggiornamento);
     if (const auto fine = AggiornaArchivio()) {
         RilasciaIstanzaUnica();
         return *fine;
     }
     // The lock may have been removed or replaced while the last message was open.
+    Passo(opzioni, PassoAvvio::Conferma);
     if (const auto fine = SenzaIstanza(ConfermaIstanzaUnica())) return *fine;
+    Passo(opzioni, PassoAvvio::Comuni);
     modCodFis::EstraiFileComuni();
-    if (!AvvioApplicazione(opzioni)) {
-        RilasciaIstanzaUnica();
-        return {};
-    }
+    AvvioApplicazione(opzioni);
     return {true};
+}
+
+}  // namespace
+
+EsitoAvvio Main(const OpzioniAvvio& opzioni) {
+    // A full disk or a file-size limit is a failed write with a message, never the end.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Only a start that holds the lock may take the files of the temporary folder away.
+    bool presa = false;
+    QString descrizione;
+    long numero = 0;
+    try {
+        return Passi(opzioni, presa);
+    } catch (const ErroreApplicazione& errore) {
+        descrizione = QString::fromStdString(errore.what());
+        numero = errore.Numero();
+    } catch (const std::exception& errore) {
+        descrizione = DescrizioneEstranea(&errore, numero);
+    } catch (...) {
+        descrizione = DescrizioneEstranea(nullptr, numero);
+    }
+    // Lines the upkeep set aside before the error are told first.
+    ImpostaAvvisoArchivi(MostraAvvisoArchivi);
+    MsgBox(descrizione + QStringLiteral(" - ") + QString::number(numero), Icona::Esclamazione,
+           Pulsanti::Ok, QStringLiteral("Errore durante il caricamento dell'applicazione"));
+    if (presa) {
+        FineDuranteAvvio();
+        RilasciaIstanzaUnica();
+    }
+    return {false, 1};
 }
 
 std::optional<EsitoAvvio> AggiornaArchivio() {
@@ -165,45 +201,32 @@ std::optional<EsitoAvvio> AggiornaArchivio() {
     return std::nullopt;
 }
 
-bool AvvioApplicazione(const OpzioniAvvio& opzioni) {
+void AvvioApplicazione(const OpzioniAvvio& opzioni) {
     QPointer<Splash> splash;
-    QString descrizione;
-    long numero = 0;
-    try {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        splash = new Splash();
-        splash->MostraDisegnato();
-        splash->InPrimoPiano(true);
-        // The pause blocks on purpose: nothing reacts until the splash has had its time.
-        if (opzioni.pausaSplash > 0)
-            QThread::msleep(static_cast<unsigned long>(opzioni.pausaSplash));
-        if (opzioni.primaDelCalcolo) opzioni.primaDelCalcolo();
-        // The main window comes up painted under the splash before the splash goes, so the
-        // screen is never left empty between the two.
-        Form<MainForm>().Azzera();
-        Form<MainForm>().Show();
-        MostraDisegnata(Form<Principale>());
-        splash->InPrimoPiano(false);
-        delete splash.data();
+    // However the steps end, the splash does not stay on top and the pointer is the default
+    // again, before any message.
+    const auto fine = qScopeGuard([&splash] {
+        if (splash) {
+            splash->InPrimoPiano(false);
+            delete splash.data();
+        }
         QGuiApplication::restoreOverrideCursor();
-        return true;
-    } catch (const ErroreApplicazione& errore) {
-        descrizione = QString::fromStdString(errore.what());
-        numero = errore.Numero();
-    } catch (const std::exception& errore) {
-        descrizione = DescrizioneEstranea(&errore, numero);
-    } catch (...) {
-        descrizione = DescrizioneEstranea(nullptr, numero);
-    }
-    if (splash) {
-        splash->InPrimoPiano(false);
-        delete splash.data();
-    }
-    QGuiApplication::restoreOverrideCursor();
-    MsgBox(descrizione + QStringLiteral(" - ") + QString::number(numero), Icona::Esclamazione,
-           Pulsanti::Ok, QStringLiteral("Errore durante il caricamento dell'applicazione"));
-    FineDuranteAvvio();
-    return false;
+    });
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    Passo(opzioni, PassoAvvio::Splash);
+    splash = new Splash();
+    splash->MostraDisegnato();
+    splash->InPrimoPiano(true);
+    // The pause blocks on purpose: nothing reacts until the splash has had its time.
+    if (opzioni.pausaSplash > 0) QThread::msleep(static_cast<unsigned long>(opzioni.pausaSplash));
+    if (opzioni.primaDelCalcolo) opzioni.primaDelCalcolo();
+    Passo(opzioni, PassoAvvio::Calcolo);
+    // The main window comes up painted under the splash before the splash goes, so the screen is
+    // never left empty between the two.
+    Form<MainForm>().Azzera();
+    Form<MainForm>().Show();
+    MostraDisegnata(Form<Principale>());
+    Passo(opzioni, PassoAvvio::Finestre);
 }
 
 void ScaricaFinestre() {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -44,20 +45,41 @@ bool Interrotta(std::string_view riga, CampiRecord campi) {
     return std::find(campi.begin(), campi.end(), n) == campi.end();
 }
 
+// Whether the file of `dimensione` bytes ends with `dati`, compared a block at a time.
+bool FinisceCon(int fd, off_t dimensione, std::string_view dati) {
+    if (dimensione < static_cast<off_t>(dati.size())) return false;
+    char blocco[1 << 16];
+    off_t da = dimensione - static_cast<off_t>(dati.size());
+    while (!dati.empty()) {
+        const std::size_t quanti = std::min(dati.size(), sizeof blocco);
+        if (::pread(fd, blocco, quanti, da) != static_cast<ssize_t>(quanti) ||
+            dati.substr(0, quanti) != std::string_view(blocco, quanti))
+            return false;
+        dati.remove_prefix(quanti);
+        da += static_cast<off_t>(quanti);
+    }
+    return true;
+}
+
 // Keeps the bytes of an interrupted last line in "<archive>.scarto" (the NULs of space reserved
 // and never filled are dropped), then cuts the archive at `taglio`. False when the piece could not
 // be kept or the archive not cut; then nothing is announced and the line stays in the file.
 bool MettiDaParte(const fs::path& archivio, std::string_view coda, std::uintmax_t taglio) {
     // A byte order mark belongs to the file, not to the piece of line kept.
     if (taglio == 0) coda = SenzaBom(coda);
-    std::string dati;
-    for (const char c : coda)
-        if (c != '\0') dati += c;
+    // The piece and its CR LF, one copy of a line of any size. The CR LF before it is written only
+    // after a piece a crash cut short while it was being kept, so that piece stays a line of its
+    // own.
+    std::string riga = "\r\n";
+    riga.reserve(coda.size() + 4);
+    std::remove_copy(coda.begin(), coda.end(), std::back_inserter(riga), '\0');
+    const bool vuota = riga.size() == 2;
+    riga += "\r\n";
+    const std::string_view dati = std::string_view(riga).substr(2);
     const std::string nome = archivio.filename().string();
     fs::path scarto = archivio;
     scarto += ".scarto";
-    if (!dati.empty()) {
-        dati += "\r\n";
+    if (!vuota) {
         std::error_code ec;
         const bool nuovo = !fs::exists(scarto, ec);
         const int fd =
@@ -66,19 +88,13 @@ bool MettiDaParte(const fs::path& archivio, std::string_view coda, std::uintmax_
         struct stat st {};
         bool scritto = ::fstat(fd, &st) == 0;
         // Already there when a crash came between keeping it and cutting the archive.
-        std::string fine(dati.size(), '\0');
-        const bool presente =
-            scritto && st.st_size >= static_cast<off_t>(dati.size()) &&
-            ::pread(fd, fine.data(), fine.size(), st.st_size - static_cast<off_t>(fine.size())) ==
-                static_cast<ssize_t>(fine.size()) &&
-            fine == dati;
+        const bool presente = scritto && FinisceCon(fd, st.st_size, dati);
         if (scritto && !presente) {
-            // A piece a crash cut short while it was being kept stays a line of its own.
             char ultimo = '\n';
             if (st.st_size > 0 && ::pread(fd, &ultimo, 1, st.st_size - 1) != 1) scritto = false;
-            const std::string daScrivere = (ultimo == '\n' ? "" : "\r\n") + dati;
             scritto = scritto &&
-                      ScriviTutto(fd, daScrivere, static_cast<off_t>(st.st_size), kAMeta) &&
+                      ScriviTutto(fd, ultimo == '\n' ? dati : std::string_view(riga),
+                                  static_cast<off_t>(st.st_size), kAMeta) &&
                       Sincronizza(fd);
         }
         if (::close(fd) != 0) scritto = false;
@@ -91,7 +107,7 @@ bool MettiDaParte(const fs::path& archivio, std::string_view coda, std::uintmax_
     bool tagliato = ::ftruncate(fd, static_cast<off_t>(taglio)) == 0 && Sincronizza(fd);
     if (::close(fd) != 0) tagliato = false;
     if (!tagliato) return false;
-    if (!dati.empty())
+    if (!vuota)
         Avvisa("L'ultima riga dell'archivio " + nome +
                " era incompleta, perché la sua scrittura è stata interrotta: è stata tolta "
                "dall'archivio e conservata nel file " +
@@ -99,27 +115,44 @@ bool MettiDaParte(const fs::path& archivio, std::string_view coda, std::uintmax_
     return true;
 }
 
+// The bytes UltimaRiga has read (LavoroUltimaRiga).
+std::uint64_t g_lavoroUltimaRiga = 0;
+
+// Reads `quanti` bytes at `da` for UltimaRiga, going on after short reads; false when the file
+// ends before.
+bool LeggiTutto(int fd, char* dove, std::size_t quanti, off_t da) {
+    while (quanti > 0) {
+        const ssize_t n = ::pread(fd, dove, quanti, da);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        g_lavoroUltimaRiga += static_cast<std::uint64_t>(n);
+        dove += n;
+        da += n;
+        quanti -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 // The start and the bytes of the file's last line, after its last CR or LF (empty when the file
-// ends with one), read backwards from the end.
+// ends with one). The end is found reading backwards; the line is then read once, forwards, into a
+// string of its size, so a line of any length costs a number of bytes read linear in it.
 std::optional<std::pair<off_t, std::string>> UltimaRiga(int fd, off_t dimensione) {
-    std::string coda;
-    off_t fine = dimensione;
-    char blocco[4096];
-    while (fine > 0) {
-        const off_t da =
-            fine > static_cast<off_t>(sizeof blocco) ? fine - static_cast<off_t>(sizeof blocco) : 0;
+    off_t inizio = 0;
+    char blocco[1 << 16];
+    for (off_t fine = dimensione; fine > 0;) {
+        const off_t da = std::max<off_t>(fine - static_cast<off_t>(sizeof blocco), 0);
         const auto quanti = static_cast<std::size_t>(fine - da);
-        if (::pread(fd, blocco, quanti, da) != static_cast<ssize_t>(quanti)) return std::nullopt;
-        const std::string_view letto(blocco, quanti);
-        const auto pos = letto.find_last_of("\r\n");
+        if (!LeggiTutto(fd, blocco, quanti, da)) return std::nullopt;
+        const auto pos = std::string_view(blocco, quanti).find_last_of("\r\n");
         if (pos != std::string_view::npos) {
-            coda.insert(0, letto.substr(pos + 1));
-            return std::pair{da + static_cast<off_t>(pos) + 1, coda};
+            inizio = da + static_cast<off_t>(pos) + 1;
+            break;
         }
-        coda.insert(0, letto);
         fine = da;
     }
-    return std::pair{off_t{0}, coda};
+    std::string coda(static_cast<std::size_t>(dimensione - inizio), '\0');
+    if (!LeggiTutto(fd, coda.data(), coda.size(), inizio)) return std::nullopt;
+    return std::pair{inizio, std::move(coda)};
 }
 
 void AvvisaNonMessaDaParte(const fs::path& archivio) {
@@ -366,6 +399,10 @@ void ImpostaAvvisoArchivi(std::function<void(const std::string&)> ricevente) {
     auto attesi = std::move(g_avvisi);
     g_avvisi.clear();
     for (const auto& a : attesi) g_ricevente(a);
+}
+
+std::uint64_t LavoroUltimaRiga() {
+    return g_lavoroUltimaRiga;
 }
 
 std::vector<std::string> PrendiAvvisiArchivi() {

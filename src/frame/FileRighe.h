@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -51,6 +52,10 @@ std::optional<std::string> LeggiArchivio(const std::filesystem::path& percorso, 
 
 // The same for the last line alone, without reading the rest of the file (start-up).
 void ControllaCodaArchivio(const std::filesystem::path& percorso, CampiRecord campi);
+
+// The bytes read to find the last lines of archives since the process started: the work of that
+// search, which tests bound by the size of the line.
+std::uint64_t LavoroUltimaRiga();
 
 // Appends `riga` and CR LF and flushes them to disk. A last line an interrupted write left is set
 // aside first, as LeggiArchivio does; a whole last line left without its end gets one, so the new

@@ -315,6 +315,75 @@ TEST_F(CorniceProva, UnErroreEstraneoDuranteIlCaricamentoSiDiceInItaliano) {
     }
 }
 
+// A failure in any step, from the lock to the first window, out of memory or of a kind the program
+// does not know, is told in the start-up error message and ends with status 1. Nothing of the
+// start stays: no window, splash or hourglass, no municipality list, the lock empty and free, and
+// the next start comes up.
+TEST_F(CorniceProva, UnErroreInOgniPassoDellAvvioSiDiceEFinisceConStato1) {
+    using Modulo1::PassoAvvio;
+    const struct Passo {
+        const char* nome;
+        PassoAvvio passo;
+    } passi[] = {
+        {"istanza", PassoAvvio::Istanza},
+        {"schermo", PassoAvvio::Schermo},
+        {"manutenzione", PassoAvvio::Manutenzione},
+        {"aggiornamento", PassoAvvio::Aggiornamento},
+        {"conferma", PassoAvvio::Conferma},
+        {"comuni", PassoAvvio::Comuni},
+        {"splash", PassoAvvio::Splash},
+        {"calcolo", PassoAvvio::Calcolo},
+        {"finestre", PassoAvvio::Finestre},
+    };
+    const struct Guasto {
+        const char* nome;
+        std::function<void()> lancia;
+        QString testo;
+    } guasti[] = {
+        {"memoria", [] { throw std::bad_alloc(); }, "Memoria insufficiente - 0"},
+        {"errore della libreria", [] { throw std::runtime_error("basic_string::_M_create"); },
+         "Errore interno del programma - 0"},
+        {"non un'eccezione della libreria", [] { throw 42; }, "Errore interno del programma - 0"},
+    };
+    const QByteArray blocco = QFile::encodeName(Prog("fiscorama.lock"));
+    for (const Passo& p : passi) {
+        for (const Guasto& g : guasti) {
+            SCOPED_TRACE(std::string(p.nome) + ", " + g.nome);
+            finta.messaggi.clear();
+            auto opzioni = Opzioni();
+            opzioni.passo = [&](PassoAvvio passo) {
+                if (passo == p.passo) g.lancia();
+            };
+            const auto esito = Modulo1::Main(opzioni);
+            EXPECT_FALSE(esito.avviato);
+            EXPECT_EQ(esito.stato, 1);
+            ASSERT_EQ(finta.messaggi.size(), 1u);
+            EXPECT_EQ(finta.messaggi[0].testo, g.testo);
+            EXPECT_EQ(finta.messaggi[0].titolo, "Errore durante il caricamento dell'applicazione");
+            EXPECT_EQ(finta.messaggi[0].icona, Icona::Esclamazione);
+            EXPECT_EQ(finta.messaggi[0].pulsanti, Pulsanti::Ok);
+            EXPECT_FALSE(Modulo1::Caricata<Principale>());
+            EXPECT_FALSE(Modulo1::Caricata<MainForm>());
+            EXPECT_FALSE(SplashAperto());
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+            EXPECT_FALSE(QFile::exists(Temp("codfis.imu")));
+            const int fd = ::open(blocco.constData(), O_RDONLY | O_CLOEXEC);
+            if (p.passo != PassoAvvio::Istanza || fd >= 0) {
+                ASSERT_GE(fd, 0);
+                EXPECT_EQ(::lseek(fd, 0, SEEK_END), 0);
+                EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+                ::close(fd);
+            }
+
+            EXPECT_TRUE(Modulo1::Main(Opzioni()));
+            EXPECT_EQ(finta.messaggi.size(), 1u);
+            Modulo1::ScaricaFinestre();
+            Modulo1::RilasciaIstanzaUnica();
+            QFile::remove(Temp("codfis.imu"));
+        }
+    }
+}
+
 TEST_F(CorniceProva, AggiornamentoFallitoLasciaLArchivio) {
     const QByteArray vecchio = Righe({33, 34});
     Scrivi(Prog("imu.dat"), vecchio);

@@ -8,6 +8,10 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
+#include <functional>
+#include <random>
+
 namespace fs = std::filesystem;
 using namespace Modulo1;
 
@@ -89,6 +93,51 @@ TEST_F(ArchivioInterrotto, EveryArchiveSetsTheTornLineAsideAndSaysSoOnce) {
     ManutenzioneAvvio(cartella);
     EXPECT_EQ(Leggi(P("imu.dat.scarto")), "ROSSI;VIA ROMA;MIL\r\nALTRO\r\n");
     EXPECT_EQ(PrendiAvvisiArchivi().size(), 1u);
+}
+
+// A torn line of megabytes is set aside whole, byte for byte, at start-up as before an append, and
+// finding it reads a number of bytes linear in its length.
+TEST_F(ArchivioInterrotto, ALongTornLineIsSetAsideWholeReadingItsBytesAFewTimes) {
+    const std::string intere = Campi("ROSSI", 34) + "\r\n" + Campi("BIANCHI", 34) + "\r\n";
+    // Every byte but the line ends and NUL; its many ";" make it no record.
+    std::string coda(std::size_t{8} << 20, '\0');
+    std::mt19937 caso(7);
+    for (char& c : coda) {
+        do c = static_cast<char>(caso());
+        while (c == '\r' || c == '\n' || c == '\0');
+    }
+    const std::string nuova = Campi("VERDI", 34);
+    const struct Caso {
+        const char* nome;
+        std::function<void()> fai;
+        std::string resta;
+    } casi[] = {
+        {"start-up",
+         [&] {
+             ControllaCodaArchivio(P("imu.dat"), {33, 34});
+         },
+         intere},
+        {"append",
+         [&] {
+             EXPECT_TRUE(AggiungiRiga(P("imu.dat"), nuova, {33, 34}));
+         },
+         intere + nuova + "\r\n"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        fs::remove(P("imu.dat.scarto"));
+        Scrivi(P("imu.dat"), intere + coda);
+        const std::uint64_t prima = LavoroUltimaRiga();
+        c.fai();
+        const std::uint64_t letti = LavoroUltimaRiga() - prima;
+        EXPECT_GE(letti, coda.size());
+        EXPECT_LE(letti, 3 * coda.size());
+        const std::string scarto = Leggi(P("imu.dat.scarto"));
+        EXPECT_EQ(scarto.size(), coda.size() + 2);
+        EXPECT_TRUE(scarto == coda + "\r\n");
+        EXPECT_EQ(Leggi(P("imu.dat")), c.resta);
+        EXPECT_EQ(PrendiAvvisiArchivi().size(), 1u);
+    }
 }
 
 TEST_F(ArchivioInterrotto, AnAppendNeverTurnsATornLineIntoARecord) {
