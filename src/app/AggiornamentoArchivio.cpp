@@ -3,6 +3,7 @@
 #include "app/CopiaArchivi.h"
 #include "calculation/ArchivioImu.h"
 #include "frame/FileRighe.h"
+#include "frame/ProvaScrittura.h"
 #include "frame/PuntoCrash.h"
 
 #include <fcntl.h>
@@ -72,21 +73,23 @@ void RimuoviSeNostro(const fs::path& percorso, const std::optional<Identita>& id
 }
 
 // The temporary name is free, or holds the file of an upgrade a crash cut short, which goes.
-// Anything else there (a link, a folder, a fifo, another user's file) is not ours to touch.
-bool LiberaTemporaneo(const fs::path& temporaneo) {
+// Anything else there (a link, a folder, a fifo, another user's file) is not ours to touch:
+// EEXIST. 0, or the error number.
+int LiberaTemporaneo(const fs::path& temporaneo) {
     struct stat st {};
-    if (::lstat(temporaneo.c_str(), &st) != 0) return errno == ENOENT;
-    return FileNostro(temporaneo, st) && ::unlink(temporaneo.c_str()) == 0;
+    if (::lstat(temporaneo.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+    if (!FileNostro(temporaneo, st)) return EEXIST;
+    return ::unlink(temporaneo.c_str()) == 0 ? 0 : errno;
 }
 
 // Writes the upgraded file under the fixed temporary name, flushed, owner-only. The file is
 // created new, never opened through a link nor over what stands there; `creato` tells which
-// file it is, so that a failure removes that one and nothing else.
-bool ScriviTemporaneo(const fs::path& temporaneo, std::string_view dati,
-                      std::optional<Identita>& creato) {
+// file it is, so that a failure removes that one and nothing else. 0, or the error number.
+int ScriviTemporaneo(const fs::path& temporaneo, std::string_view dati,
+                     std::optional<Identita>& creato) {
     const int fd =
         ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+    if (fd < 0) return errno;
     struct stat st {};
     bool riuscito = ::fstat(fd, &st) == 0;
     if (riuscito) creato = Identita{st.st_dev, st.st_ino};
@@ -97,8 +100,19 @@ bool ScriviTemporaneo(const fs::path& temporaneo, std::string_view dati,
     if (riuscito) PuntoCrash("scrittura-a-meta");
     riuscito =
         riuscito && ScriviTutto(fd, dati.substr(meta), static_cast<off_t>(meta)) && Sincronizza(fd);
-    if (::close(fd) != 0) riuscito = false;
-    return riuscito;
+    int errore = riuscito ? 0 : errno;
+    if (::close(fd) != 0 && errore == 0) errore = errno;
+    return errore;
+}
+
+// Why the new archive could not be written, for the user: what to remove, or the disk's cause.
+std::string ErroreNuovoArchivio(int codice) {
+    std::string testo = "scrittura del nuovo archivio";
+    if (codice == EEXIST || codice == ELOOP)
+        testo += std::string(": il nome ") + kTemporaneo + " è già usato da un altro elemento";
+    else if (codice != 0)
+        testo += ": " + CausaErroreScrittura(codice);
+    return testo;
 }
 
 }  // namespace
@@ -134,10 +148,11 @@ EsitoAggiornamento AggiornaFileArchivio(const fs::path& cartella) {
         return esito;
     }
     std::optional<Identita> creato;
-    if (!LiberaTemporaneo(temporaneo) ||
-        !ScriviTemporaneo(temporaneo, Aggiornato(*contenuto), creato)) {
+    int errore = LiberaTemporaneo(temporaneo);
+    if (errore == 0) errore = ScriviTemporaneo(temporaneo, Aggiornato(*contenuto), creato);
+    if (errore != 0) {
         RimuoviSeNostro(temporaneo, creato);
-        esito.errore = "scrittura del nuovo archivio";
+        esito.errore = ErroreNuovoArchivio(errore);
         return esito;
     }
     PuntoCrash("aggiornamento-scritto");

@@ -1,5 +1,7 @@
 #include "app/AggiornamentoArchivio.h"
 
+#include "../support/LimiteFile.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -260,7 +262,21 @@ TEST_F(CartellaProva, CartellaNonScrivibileLasciaTuttoComEra) {
     fs::permissions(cartella, fs::perms::owner_all);
     if (!esito.saltato.empty()) GTEST_SKIP() << esito.saltato;
     EXPECT_FALSE(esito.riuscito);
-    EXPECT_FALSE(esito.errore.empty());
+    EXPECT_EQ(esito.errore, "scrittura del nuovo archivio: permesso negato");
+    EXPECT_EQ(Leggi("imu.dat"), vecchio);
+    EXPECT_EQ(FileNellaCartella(), 1);
+}
+
+TEST_F(CartellaProva, UnDiscoSenzaSpazioNeDiceLaCausaENonLasciaNulla) {
+    const std::string vecchio = Campi(33) + "\r\n";
+    Scrivi("imu.dat", vecchio);
+    EsitoAggiornamento esito;
+    {
+        const LimiteFile limite(vecchio.size() / 2);
+        esito = AggiornaFileArchivio(cartella);
+    }
+    EXPECT_FALSE(esito.riuscito);
+    EXPECT_EQ(esito.errore, "scrittura del nuovo archivio: file troppo grande");
     EXPECT_EQ(Leggi("imu.dat"), vecchio);
     EXPECT_EQ(FileNellaCartella(), 1);
 }
@@ -298,7 +314,10 @@ TEST_F(CartellaProva, SoloUnFileNostroAlNomeTemporaneoVieneToltoOSovrascritto) {
             EXPECT_EQ(Leggi("imuold.dat"), vecchio) << c.caso;
             EXPECT_EQ(Ritratto(temporaneo), "nothing") << c.caso;
         } else {
-            EXPECT_EQ(esito.errore, "scrittura del nuovo archivio") << c.caso;
+            EXPECT_EQ(esito.errore,
+                      "scrittura del nuovo archivio: il nome imu.dat.aggiornamento è già usato da "
+                      "un altro elemento")
+                << c.caso;
             EXPECT_EQ(Ritratto(cartella / "imu.dat"),
                       std::to_string(::geteuid()) + " file " + vecchio)
                 << c.caso;

@@ -43,7 +43,8 @@ TEST_F(CorniceProva, UnCollegamentoAlNomeDelNuovoArchivioFaFallireLAggiornamento
     ASSERT_EQ(finta.messaggi.size(), 2u);
     EXPECT_EQ(finta.messaggi[1].testo,
               QString::fromUtf8(
-                  "Aggiornamento dati archivio non riuscito (scrittura del nuovo archivio).\r\n"
+                  "Aggiornamento dati archivio non riuscito (scrittura del nuovo archivio: il nome "
+                  "imu.dat.aggiornamento è già usato da un altro elemento).\r\n"
                   "L'archivio non è stato modificato."));
     // Nothing was written outside the folder, and the archive is the old file itself.
     EXPECT_FALSE(fs::exists(fs::symlink_status(bersaglio)));

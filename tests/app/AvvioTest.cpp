@@ -395,7 +395,8 @@ TEST_F(CorniceProva, AggiornamentoFallitoLasciaLArchivio) {
     ASSERT_EQ(finta.messaggi.size(), 2u);
     EXPECT_EQ(finta.messaggi[1].testo,
               QString::fromUtf8(
-                  "Aggiornamento dati archivio non riuscito (scrittura del nuovo archivio).\r\n"
+                  "Aggiornamento dati archivio non riuscito (scrittura del nuovo archivio: il nome "
+                  "imu.dat.aggiornamento è già usato da un altro elemento).\r\n"
                   "L'archivio non è stato modificato."));
     EXPECT_EQ(finta.messaggi[1].icona, Icona::Esclamazione);
     EXPECT_EQ(finta.messaggi[1].titolo, "Fiscorama 6.5.0");
