@@ -325,6 +325,26 @@ QByteArray BloccoQui(qint64 pid) {
                     QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8());
 }
 
+// The archive of the data folder `cartella` was upgraded once: its three lines of 34 fields, the
+// old file kept whole as the one backup.
+void AggiornatoUnaVolta(const QString& cartella, const QByteArray& vecchio) {
+    const QDir dati(cartella);
+    const auto leggi = [&dati](const char* nome) {
+        QFile file(dati.filePath(QString::fromLatin1(nome)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray dopo = leggi("imu.dat");
+    EXPECT_EQ(dopo.count("\r\n"), 3);
+    for (const QByteArray& riga : dopo.split('\n')) {
+        if (!riga.isEmpty()) {
+            EXPECT_EQ(riga.count(';'), 33) << riga.toStdString();
+        }
+    }
+    EXPECT_EQ(leggi("imuold.dat"), vecchio);
+    EXPECT_EQ(dati.entryList({QStringLiteral("imuold*")}, QDir::Files),
+              QStringList({"imuold.dat"}));
+}
+
 // A process id that has just ended.
 qint64 PidFinito() {
     const pid_t pid = ::fork();
@@ -1622,16 +1642,7 @@ TEST_F(BloccoLasciato, SparitoDuranteLAggiornamentoSiAggiornaUnaVolta) {
         EXPECT_EQ(esitoSecondo.messaggi.size(), 2);
         EXPECT_EQ(PidDelBlocco(lock), secondo->Pid());
 
-        const QByteArray dopo = Leggi(Prog("imu.dat"));
-        EXPECT_EQ(dopo.count("\r\n"), 3);
-        for (const QByteArray& riga : dopo.split('\n')) {
-            if (!riga.isEmpty()) {
-                EXPECT_EQ(riga.count(';'), 33) << riga.toStdString();
-            }
-        }
-        EXPECT_EQ(Leggi(Prog("imuold.dat")), vecchio);
-        EXPECT_EQ(QDir(programma.path()).entryList({QStringLiteral("imuold*")}, QDir::Files),
-                  QStringList({"imuold.dat"}));
+        AggiornatoUnaVolta(programma.path(), vecchio);
         secondo.reset();
     }
 }
@@ -1761,16 +1772,7 @@ TEST_F(BloccoLasciato, AggiornatoDaUnAvvioFinitoNonSiAggiornaDiNuovo) {
     EXPECT_EQ(messaggi[0].icona, Icona::Domanda);
     EXPECT_EQ(Leggi(lock), BloccoQui(QCoreApplication::applicationPid()));
     EXPECT_TRUE(FlockOccupato(lock));
-    const QByteArray dopo = Leggi(Prog("imu.dat"));
-    EXPECT_EQ(dopo.count("\r\n"), 3);
-    for (const QByteArray& riga : dopo.split('\n')) {
-        if (!riga.isEmpty()) {
-            EXPECT_EQ(riga.count(';'), 33) << riga.toStdString();
-        }
-    }
-    EXPECT_EQ(Leggi(Prog("imuold.dat")), vecchio);
-    EXPECT_EQ(QDir(programma.path()).entryList({QStringLiteral("imuold*")}, QDir::Files),
-              QStringList({"imuold.dat"}));
+    AggiornatoUnaVolta(programma.path(), vecchio);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Whether a folder takes files, tried with a named file as on file systems that make no unnamed
 // ones, and which names are such files.
 #include "../support/MontaggiPropri.h"
+#include "../support/UscitaFiglio.h"
 #include "frame/ProvaScrittura.h"
 #include "frame/PuntoCrash.h"
 
@@ -49,38 +50,22 @@ struct EsitoProva {
 
 EsitoProva ProvaNelFiglio(const fs::path& cartella, const std::function<std::string()>& prepara) {
     EsitoProva esito;
-    int tubo[2];
-    if (::pipe(tubo) != 0) {
-        esito.saltato = MontaggiPropri::ErroreDi("pipe");
-        return esito;
-    }
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+    // A line for why it skipped (empty when it ran), one for the error number, one a file.
+    const auto uscita = UscitaFiglio([&] {
         ::alarm(kSecondiFiglio);
-        ::close(tubo[0]);
-        // A line for why it skipped (empty when it ran), one for the error number, one a file.
-        std::string risposta = prepara();
-        risposta += '\n';
+        std::string risposta = prepara() + '\n';
         if (risposta == "\n") {
             risposta += std::to_string(ErroreScritturaCartella(cartella, FileDiProva::ConNome));
             for (const std::string& voce : Voci(cartella)) risposta += '\n' + voce;
         }
-        const bool scritto = ::write(tubo[1], risposta.data(), risposta.size()) ==
-                             static_cast<ssize_t>(risposta.size());
-        ::_exit(scritto ? 0 : 1);
-    }
-    ::close(tubo[1]);
-    std::string risposta;
-    char blocco[4096];
-    for (ssize_t n; (n = ::read(tubo[0], blocco, sizeof blocco)) > 0;) risposta.append(blocco, n);
-    ::close(tubo[0]);
-    int stato = 0;
-    ::waitpid(pid, &stato, 0);
-    if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0) {
+        return risposta;
+    });
+    if (!uscita) {
         esito.saltato = "the child did not end normally";
         ADD_FAILURE() << esito.saltato;
         return esito;
     }
+    const std::string& risposta = *uscita;
     std::vector<std::string> righe;
     for (std::size_t inizio = 0; inizio <= risposta.size();) {
         const std::size_t fine = std::min(risposta.find('\n', inizio), risposta.size());
