@@ -51,11 +51,6 @@ std::string Aggiornato(std::string_view contenuto) {
     return dati;
 }
 
-// A regular file of this user, never through a link.
-bool FileNostro(const fs::path& percorso, struct stat& st) {
-    return ::lstat(percorso.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
-}
-
 // Which file a name stands for: a name whose file was replaced is no longer ours.
 struct Identita {
     dev_t dispositivo;

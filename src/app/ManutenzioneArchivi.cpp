@@ -21,11 +21,6 @@ namespace {
 
 const char* const kArchivi[] = {"imu.dat", "imucat.dat", "imuf24.dat"};
 
-// A regular file of this user, never through a link.
-bool FileNostro(const fs::path& percorso, struct stat& st) {
-    return ::lstat(percorso.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
-}
-
 bool DaProteggere(const std::string& nome) {
     for (const char* a : kArchivi) {
         if (nome == a || nome == std::string(a) + ".scarto") return true;

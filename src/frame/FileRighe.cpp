@@ -361,6 +361,10 @@ bool SincronizzaCartella(const fs::path& cartella) {
     return riuscito;
 }
 
+bool FileNostro(const fs::path& percorso, struct stat& st) {
+    return ::lstat(percorso.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
 bool SincronizzaFile(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;

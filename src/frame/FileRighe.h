@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -87,6 +88,10 @@ bool Sincronizza(int fd);
 bool SincronizzaCartella(const std::filesystem::path& cartella);
 // Flushes a file written by other means (a stream already closed) to disk.
 bool SincronizzaFile(const std::filesystem::path& file);
+
+// Whether `percorso` names a regular file of this user, looked at without following a link; `st`
+// holds what was seen.
+bool FileNostro(const std::filesystem::path& percorso, struct stat& st);
 
 // Where the announcements of set-aside lines go; without a receiver they wait in a list.
 void ImpostaAvvisoArchivi(std::function<void(const std::string&)> ricevente);

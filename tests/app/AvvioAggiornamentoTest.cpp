@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include <sys/stat.h>
@@ -28,31 +29,54 @@ void ImpostaModo(const QString& percorso, mode_t modo) {
 
 }  // namespace
 
-TEST_F(CorniceProva, UnCollegamentoAlNomeDelNuovoArchivioFaFallireLAggiornamento) {
+// A folder or a link standing at the temporary name of the upgraded archive: the upgrade fails
+// and says why, and nothing is written outside the folder.
+TEST_F(CorniceProva, UnAltroElementoAlNomeDelNuovoArchivioFaFallireLAggiornamento) {
     QTemporaryDir fuori;
     const fs::path bersaglio = Fs(fuori.filePath("imu.dat"));
-    const fs::path collegamento = Fs(Prog("imu.dat.aggiornamento"));
-    fs::create_symlink(bersaglio, collegamento);
+    const fs::path temporaneo = Fs(Prog("imu.dat.aggiornamento"));
+    const struct {
+        const char* caso;
+        std::function<void()> prepara;
+        std::function<bool()> rimasto;
+    } casi[] = {
+        {"una cartella", [&] { fs::create_directory(temporaneo); },
+         [&] { return fs::is_directory(fs::symlink_status(temporaneo)); }},
+        {"un collegamento che punta fuori", [&] { fs::create_symlink(bersaglio, temporaneo); },
+         [&] {
+             std::error_code ec;
+             return fs::read_symlink(temporaneo, ec) == bersaglio;
+         }},
+    };
     const QByteArray vecchio = Righe({33, 34});
-    Scrivi(Prog("imu.dat"), vecchio);
-    finta.risposte = {Risposta::Si};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        std::error_code ec;
+        fs::remove_all(temporaneo, ec);
+        Scrivi(Prog("imu.dat"), vecchio);
+        c.prepara();
+        finta.messaggi.clear();
+        finta.risposte = {Risposta::Si};
 
-    const auto esito = Modulo1::Main(Opzioni());
-    EXPECT_FALSE(esito);
-    EXPECT_EQ(esito.stato, 1);
-    ASSERT_EQ(finta.messaggi.size(), 2u);
-    EXPECT_EQ(finta.messaggi[1].testo,
-              QString::fromUtf8(
-                  "Aggiornamento dati archivio non riuscito (scrittura del nuovo archivio: il nome "
-                  "imu.dat.aggiornamento è già usato da un altro elemento).\r\n"
-                  "L'archivio non è stato modificato."));
-    // Nothing was written outside the folder, and the archive is the old file itself.
-    EXPECT_FALSE(fs::exists(fs::symlink_status(bersaglio)));
-    std::error_code ec;
-    EXPECT_EQ(fs::read_symlink(collegamento, ec), bersaglio);
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Fs(Prog("imu.dat")))));
-    EXPECT_EQ(Leggi(Prog("imu.dat")), vecchio);
-    EXPECT_FALSE(QFile::exists(Prog("imuold.dat")));
+        const auto esito = Modulo1::Main(Opzioni());
+        EXPECT_FALSE(esito);
+        EXPECT_EQ(esito.stato, 1);
+        ASSERT_EQ(finta.messaggi.size(), 2u);
+        EXPECT_EQ(finta.messaggi[1].testo,
+                  QString::fromUtf8("Aggiornamento dati archivio non riuscito (scrittura del nuovo "
+                                    "archivio: il nome imu.dat.aggiornamento è già usato da un "
+                                    "altro elemento).\r\nL'archivio non è stato modificato."));
+        EXPECT_EQ(finta.messaggi[1].icona, Icona::Esclamazione);
+        EXPECT_EQ(finta.messaggi[1].titolo, "Fiscorama 6.5.0");
+        EXPECT_FALSE(Modulo1::Caricata<Principale>());
+        // What stood there stays, nothing was written outside the folder, and the archive is the
+        // old file itself.
+        EXPECT_TRUE(c.rimasto());
+        EXPECT_FALSE(fs::exists(fs::symlink_status(bersaglio)));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Fs(Prog("imu.dat")))));
+        EXPECT_EQ(Leggi(Prog("imu.dat")), vecchio);
+        EXPECT_FALSE(QFile::exists(Prog("imuold.dat")));
+    }
 }
 
 TEST_F(CorniceProva, LAvvioTogliePermessiAGruppoEAltriMaNonNeAggiunge) {

@@ -1,5 +1,7 @@
 // Start-up out of memory: the program's own main, run in a child process whose address space is
 // bounded, with an archive too large to read there.
+#include "ProgrammaInFiglio.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -24,9 +26,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-// The program's main, built here under this name.
-int ProgrammaPrincipale(int argc, char** argv);
-
 #if defined(__SANITIZE_ADDRESS__)
 #define FISCORAMA_ASAN 1
 #elif defined(__has_feature)
@@ -36,9 +35,6 @@ int ProgrammaPrincipale(int argc, char** argv);
 #endif
 
 namespace {
-
-// A run that has not ended by then hangs: the alarm ends it, and the test fails.
-constexpr unsigned kSecondi = 60;
 
 // Room the child has beyond what it maps when it starts: start-up and its messages need far less,
 // an archive line of kRiga bytes read and split needs more.
@@ -77,31 +73,14 @@ void RispondiAiMessaggi() {
     attesa->start(20);
 }
 
-// The program's main as its own process runs it: an exception that leaves it ends the process.
-int Programma() noexcept {
-    char nome[] = "fiscorama";
-    char* argv[] = {nome, nullptr};
-    return ProgrammaPrincipale(1, argv);
-}
-
 // The exit status of the program run with `dati` as the user's data home and `temp` as TMPDIR,
 // its address space bounded; -1 when it did not end by itself.
 int EseguiConMemoriaLimitata(const QString& dati, const QString& temp) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::alarm(kSecondi);
-        ::setenv("XDG_DATA_HOME", QFile::encodeName(dati).constData(), 1);
-        ::setenv("TMPDIR", QFile::encodeName(temp).constData(), 1);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return ProgrammaInFiglio::Esegui(dati, temp, RispondiAiMessaggi, [] {
         const rlim_t limite = SpazioIndirizzi() + kMargine;
         const rlimit r{limite, limite};
-        if (::setrlimit(RLIMIT_AS, &r) != 0) ::_exit(99);
-        qAddPreRoutine(RispondiAiMessaggi);
-        ::_exit(Programma());
-    }
-    int stato = 0;
-    if (pid < 0 || ::waitpid(pid, &stato, 0) != pid || !WIFEXITED(stato)) return -1;
-    return WEXITSTATUS(stato);
+        return ::setrlimit(RLIMIT_AS, &r) == 0;
+    });
 }
 
 QByteArray Leggi(const QString& percorso) {

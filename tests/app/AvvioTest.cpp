@@ -384,27 +384,6 @@ TEST_F(CorniceProva, UnErroreInOgniPassoDellAvvioSiDiceEFinisceConStato1) {
     }
 }
 
-TEST_F(CorniceProva, AggiornamentoFallitoLasciaLArchivio) {
-    const QByteArray vecchio = Righe({33, 34});
-    Scrivi(Prog("imu.dat"), vecchio);
-    ASSERT_TRUE(
-        QDir(programma.path()).mkdir("imu.dat.aggiornamento"));  // the new file cannot be written
-    const auto esito = Modulo1::Main(Opzioni());
-    EXPECT_FALSE(esito);
-    EXPECT_EQ(esito.stato, 1);
-    ASSERT_EQ(finta.messaggi.size(), 2u);
-    EXPECT_EQ(finta.messaggi[1].testo,
-              QString::fromUtf8(
-                  "Aggiornamento dati archivio non riuscito (scrittura del nuovo archivio: il nome "
-                  "imu.dat.aggiornamento è già usato da un altro elemento).\r\n"
-                  "L'archivio non è stato modificato."));
-    EXPECT_EQ(finta.messaggi[1].icona, Icona::Esclamazione);
-    EXPECT_EQ(finta.messaggi[1].titolo, "Fiscorama 6.5.0");
-    EXPECT_EQ(Leggi(Prog("imu.dat")), vecchio);
-    EXPECT_FALSE(QFile::exists(Prog("imuold.dat")));
-    EXPECT_FALSE(Modulo1::Caricata<Principale>());
-}
-
 TEST_F(CorniceProva, DueIstanzeConCartelleTemporaneeDiverseNonConvivono) {
     Avvia();
     // The second instance of the same user, started with another TMPDIR.

@@ -1,6 +1,7 @@
 // The program as the user launches it: its own main, run in a child process on the offscreen
 // platform with a data folder and a temporary folder of its own, and ended as the user ends it, by
 // closing the main window.
+#include "ProgrammaInFiglio.h"
 #include "app/Principale.h"
 #include "frame/IstanzaForm.h"
 
@@ -24,13 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-// The program's main, built here under this name.
-int ProgrammaPrincipale(int argc, char** argv);
-
 namespace {
-
-// A run that has not ended by then hangs: the alarm ends it, and the test fails.
-constexpr unsigned kSecondi = 60;
 
 // Closes the main window, as its close box does, once the program waits for the user with it on
 // screen.
@@ -49,20 +44,7 @@ void ChiudiLaFinestraPrincipale() {
 // The exit status of the program run with `dati` as the user's data home and `temp` as TMPDIR;
 // -1 when it did not end by itself.
 int Esegui(const QString& dati, const QString& temp) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::alarm(kSecondi);
-        ::setenv("XDG_DATA_HOME", QFile::encodeName(dati).constData(), 1);
-        ::setenv("TMPDIR", QFile::encodeName(temp).constData(), 1);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        qAddPreRoutine(ChiudiLaFinestraPrincipale);
-        char nome[] = "fiscorama";
-        char* argv[] = {nome, nullptr};
-        ::_exit(ProgrammaPrincipale(1, argv));
-    }
-    int stato = 0;
-    if (pid < 0 || ::waitpid(pid, &stato, 0) != pid || !WIFEXITED(stato)) return -1;
-    return WEXITSTATUS(stato);
+    return ProgrammaInFiglio::Esegui(dati, temp, ChiudiLaFinestraPrincipale);
 }
 
 QByteArray Leggi(const QString& percorso) {
