@@ -158,6 +158,12 @@ std::string Ritratto(const fs::path& percorso) {
            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The inode at `percorso`, seen without following a link; 0 when nothing is there.
+ino_t Inode(const fs::path& percorso) {
+    struct stat st {};
+    return ::lstat(percorso.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
 // Whether `percorso` is another name of a file in `fuori`.
 bool NomeDiUnFileDi(const fs::path& percorso, const fs::path& fuori) {
     std::error_code ec;
@@ -417,16 +423,30 @@ TEST_F(CartellaProva, UnAltroElementoAlPostoDelNuovoFilePrimaDellaSostituzioneRe
     const std::string vecchio = Campi(33) + "\r\n";
     const struct {
         const char* caso;
-        std::function<void(const fs::path& temporaneo, const fs::path& fuori)> sostituisci;
+        // `liberato`: the inode number of the new file, just removed.
+        std::function<void(const fs::path& temporaneo, const fs::path& fuori, ino_t liberato)>
+            sostituisci;
     } casi[] = {
         {"a link to a file outside",
-         [](const fs::path& t, const fs::path& f) {
+         [](const fs::path& t, const fs::path& f, ino_t) {
              std::ofstream(f / "altro.dat", std::ios::binary) << "altrui";
              fs::create_symlink(f / "altro.dat", t);
          }},
+        // A file system may give a freed inode number to the next file made: the new file's
+        // number on another file must not pass for it. Files are made until one has it, or a
+        // few dozen have not.
         {"another file of this user",
-         [](const fs::path& t, const fs::path&) {
-             std::ofstream(t, std::ios::binary) << "un altro file";
+         [](const fs::path& t, const fs::path&, ino_t liberato) {
+             std::vector<fs::path> altri;
+             for (int i = 0; i < 64; ++i) {
+                 const fs::path p = t.string() + "." + std::to_string(i);
+                 std::ofstream(p, std::ios::binary) << "un altro file";
+                 altri.push_back(p);
+                 if (Inode(p) == liberato) break;
+             }
+             fs::rename(altri.back(), t);
+             altri.pop_back();
+             for (const auto& p : altri) fs::remove(p);
          }},
     };
     struct Ripristino {
@@ -442,8 +462,9 @@ TEST_F(CartellaProva, UnAltroElementoAlPostoDelNuovoFilePrimaDellaSostituzioneRe
         std::string ritratto;
         std::string fuori;
         ImpostaPrimaDellaSostituzione([&](const fs::path& temporaneo) {
+            const ino_t liberato = Inode(temporaneo);
             ASSERT_TRUE(fs::remove(temporaneo));
-            c.sostituisci(temporaneo, Fuori());
+            c.sostituisci(temporaneo, Fuori(), liberato);
             ASSERT_EQ(::lstat(temporaneo.c_str(), &messo), 0);
             ritratto = Ritratto(temporaneo);
             fuori = Ritratto(Fuori());
@@ -452,14 +473,12 @@ TEST_F(CartellaProva, UnAltroElementoAlPostoDelNuovoFilePrimaDellaSostituzioneRe
         const auto esito = AggiornaFileArchivio(cartella);
         EXPECT_FALSE(esito.riuscito);
         EXPECT_EQ(esito.errore, "sostituzione di imu.dat");
-        ASSERT_FALSE(ritratto.empty()) << "the hook did not run";
-        struct stat dopo {};
-        ASSERT_EQ(::lstat((cartella / "imu.dat.aggiornamento").c_str(), &dopo), 0);
-        EXPECT_EQ(dopo.st_ino, messo.st_ino);
+        EXPECT_FALSE(ritratto.empty()) << "the hook did not run";
+        // The same things, not copies: their inodes.
+        EXPECT_EQ(Inode(cartella / "imu.dat.aggiornamento"), messo.st_ino);
         EXPECT_EQ(Ritratto(cartella / "imu.dat.aggiornamento"), ritratto);
         EXPECT_EQ(Ritratto(Fuori()), fuori);
-        ASSERT_EQ(::lstat((cartella / "imu.dat").c_str(), &dopo), 0);
-        EXPECT_EQ(dopo.st_ino, archivio.st_ino);
+        EXPECT_EQ(Inode(cartella / "imu.dat"), archivio.st_ino);
         EXPECT_EQ(Leggi("imu.dat"), vecchio);
         // The backup made for this upgrade goes with it.
         EXPECT_EQ(FileNellaCartella(), 2);
