@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -23,6 +24,8 @@ namespace {
 
 constexpr const char* kArchivio = "imu.dat";
 constexpr const char* kTemporaneo = "imu.dat.aggiornamento";
+
+std::function<void(const fs::path&)> g_primaDellaSostituzione;
 
 bool Occupato(const fs::path& percorso) {
     std::error_code ec;
@@ -51,10 +54,22 @@ std::string Aggiornato(std::string_view contenuto) {
     return dati;
 }
 
-// Which file a name stands for: a name whose file was replaced is no longer ours.
-struct Identita {
-    dev_t dispositivo;
-    ino_t inode;
+// Which file a name stands for: a name whose file was replaced is no longer ours. The file is
+// held open meanwhile, so its inode number cannot pass to a file made after it was removed.
+class Identita {
+  public:
+    Identita(const struct stat& st, int tenuto)
+        : dispositivo(st.st_dev), inode(st.st_ino), tenuto_(tenuto) {}
+    Identita(const Identita&) = delete;
+    Identita& operator=(const Identita&) = delete;
+    ~Identita() {
+        if (tenuto_ >= 0) ::close(tenuto_);
+    }
+    const dev_t dispositivo;
+    const ino_t inode;
+
+  private:
+    int tenuto_;
 };
 
 bool AncoraCreato(const fs::path& percorso, const Identita& id) {
@@ -67,19 +82,27 @@ void RimuoviSeNostro(const fs::path& percorso, const std::optional<Identita>& id
     if (id && AncoraCreato(percorso, *id)) ::unlink(percorso.c_str());
 }
 
+// What an upgrade a crash cut short leaves at the temporary name: a file of this user with no
+// other name. A file of more names is also another file, maybe outside the folder: taking it
+// for ours would make that file the archive.
+bool LasciatoDaUnAggiornamento(const fs::path& temporaneo, struct stat& st) {
+    return FileNostro(temporaneo, st) && st.st_nlink == 1;
+}
+
 // The temporary name is free, or holds the file of an upgrade a crash cut short, which goes.
-// Anything else there (a link, a folder, a fifo, another user's file) is not ours to touch:
-// EEXIST. 0, or the error number.
+// Anything else there (a link, a folder, a fifo, another user's file, a file of more names) is
+// not ours to touch: EEXIST. 0, or the error number.
 int LiberaTemporaneo(const fs::path& temporaneo) {
     struct stat st {};
     if (::lstat(temporaneo.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
-    if (!FileNostro(temporaneo, st)) return EEXIST;
+    if (!LasciatoDaUnAggiornamento(temporaneo, st)) return EEXIST;
     return ::unlink(temporaneo.c_str()) == 0 ? 0 : errno;
 }
 
 // Writes the upgraded file under the fixed temporary name, flushed, owner-only. The file is
 // created new, never opened through a link nor over what stands there; `creato` tells which
-// file it is, so that a failure removes that one and nothing else. 0, or the error number.
+// file it is, and holds it, so that a failure removes that one and nothing else. 0, or the error
+// number.
 int ScriviTemporaneo(const fs::path& temporaneo, std::string_view dati,
                      std::optional<Identita>& creato) {
     const int fd =
@@ -87,7 +110,11 @@ int ScriviTemporaneo(const fs::path& temporaneo, std::string_view dati,
     if (fd < 0) return errno;
     struct stat st {};
     bool riuscito = ::fstat(fd, &st) == 0;
-    if (riuscito) creato = Identita{st.st_dev, st.st_ino};
+    if (riuscito) {
+        const int tenuto = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        creato.emplace(st, tenuto);
+        riuscito = tenuto >= 0;
+    }
     riuscito = riuscito && ::fchmod(fd, 0600) == 0;
     // In two halves, so a test may stop the process between them.
     const std::size_t meta = dati.size() / 2;
@@ -100,11 +127,13 @@ int ScriviTemporaneo(const fs::path& temporaneo, std::string_view dati,
     return errore;
 }
 
-// Why the new archive could not be written, for the user: what to remove, or the disk's cause.
-std::string ErroreNuovoArchivio(int codice) {
+// Why the new archive could not be written, for the user: what to remove, with its whole path,
+// since the data folder is hidden; or the disk's cause.
+std::string ErroreNuovoArchivio(const fs::path& temporaneo, int codice) {
     std::string testo = "scrittura del nuovo archivio";
     if (codice == EEXIST || codice == ELOOP)
-        testo += std::string(": il nome ") + kTemporaneo + " è già usato da un altro elemento";
+        testo += ": il nome " + fs::path(temporaneo).make_preferred().string() +
+                 " è già usato da un altro elemento";
     else if (codice != 0)
         testo += ": " + CausaErroreScrittura(codice);
     return testo;
@@ -147,7 +176,7 @@ EsitoAggiornamento AggiornaFileArchivio(const fs::path& cartella) {
     if (errore == 0) errore = ScriviTemporaneo(temporaneo, Aggiornato(*contenuto), creato);
     if (errore != 0) {
         RimuoviSeNostro(temporaneo, creato);
-        esito.errore = ErroreNuovoArchivio(errore);
+        esito.errore = ErroreNuovoArchivio(temporaneo, errore);
         return esito;
     }
     PuntoCrash("aggiornamento-scritto");
@@ -163,6 +192,7 @@ EsitoAggiornamento AggiornaFileArchivio(const fs::path& cartella) {
     }
     SincronizzaCartella(cartella);
     PuntoCrash("aggiornamento-copia");
+    if (g_primaDellaSostituzione) g_primaDellaSostituzione(temporaneo);
     // The rename moves whatever stands at the name: only the file written above may take the
     // archive's place.
     if (AncoraCreato(temporaneo, *creato))
@@ -183,13 +213,18 @@ EsitoAggiornamento AggiornaFileArchivio(const fs::path& cartella) {
     return esito;
 }
 
+void ImpostaPrimaDellaSostituzione(std::function<void(const fs::path& temporaneo)> azione) {
+    g_primaDellaSostituzione = std::move(azione);
+}
+
 void RiprendiAggiornamento(const fs::path& cartella) {
     const fs::path archivio = cartella / kArchivio;
     const fs::path temporaneo = cartella / kTemporaneo;
     std::error_code ec;
-    // Only a file an upgrade of this user left: a link, a folder or anything else stays.
+    // Only a file an upgrade of this user left: a link, a folder, a file of more names or
+    // anything else stays.
     struct stat st {};
-    if (!FileNostro(temporaneo, st)) return;
+    if (!LasciatoDaUnAggiornamento(temporaneo, st)) return;
     const auto copia = UltimaCopiaArchivio(cartella);
     if (!Occupato(archivio)) {
         // No "imu.dat" beside the upgraded file: the backup holds the records.

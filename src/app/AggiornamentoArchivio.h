@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,15 @@ struct EsitoAggiornamento {
 // was and no temporary file is left.
 EsitoAggiornamento AggiornaFileArchivio(const std::filesystem::path& cartella);
 
+// For tests: runs with the path of the new file just before it is renamed over "imu.dat", so that
+// something else may stand there by then. Empty: nothing runs.
+void ImpostaPrimaDellaSostituzione(
+    std::function<void(const std::filesystem::path& temporaneo)> azione);
+
 // At start-up, after a crash during an upgrade: one stopped before the new file took the place
 // of "imu.dat" is undone (the temporary file and the backup it made go, the next start asks
-// again); one that left no "imu.dat" at all is finished from the backup.
+// again); one that left no "imu.dat" at all is finished from the backup. Only a file of this user
+// with one name counts as what an upgrade left at the temporary name.
 void RiprendiAggiornamento(const std::filesystem::path& cartella);
 
 }  // namespace Modulo1

@@ -1,4 +1,5 @@
 #include "app/AggiornamentoArchivio.h"
+#include "app/ManutenzioneArchivi.h"
 
 #include "../support/LimiteFile.h"
 
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace fs = std::filesystem;
@@ -131,7 +133,8 @@ EsitoFiglio AggiornaDaUtenteSenzaPermessi(const fs::path& cartella) {
     return esito;
 }
 
-// What stands at `percorso`, seen without following a link: owner, kind and content.
+// What stands at `percorso`, seen without following a link: owner, kind and content, and a
+// file's permissions.
 std::string Ritratto(const fs::path& percorso) {
     struct stat st {};
     if (::lstat(percorso.c_str(), &st) != 0) return "nothing";
@@ -148,17 +151,36 @@ std::string Ritratto(const fs::path& percorso) {
         return ritratto + "}";
     }
     if (!S_ISREG(st.st_mode)) return proprietario + "other";
+    char modo[8];
+    std::snprintf(modo, sizeof modo, "%04o ", static_cast<unsigned>(st.st_mode & 07777));
     std::ifstream in(percorso, std::ios::binary);
-    return proprietario + "file " +
+    return proprietario + modo + "file " +
            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// What may stand at the upgrade's temporary name. Only a file of this user, left by an upgrade a
-// crash cut short, is the upgrade's own.
+// The inode at `percorso`, seen without following a link; 0 when nothing is there.
+ino_t Inode(const fs::path& percorso) {
+    struct stat st {};
+    return ::lstat(percorso.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Whether `percorso` is another name of a file in `fuori`.
+bool NomeDiUnFileDi(const fs::path& percorso, const fs::path& fuori) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(percorso, ec))) return false;
+    for (const auto& e : fs::directory_iterator(fuori))
+        if (fs::is_regular_file(e.symlink_status()) && fs::equivalent(percorso, e.path(), ec))
+            return true;
+    return false;
+}
+
+// What may stand at the upgrade's temporary name. Only a file of this user with one name, left
+// by an upgrade a crash cut short, is the upgrade's own.
 struct Occupante {
     const char* caso;
     std::function<void(const fs::path& temporaneo, const fs::path& fuori)> prepara;
     bool suo;
+    std::string saltato = {};  // why the row cannot run here; empty when it can
 };
 
 std::vector<Occupante> Occupanti() {
@@ -186,16 +208,30 @@ std::vector<Occupante> Occupanti() {
         {"a fifo",
          [](const fs::path& t, const fs::path&) { ASSERT_EQ(::mkfifo(t.c_str(), 0600), 0); },
          false},
+        // Readable by all, as the user keeps it: it must not become the archive, nor 0600.
+        {"a hard link to a file outside",
+         [](const fs::path& t, const fs::path& f) {
+             std::ofstream(f / "altro.dat", std::ios::binary) << "altrui";
+             fs::permissions(f / "altro.dat", fs::perms::owner_read | fs::perms::owner_write |
+                                                  fs::perms::group_read | fs::perms::others_read);
+             fs::create_hard_link(f / "altro.dat", t);
+         },
+         false},
+        {"another user's file",
+         [](const fs::path& t, const fs::path&) {
+             std::ofstream(t, std::ios::binary) << "altrui";
+             ASSERT_EQ(::chown(t.c_str(), 65534, 65534), 0);
+         },
+         false, ::geteuid() == 0 ? "" : "giving a file to another user needs root"},
     };
-    // Only root can give a file away.
-    if (::geteuid() == 0)
-        casi.push_back({"another user's file",
-                        [](const fs::path& t, const fs::path&) {
-                            std::ofstream(t, std::ios::binary) << "altrui";
-                            ASSERT_EQ(::chown(t.c_str(), 65534, 65534), 0);
-                        },
-                        false});
     return casi;
+}
+
+// The rows a table left out, and why, as the test's skip message.
+std::string Tralasciati(const std::vector<std::string>& righe) {
+    std::string testo = "rows left out:";
+    for (const auto& r : righe) testo += " [" + r + "]";
+    return testo;
 }
 
 }  // namespace
@@ -267,7 +303,7 @@ TEST_F(CartellaProva, CartellaNonScrivibileLasciaTuttoComEra) {
     EXPECT_EQ(FileNellaCartella(), 1);
 }
 
-TEST_F(CartellaProva, UnDiscoSenzaSpazioNeDiceLaCausaENonLasciaNulla) {
+TEST_F(CartellaProva, UnLimiteAllaDimensioneDeiFileNeDiceLaCausaENonLasciaNulla) {
     const std::string vecchio = Campi(33) + "\r\n";
     Scrivi("imu.dat", vecchio);
     EsitoAggiornamento esito;
@@ -294,10 +330,16 @@ TEST_F(CartellaProva, ScritturaFallitaLasciaLArchivio) {
 TEST_F(CartellaProva, SoloUnFileNostroAlNomeTemporaneoVieneToltoOSovrascritto) {
     const std::string vecchio = Campi(33) + "\r\n";
     const fs::path temporaneo = cartella / "imu.dat.aggiornamento";
+    std::vector<std::string> tralasciati;
     for (const auto& c : Occupanti()) {
+        if (!c.saltato.empty()) {
+            tralasciati.push_back(std::string(c.caso) + ": " + c.saltato);
+            continue;
+        }
         Svuota();
         Scrivi("imu.dat", vecchio);
         c.prepara(temporaneo, Fuori());
+        const std::string archivio = Ritratto(cartella / "imu.dat");
         const std::string prima = Ritratto(temporaneo);
         const std::string fuori = Ritratto(Fuori());
         // A reader holds a fifo open, so that a write into it would end instead of waiting.
@@ -314,13 +356,11 @@ TEST_F(CartellaProva, SoloUnFileNostroAlNomeTemporaneoVieneToltoOSovrascritto) {
             EXPECT_EQ(Leggi("imuold.dat"), vecchio) << c.caso;
             EXPECT_EQ(Ritratto(temporaneo), "nothing") << c.caso;
         } else {
-            EXPECT_EQ(esito.errore,
-                      "scrittura del nuovo archivio: il nome imu.dat.aggiornamento è già usato da "
-                      "un altro elemento")
+            // The whole path: the data folder is hidden from the user.
+            EXPECT_EQ(esito.errore, "scrittura del nuovo archivio: il nome " + temporaneo.string() +
+                                        " è già usato da un altro elemento")
                 << c.caso;
-            EXPECT_EQ(Ritratto(cartella / "imu.dat"),
-                      std::to_string(::geteuid()) + " file " + vecchio)
-                << c.caso;
+            EXPECT_EQ(Ritratto(cartella / "imu.dat"), archivio) << c.caso;
             EXPECT_EQ(Ritratto(temporaneo), prima) << c.caso;
         }
         if (lettore >= 0) {
@@ -330,24 +370,117 @@ TEST_F(CartellaProva, SoloUnFileNostroAlNomeTemporaneoVieneToltoOSovrascritto) {
             ::close(lettore);
         }
     }
+    if (!tralasciati.empty()) GTEST_SKIP() << Tralasciati(tralasciati);
 }
 
+// The resume runs in the start's upkeep, which also takes group and other permissions from the
+// archives: what it took for the upgrade's file would become the archive, owner-only.
 TEST_F(CartellaProva, LaRipresaLasciaCioCheNonHaScrittoAlNomeTemporaneo) {
     const std::string vecchio = Campi(33) + "\r\n";
     const fs::path temporaneo = cartella / "imu.dat.aggiornamento";
+    // As a crash would leave the folder: the backup made beside the archive, or the archive gone;
+    // or the user has removed both since.
+    const struct {
+        const char* caso;
+        bool copia, archivio;
+    } cartelle[] = {
+        {"imu.dat and its backup", true, true},
+        {"the backup only", true, false},
+        {"neither", false, false},
+    };
+    std::vector<std::string> tralasciati;
     for (const auto& c : Occupanti()) {
         if (c.suo) continue;
-        // As a crash would leave either: the backup made beside the archive, or the archive gone.
-        for (const bool conArchivio : {true, false}) {
+        if (!c.saltato.empty()) {
+            tralasciati.push_back(std::string(c.caso) + ": " + c.saltato);
+            continue;
+        }
+        for (const auto& d : cartelle) {
+            SCOPED_TRACE(std::string(c.caso) + ", " + d.caso);
             Svuota();
-            Scrivi("imuold.dat", vecchio);
-            if (conArchivio) fs::create_hard_link(cartella / "imuold.dat", cartella / "imu.dat");
+            if (d.copia) {
+                Scrivi("imuold.dat", vecchio);
+                fs::permissions(cartella / "imuold.dat",
+                                fs::perms::owner_read | fs::perms::owner_write);
+            }
+            if (d.archivio) fs::create_hard_link(cartella / "imuold.dat", cartella / "imu.dat");
             c.prepara(temporaneo, Fuori());
             const std::string prima = Ritratto(cartella);
             const std::string fuori = Ritratto(Fuori());
-            RiprendiAggiornamento(cartella);
-            EXPECT_EQ(Ritratto(cartella), prima) << c.caso << (conArchivio ? ", imu.dat" : "");
-            EXPECT_EQ(Ritratto(Fuori()), fuori) << c.caso << (conArchivio ? ", imu.dat" : "");
+            ManutenzioneAvvio(cartella);
+            EXPECT_EQ(Ritratto(cartella), prima);
+            EXPECT_EQ(Ritratto(Fuori()), fuori);
+            EXPECT_FALSE(NomeDiUnFileDi(cartella / "imu.dat", Fuori()));
         }
+    }
+    if (!tralasciati.empty()) GTEST_SKIP() << Tralasciati(tralasciati);
+}
+
+// Something else put at the temporary name after the new file was written, just before it takes
+// the archive's place: the rename would move it, and the clean-up would remove it. Neither
+// happens; the archive stays the old file and the upgrade fails.
+TEST_F(CartellaProva, UnAltroElementoAlPostoDelNuovoFilePrimaDellaSostituzioneRestaDovE) {
+    const std::string vecchio = Campi(33) + "\r\n";
+    const struct {
+        const char* caso;
+        // `liberato`: the inode number of the new file, just removed.
+        std::function<void(const fs::path& temporaneo, const fs::path& fuori, ino_t liberato)>
+            sostituisci;
+    } casi[] = {
+        {"a link to a file outside",
+         [](const fs::path& t, const fs::path& f, ino_t) {
+             std::ofstream(f / "altro.dat", std::ios::binary) << "altrui";
+             fs::create_symlink(f / "altro.dat", t);
+         }},
+        // A file system may give a freed inode number to the next file made: the new file's
+        // number on another file must not pass for it. Files are made until one has it, or a
+        // few dozen have not.
+        {"another file of this user",
+         [](const fs::path& t, const fs::path&, ino_t liberato) {
+             std::vector<fs::path> altri;
+             for (int i = 0; i < 64; ++i) {
+                 const fs::path p = t.string() + "." + std::to_string(i);
+                 std::ofstream(p, std::ios::binary) << "un altro file";
+                 altri.push_back(p);
+                 if (Inode(p) == liberato) break;
+             }
+             fs::rename(altri.back(), t);
+             altri.pop_back();
+             for (const auto& p : altri) fs::remove(p);
+         }},
+    };
+    struct Ripristino {
+        ~Ripristino() { ImpostaPrimaDellaSostituzione(nullptr); }
+    } ripristino;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        Svuota();
+        Scrivi("imu.dat", vecchio);
+        struct stat archivio {};
+        ASSERT_EQ(::lstat((cartella / "imu.dat").c_str(), &archivio), 0);
+        struct stat messo {};
+        std::string ritratto;
+        std::string fuori;
+        ImpostaPrimaDellaSostituzione([&](const fs::path& temporaneo) {
+            const ino_t liberato = Inode(temporaneo);
+            ASSERT_TRUE(fs::remove(temporaneo));
+            c.sostituisci(temporaneo, Fuori(), liberato);
+            ASSERT_EQ(::lstat(temporaneo.c_str(), &messo), 0);
+            ritratto = Ritratto(temporaneo);
+            fuori = Ritratto(Fuori());
+        });
+
+        const auto esito = AggiornaFileArchivio(cartella);
+        EXPECT_FALSE(esito.riuscito);
+        EXPECT_EQ(esito.errore, "sostituzione di imu.dat");
+        EXPECT_FALSE(ritratto.empty()) << "the hook did not run";
+        // The same things, not copies: their inodes.
+        EXPECT_EQ(Inode(cartella / "imu.dat.aggiornamento"), messo.st_ino);
+        EXPECT_EQ(Ritratto(cartella / "imu.dat.aggiornamento"), ritratto);
+        EXPECT_EQ(Ritratto(Fuori()), fuori);
+        EXPECT_EQ(Inode(cartella / "imu.dat"), archivio.st_ino);
+        EXPECT_EQ(Leggi("imu.dat"), vecchio);
+        // The backup made for this upgrade goes with it.
+        EXPECT_EQ(FileNellaCartella(), 2);
     }
 }

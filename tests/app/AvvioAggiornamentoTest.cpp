@@ -1,6 +1,7 @@
 // The archive upgrade and the upkeep before it, as the start runs them.
 #include "CorniceProva.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -29,8 +30,8 @@ void ImpostaModo(const QString& percorso, mode_t modo) {
 
 }  // namespace
 
-// A folder or a link standing at the temporary name of the upgraded archive: the upgrade fails
-// and says why, and nothing is written outside the folder.
+// A folder, a link or a file of more names standing at the temporary name of the upgraded
+// archive: the upgrade fails and says why, and nothing is written outside the folder.
 TEST_F(CorniceProva, UnAltroElementoAlNomeDelNuovoArchivioFaFallireLAggiornamento) {
     QTemporaryDir fuori;
     const fs::path bersaglio = Fs(fuori.filePath("imu.dat"));
@@ -47,6 +48,19 @@ TEST_F(CorniceProva, UnAltroElementoAlNomeDelNuovoArchivioFaFallireLAggiornament
              std::error_code ec;
              return fs::read_symlink(temporaneo, ec) == bersaglio;
          }},
+        // Readable by all as its owner keeps it: neither the archive nor owner-only.
+        {"un secondo nome di un file fuori",
+         [&] {
+             Scrivi(fuori.filePath("altro.dat"), "altrui");
+             ImpostaModo(fuori.filePath("altro.dat"), 0644);
+             fs::create_hard_link(Fs(fuori.filePath("altro.dat")), temporaneo);
+         },
+         [&] {
+             std::error_code ec;
+             return fs::equivalent(temporaneo, Fs(fuori.filePath("altro.dat")), ec) &&
+                    Modo(fuori.filePath("altro.dat")) == 0644 &&
+                    Leggi(fuori.filePath("altro.dat")) == "altrui";
+         }},
     };
     const QByteArray vecchio = Righe({33, 34});
     for (const auto& c : casi) {
@@ -62,10 +76,12 @@ TEST_F(CorniceProva, UnAltroElementoAlNomeDelNuovoArchivioFaFallireLAggiornament
         EXPECT_FALSE(esito);
         EXPECT_EQ(esito.stato, 1);
         ASSERT_EQ(finta.messaggi.size(), 2u);
+        // The data folder is hidden: the message names the whole path.
         EXPECT_EQ(finta.messaggi[1].testo,
                   QString::fromUtf8("Aggiornamento dati archivio non riuscito (scrittura del nuovo "
-                                    "archivio: il nome imu.dat.aggiornamento è già usato da un "
-                                    "altro elemento).\r\nL'archivio non è stato modificato."));
+                                    "archivio: il nome %1 è già usato da un altro elemento).\r\n"
+                                    "L'archivio non è stato modificato.")
+                      .arg(QDir::toNativeSeparators(Prog("imu.dat.aggiornamento"))));
         EXPECT_EQ(finta.messaggi[1].icona, Icona::Esclamazione);
         EXPECT_EQ(finta.messaggi[1].titolo, "Fiscorama 6.5.0");
         EXPECT_FALSE(Modulo1::Caricata<Principale>());

@@ -324,8 +324,10 @@ TEST_F(CorniceProva, UnErroreInOgniPassoDellAvvioSiDiceEFinisceConStato1) {
     const struct Passo {
         const char* nome;
         PassoAvvio passo;
+        bool altraIstanza = false;  // another instance runs, its lock held, its files written
     } passi[] = {
         {"istanza", PassoAvvio::Istanza},
+        {"istanza, con un'altra istanza aperta", PassoAvvio::Istanza, true},
         {"schermo", PassoAvvio::Schermo},
         {"manutenzione", PassoAvvio::Manutenzione},
         {"aggiornamento", PassoAvvio::Aggiornamento},
@@ -346,10 +348,19 @@ TEST_F(CorniceProva, UnErroreInOgniPassoDellAvvioSiDiceEFinisceConStato1) {
         {"non un'eccezione della libreria", [] { throw 42; }, "Errore interno del programma - 0"},
     };
     const QByteArray blocco = QFile::encodeName(Prog("fiscorama.lock"));
+    const QByteArray titolare = QByteArray::number(::getpid()) + "\nfiscorama\naltro\n";
+    const char* const suoiFile[] = {"codfis.imu", "fiscorama.pdf", "imuguida.htm", "catasto.csv"};
     for (const Passo& p : passi) {
         for (const Guasto& g : guasti) {
             SCOPED_TRACE(std::string(p.nome) + ", " + g.nome);
             finta.messaggi.clear();
+            int altra = -1;
+            if (p.altraIstanza) {
+                Scrivi(Prog("fiscorama.lock"), titolare);
+                altra = ::open(blocco.constData(), O_RDONLY | O_CLOEXEC);
+                ASSERT_EQ(::flock(altra, LOCK_EX | LOCK_NB), 0);
+                for (const char* nome : suoiFile) Scrivi(Temp(nome), "dell'altra istanza");
+            }
             auto opzioni = Opzioni();
             opzioni.passo = [&](PassoAvvio passo) {
                 if (passo == p.passo) g.lancia();
@@ -366,13 +377,28 @@ TEST_F(CorniceProva, UnErroreInOgniPassoDellAvvioSiDiceEFinisceConStato1) {
             EXPECT_FALSE(Modulo1::Caricata<MainForm>());
             EXPECT_FALSE(SplashAperto());
             EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-            EXPECT_FALSE(QFile::exists(Temp("codfis.imu")));
-            const int fd = ::open(blocco.constData(), O_RDONLY | O_CLOEXEC);
-            if (p.passo != PassoAvvio::Istanza || fd >= 0) {
-                ASSERT_GE(fd, 0);
-                EXPECT_EQ(::lseek(fd, 0, SEEK_END), 0);
-                EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+            if (p.altraIstanza) {
+                // The other instance's files, lock and flock are as it left them.
+                for (const char* nome : suoiFile)
+                    EXPECT_EQ(Leggi(Temp(nome)), "dell'altra istanza") << nome;
+                EXPECT_EQ(Leggi(Prog("fiscorama.lock")), titolare);
+                const int fd = ::open(blocco.constData(), O_RDONLY | O_CLOEXEC);
+                EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+                EXPECT_EQ(errno, EWOULDBLOCK);
                 ::close(fd);
+                // It ends as an instance does.
+                for (const char* nome : suoiFile) QFile::remove(Temp(nome));
+                Scrivi(Prog("fiscorama.lock"), "");
+                ::close(altra);
+            } else {
+                EXPECT_FALSE(QFile::exists(Temp("codfis.imu")));
+                const int fd = ::open(blocco.constData(), O_RDONLY | O_CLOEXEC);
+                if (p.passo != PassoAvvio::Istanza || fd >= 0) {
+                    ASSERT_GE(fd, 0);
+                    EXPECT_EQ(::lseek(fd, 0, SEEK_END), 0);
+                    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+                    ::close(fd);
+                }
             }
 
             EXPECT_TRUE(Modulo1::Main(Opzioni()));
