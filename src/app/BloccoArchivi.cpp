@@ -27,6 +27,7 @@ int Blocca(int fd) {
     return 0;
 }
 
+// What a test puts in place of the kernel's list; empty, the list itself.
 std::function<FlockInElenco(const std::string&)>& ElencoDiProva() {
     static std::function<FlockInElenco(const std::string&)> elenco;
     return elenco;

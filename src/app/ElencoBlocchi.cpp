@@ -156,8 +156,7 @@ FlockInElenco CercaFlock(const std::string& percorso) {
         if (::lstat(percorso.c_str(), &st) != 0) return FlockInElenco::Dubbio;
         file.inode = st.st_ino;
     }
-    // A mount not found makes a flock on the file's inode a doubt, never a free one: one read will
-    // do.
+    // A mount the table misses only makes a flock on the inode a doubt: one read will do.
     std::string montaggi;
     if (file.montaggio && !LeggiTesto("/proc/self/mountinfo", montaggi)) montaggi.clear();
     return CercaFlock(
