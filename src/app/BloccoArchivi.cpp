@@ -27,6 +27,12 @@ int Blocca(int fd) {
     return 0;
 }
 
+// What a test puts in place of the kernel's list; empty, the list itself.
+std::function<FlockInElenco(const std::string&)>& ElencoDiProva() {
+    static std::function<FlockInElenco(const std::string&)> elenco;
+    return elenco;
+}
+
 Presa NonUnFile(const struct stat& st) {
     return S_ISDIR(st.st_mode) ? Presa::Cartella : Presa::NonUnFile;
 }
@@ -38,7 +44,8 @@ Presa NonUnFile(const struct stat& st) {
 FlockInElenco FlockDiAltri(const QByteArray& nome) {
     struct stat st {};
     if (::lstat(nome.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return FlockInElenco::Libero;
-    return CercaFlock(nome.toStdString());
+    const std::string percorso = nome.toStdString();
+    return ElencoDiProva() ? ElencoDiProva()(percorso) : CercaFlock(percorso);
 }
 
 bool PiuNomi(int fd) {
@@ -47,6 +54,10 @@ bool PiuNomi(int fd) {
 }
 
 }  // namespace
+
+void ImpostaElencoBlocchiDiProva(std::function<FlockInElenco(const std::string& percorso)> elenco) {
+    ElencoDiProva() = std::move(elenco);
+}
 
 FileBlocco::~FileBlocco() {
     Chiudi();

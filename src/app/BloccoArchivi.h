@@ -1,8 +1,13 @@
 #pragma once
 
+#include "app/ElencoBlocchi.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+
+#include <functional>
+#include <string>
 
 // The lock file of the data folder as the system sees it: opened without following links, held by
 // an exclusive flock on its own descriptor, read and written in place, and never removed: removing
@@ -29,6 +34,10 @@ struct ContenutoBlocco {
     qint64 dimensione = 0;
     QDateTime scritto;  // when it was last written
 };
+
+// Tests: what the kernel's list of locks answers for a lock at `percorso` this user may not open
+// for writing, in place of the list; an empty function puts the list back.
+void ImpostaElencoBlocchiDiProva(std::function<FlockInElenco(const std::string& percorso)> elenco);
 
 class FileBlocco {
   public:

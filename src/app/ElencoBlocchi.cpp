@@ -1,14 +1,15 @@
 #include "app/ElencoBlocchi.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Modulo1 {
 
@@ -63,14 +64,39 @@ std::optional<Dispositivo> DispositivoDelMontaggio(std::string_view montaggi, st
     return std::nullopt;
 }
 
-std::optional<std::string> LeggiTesto(const char* percorso) {
-    std::ifstream file(percorso, std::ios::binary);
-    if (!file) return std::nullopt;
-    // The system's lists give no size: read to the end.
-    std::ostringstream testo;
-    testo << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return std::move(testo).str();
+// Passes enough for a list that settles at all: a busy one may never give two alike.
+constexpr int kPassate = 5;
+
+// Whether the list names any lock: each of its lines begins with a number and ':'.
+bool MostraBlocchi(std::string_view blocchi) {
+    for (std::size_t inizio = 0; inizio < blocchi.size();) {
+        const std::size_t fine = std::min(blocchi.find('\n', inizio), blocchi.size());
+        const auto campi = Campi(blocchi.substr(inizio, fine - inizio));
+        inizio = fine + 1;
+        if (campi.size() >= 2 && campi[0].size() > 1 && campi[0].back() == ':') return true;
+    }
+    return false;
+}
+
+// The whole of a list of the system's into `testo`, whose room is kept from one pass to the next.
+// The lists give no size: read to the end, a page or so at a time.
+bool LeggiTesto(const char* percorso, std::string& testo) {
+    constexpr std::size_t kPasso = 64 * 1024;
+    const int fd = ::open(percorso, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::size_t letti = 0;
+    bool letto = true;
+    for (;;) {
+        if (testo.size() < letti + kPasso) testo.resize(std::max(testo.size() * 2, letti + kPasso));
+        const ssize_t n = ::read(fd, testo.data() + letti, testo.size() - letti);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) letto = false;
+        if (n <= 0) break;
+        letti += std::size_t(n);
+    }
+    ::close(fd);
+    testo.resize(letti);
+    return letto;
 }
 
 }  // namespace
@@ -102,6 +128,20 @@ FlockInElenco CercaFlock(std::string_view montaggi, std::string_view blocchi,
     return dubbio ? FlockInElenco::Dubbio : FlockInElenco::Libero;
 }
 
+FlockInElenco CercaFlock(std::string_view montaggi, const PassataElenco& passata,
+                         const FileNelMontaggio& file) {
+    std::string prima;
+    std::string ora;
+    for (int n = 0; n < kPassate; ++n) {
+        if (!passata(ora)) return FlockInElenco::Dubbio;
+        const FlockInElenco esito = CercaFlock(montaggi, ora, file);
+        if (esito == FlockInElenco::Tenuto) return esito;
+        if (n > 0 && ora == prima) return MostraBlocchi(ora) ? esito : FlockInElenco::Dubbio;
+        std::swap(prima, ora);
+    }
+    return FlockInElenco::Dubbio;
+}
+
 FlockInElenco CercaFlock(const std::string& percorso) {
     FileNelMontaggio file;
     struct statx stx {};
@@ -116,11 +156,11 @@ FlockInElenco CercaFlock(const std::string& percorso) {
         if (::lstat(percorso.c_str(), &st) != 0) return FlockInElenco::Dubbio;
         file.inode = st.st_ino;
     }
-    const std::optional<std::string> blocchi = LeggiTesto("/proc/locks");
-    if (!blocchi) return FlockInElenco::Dubbio;
-    const std::optional<std::string> montaggi =
-        file.montaggio ? LeggiTesto("/proc/self/mountinfo") : std::nullopt;
-    return CercaFlock(montaggi.value_or(std::string()), *blocchi, file);
+    // A mount the table misses only makes a flock on the inode a doubt: one read will do.
+    std::string montaggi;
+    if (file.montaggio && !LeggiTesto("/proc/self/mountinfo", montaggi)) montaggi.clear();
+    return CercaFlock(
+        montaggi, [](std::string& testo) { return LeggiTesto("/proc/locks", testo); }, file);
 }
 
 }  // namespace Modulo1

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,20 @@ enum class FlockInElenco {
 // subvolumes of a btrfs share its device and may repeat inode numbers: a flock on a file of the
 // same number in another subvolume is taken for the file's own.
 FlockInElenco CercaFlock(std::string_view montaggi, std::string_view blocchi,
+                         const FileNelMontaggio& file);
+
+// One pass over the list of locks: its whole text into `testo`, in place of what was there; false
+// when the list cannot be read.
+using PassataElenco = std::function<bool(std::string& testo)>;
+
+// What the list of locks says of a flock on `file`, read pass after pass by `passata`. The kernel
+// hands the list out a page at a time and walks it afresh from the line number for each page, so a
+// line that goes away before the file's between two pages hides the file's line from that pass. A
+// flock that any pass shows is held; it is free only when two passes in a row give the same text,
+// one that shows some lock. Passes that do not settle, a list that cannot be read, and a list that
+// shows no lock at all (as in a PID namespace of its own, whose list holds only its own locks)
+// leave a doubt.
+FlockInElenco CercaFlock(std::string_view montaggi, const PassataElenco& passata,
                          const FileNelMontaggio& file);
 
 // The same for the file at `percorso`, from this system's own lists; a doubt where they cannot be

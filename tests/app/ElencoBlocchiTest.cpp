@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -118,13 +119,101 @@ TEST(ElencoBlocchi, UnFlockSulFileNelSuoMontaggio) {
     }
 }
 
+// The list read pass after pass, as the kernel hands it out while other processes take and let go
+// of their locks: a pass may miss the file's line, or one before it, or show a line twice.
+TEST(ElencoBlocchi, LettoFinoAUnElencoFermo) {
+    const FileNelMontaggio file{21, 5678};
+    const std::string suo = "1: FLOCK  ADVISORY  WRITE 1300 08:01:5678 0 EOF\n";
+    const std::string altri =
+        "1: FLOCK  ADVISORY  WRITE 1234 08:01:777 0 EOF\n"
+        "2: POSIX  ADVISORY  WRITE 99 08:01:12 0 EOF\n";
+    const std::string altriDopo = "1: POSIX  ADVISORY  WRITE 99 08:01:12 0 EOF\n";
+    const std::string conIlSuo = altri + "3" + suo.substr(1);
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> passate;  // one more asked for is a fault of the reading
+        FlockInElenco atteso;
+        int letture;  // passes read; 0: whatever it takes, within those given
+    };
+    const Caso casi[] = {
+        {"tenuto in ogni passata", {conIlSuo}, FlockInElenco::Tenuto, 1},
+        {"una passata sola lo mostra, le altre poi si fermano senza",
+         {altri, conIlSuo, altriDopo, altriDopo},
+         FlockInElenco::Tenuto,
+         2},
+        {"due passate uguali senza", {altri, altri}, FlockInElenco::Libero, 2},
+        {"uguali dopo qualche passata", {altriDopo, altri, altri}, FlockInElenco::Libero, 3},
+        {"uguali, ma non una dopo l'altra",
+         {altri, altriDopo, altri, altriDopo, altri, altriDopo, altri, altriDopo},
+         FlockInElenco::Dubbio,
+         0},
+        {"mai uguali",
+         {"1: FLOCK  ADVISORY  WRITE 1 08:01:1 0 EOF\n",
+          "1: FLOCK  ADVISORY  WRITE 2 08:01:1 0 EOF\n",
+          "1: FLOCK  ADVISORY  WRITE 3 08:01:1 0 EOF\n",
+          "1: FLOCK  ADVISORY  WRITE 4 08:01:1 0 EOF\n",
+          "1: FLOCK  ADVISORY  WRITE 5 08:01:1 0 EOF\n",
+          "1: FLOCK  ADVISORY  WRITE 6 08:01:1 0 EOF\n",
+          "1: FLOCK  ADVISORY  WRITE 7 08:01:1 0 EOF\n",
+          "1: FLOCK  ADVISORY  WRITE 8 08:01:1 0 EOF\n"},
+         FlockInElenco::Dubbio,
+         0},
+        {"elenco vuoto", {"", ""}, FlockInElenco::Dubbio, 2},
+        {"nessuna riga di blocco", {"\n", "\n"}, FlockInElenco::Dubbio, 2},
+        {"vuoto, poi fermo con altri blocchi", {"", altri, altri}, FlockInElenco::Libero, 3},
+        {"solo attese",
+         {"1: -> FLOCK  ADVISORY  WRITE 1235 08:01:5678 0 EOF\n",
+          "1: -> FLOCK  ADVISORY  WRITE 1235 08:01:5678 0 EOF\n"},
+         FlockInElenco::Libero,
+         2},
+        {"fermo, ma sull'inode di un montaggio sconosciuto",
+         {"1: FLOCK  ADVISORY  WRITE 1234 08:11:5678 0 EOF\n",
+          "1: FLOCK  ADVISORY  WRITE 1234 08:11:5678 0 EOF\n"},
+         FlockInElenco::Libero,
+         2},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        std::size_t letture = 0;
+        const auto passata = [&caso, &letture](std::string& testo) {
+            if (letture == caso.passate.size()) {
+                ADD_FAILURE() << "a pass more than " << letture;
+                return false;
+            }
+            testo = caso.passate[letture++];
+            return true;
+        };
+        EXPECT_EQ(CercaFlock(kMontaggi, passata, file), caso.atteso);
+        if (caso.letture > 0) {
+            EXPECT_EQ(letture, std::size_t(caso.letture));
+        }
+    }
+}
+
+// A list that cannot be read leaves a doubt, whatever a pass before showed.
+TEST(ElencoBlocchi, ElencoIlleggibile) {
+    int letture = 0;
+    const auto passata = [&letture](std::string& testo) {
+        testo = "1: FLOCK  ADVISORY  WRITE 1234 08:01:777 0 EOF\n";
+        return ++letture == 1;
+    };
+    EXPECT_EQ(CercaFlock(kMontaggi, passata, FileNelMontaggio{21, 5678}), FlockInElenco::Dubbio);
+    EXPECT_EQ(letture, 2);
+}
+
 // On this machine's own disk, from its own lists: a flock held by another open of the file is
-// found, a POSIX lock is not, and nothing once the flock is let go.
+// found, a POSIX lock is not, and nothing once the flock is let go. A flock on another file is held
+// throughout: a list that shows no lock at all is a doubt.
 TEST(ElencoBlocchi, SuQuestoDisco) {
     const std::filesystem::path percorso =
         std::filesystem::temp_directory_path() /
         ("fiscorama-elenco-blocchi-" + std::to_string(::getpid()));
+    const std::filesystem::path accanto = percorso.string() + "-accanto";
     std::ofstream(percorso) << "1\n";
+    std::ofstream(accanto) << "1\n";
+    const int altro = ::open(accanto.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(altro, 0);
+    ASSERT_EQ(::flock(altro, LOCK_EX | LOCK_NB), 0);
     const int fd = ::open(percorso.c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     EXPECT_EQ(CercaFlock(percorso.string()), FlockInElenco::Libero);
@@ -138,5 +227,7 @@ TEST(ElencoBlocchi, SuQuestoDisco) {
     ASSERT_EQ(::flock(fd, LOCK_UN), 0);
     EXPECT_EQ(CercaFlock(percorso.string()), FlockInElenco::Libero);
     ::close(fd);
+    ::close(altro);
     std::filesystem::remove(percorso);
+    std::filesystem::remove(accanto);
 }

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QSysInfo>
 #include <QThreadPool>
 #include <QTimer>
@@ -27,6 +28,7 @@
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -398,6 +400,11 @@ bool FlockOccupato(const QString& percorso) {
 class BloccoLasciato : public CorniceProva {
   protected:
     const QDateTime quando{QDate(2026, 3, 5), QTime(9, 41)};
+    // A flock of another program's, as every machine has one: a list of locks that shows none at
+    // all is a doubt, which would take the advice away from a lock another user left.
+    QTemporaryFile altroProgramma;
+    const bool altroBlocco =
+        altroProgramma.open() && GuastiSistema::Flock(altroProgramma.handle(), LOCK_EX) == 0;
 
     void Lascia(const QByteArray& contenuto) {
         Scrivi(Prog("fiscorama.lock"), contenuto);
@@ -1847,4 +1854,257 @@ TEST_F(BloccoLasciato, CambiatoDuranteLaFineDellAggiornamento) {
         Modulo1::RilasciaIstanzaUnica();
         altraIstanza.reset();
     }
+}
+
+namespace {
+
+const QString kAltroUtente = QStringLiteral(
+    "Gli archivi della cartella\r\n%1\r\nsono aperti da Fiscorama di un altro utente.");
+
+// A process that takes the flocks of `file`, all of them, and lets them all go, over and over
+// until it is killed: the kernel's list of locks never stands still, and it keeps the lines of
+// this processor's newest locks before the older ones.
+pid_t Agitatore(const std::vector<std::string>& file, int pronto) {
+    // The child of a process with threads allocates nothing.
+    std::vector<int> fd(file.size(), -1);
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    ::alarm(kSecondiFiglio);
+    struct rlimit limite {};
+    if (::getrlimit(RLIMIT_NOFILE, &limite) == 0) {
+        limite.rlim_cur = limite.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limite);
+    }
+    for (std::size_t i = 0; i < file.size(); ++i)
+        fd[i] = ::open(file[i].c_str(), O_RDONLY | O_CLOEXEC);
+    for (bool primo = true;; primo = false) {
+        for (const int d : fd) GuastiSistema::Flock(d, LOCK_EX | LOCK_NB);
+        if (primo) {
+            [[maybe_unused]] const ssize_t scritto = ::write(pronto, "x", 1);
+        }
+        for (const int d : fd) GuastiSistema::Flock(d, LOCK_UN);
+    }
+}
+
+// The flock of the file at `percorso`, taken from the last processor this thread may run on: the
+// list gives each processor's locks in turn, so every lock taken afterwards comes before it.
+void TenutoInFondo(const QString& percorso, std::optional<FlockTenuto>& tenuto) {
+    cpu_set_t prima;
+    CPU_ZERO(&prima);
+    const bool spostato = ::sched_getaffinity(0, sizeof prima, &prima) == 0;
+    if (spostato) {
+        int ultimo = -1;
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &prima)) ultimo = cpu;
+        cpu_set_t solo;
+        CPU_ZERO(&solo);
+        CPU_SET(ultimo, &solo);
+        ::sched_setaffinity(0, sizeof solo, &solo);
+    }
+    tenuto.emplace(percorso);
+    if (spostato) ::sched_setaffinity(0, sizeof prima, &prima);
+}
+
+}  // namespace
+
+// Another user's instance holds the lock while other processes take and let go of thousands of
+// flocks: the kernel hands its list out a page at a time, and a line going away before the lock's
+// between two pages hides the lock's line from that reading. Start after start, none is told to
+// delete the lock; each names another user's instance.
+TEST_F(BloccoLasciato, DiUnAltroUtenteTenutoMentreLElencoCambia) {
+    constexpr int kAgitatori = 2;
+    constexpr int kFileAgitati = 3000;
+    constexpr int kAvvii = 30;
+    Lascia(BloccoQui(4242));
+    const QString cartella = programma.path();
+    const QByteArray blocco = QFile::encodeName(Prog("fiscorama.lock"));
+    std::optional<FlockTenuto> altraIstanza;
+    TenutoInFondo(Prog("fiscorama.lock"), altraIstanza);
+    ASSERT_TRUE(altraIstanza->Tenuto());
+    QTemporaryDir agitati;
+    std::vector<std::vector<std::string>> file(kAgitatori);
+    for (int a = 0; a < kAgitatori; ++a) {
+        for (int i = 0; i < kFileAgitati; ++i) {
+            file[a].push_back(
+                QFile::encodeName(agitati.filePath(QStringLiteral("%1-%2").arg(a).arg(i)))
+                    .toStdString());
+            const int fd = ::open(file[a].back().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            ASSERT_GE(fd, 0) << strerror(errno);
+            ::close(fd);
+        }
+    }
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    std::vector<pid_t> agitatori;
+    for (int a = 0; a < kAgitatori; ++a) agitatori.push_back(Agitatore(file[a], tubo[1]));
+    ::close(tubo[1]);
+    char pronto;
+    for (int a = 0; a < kAgitatori; ++a) ASSERT_EQ(::read(tubo[0], &pronto, 1), 1);
+    ::close(tubo[0]);
+    // The lock stays the test's own, 0600; the folder becomes the user's, as that user's is.
+    ASSERT_EQ(::chmod(blocco.constData(), ::geteuid() == 0 ? 0600 : 0), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(cartella).constData(), kNessuno, kNessuno), 0);
+    }
+    int eseguiti = 0;
+    int consigliati = 0;
+    QStringList altri;
+    for (int i = 0; i < kAvvii; ++i) {
+        const EsitoFiglio esito = AvvioNelFiglio(finta, [] { return SenzaPrivilegi(); });
+        if (!esito.saltato.isEmpty()) break;
+        ++eseguiti;
+        EXPECT_EQ(esito.stato, 1);
+        EXPECT_FALSE(esito.avviato);
+        if (esito.messaggi.size() == 1 &&
+            esito.messaggi[0].testo == kAltroUtente.arg(QDir::toNativeSeparators(cartella)))
+            continue;
+        for (const auto& m : esito.messaggi) {
+            consigliati += m.testo.contains(kConsiglio);
+            altri.append(m.testo);
+        }
+        if (esito.messaggi.empty()) altri.append(QStringLiteral("(nessun messaggio)"));
+    }
+    for (const pid_t pid : agitatori) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    ::chmod(blocco.constData(), 0600);
+    if (::geteuid() == 0) ::chown(QFile::encodeName(cartella).constData(), 0, 0);
+    if (eseguiti == 0) GTEST_SKIP() << "no other user here";
+    EXPECT_EQ(consigliati, 0) << "starts told to delete the lock, of " << eseguiti;
+    EXPECT_TRUE(altri.isEmpty()) << altri.join(QStringLiteral(" | ")).toStdString();
+}
+
+namespace {
+
+void FineDelFiglio(int) {
+    ::_exit(1);
+}
+
+// In a child: the rest of it runs as process 1 of a PID namespace of its own, with a /proc of that
+// namespace; the child itself waits for it and ends as it ends.
+QString SpazioDiProcessiProprio() {
+    if (::unshare(CLONE_NEWNS | CLONE_NEWPID) != 0) return ErroreDi("unshare");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return ErroreDi("mount private");
+    const pid_t pid = ::fork();
+    if (pid < 0) return ErroreDi("fork");
+    if (pid > 0) {
+        int stato = 0;
+        ::waitpid(pid, &stato, 0);
+        ::_exit(WIFEXITED(stato) ? WEXITSTATUS(stato) : 1);
+    }
+    // The first process of a namespace takes no signal it has no handler for.
+    ::signal(SIGALRM, FineDelFiglio);
+    ::alarm(kSecondiFiglio);
+    if (::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
+        return ErroreDi("mount proc");
+    return {};
+}
+
+}  // namespace
+
+// A start in a PID namespace of its own, as in a sandbox, sees in the kernel's list only the locks
+// of its namespace: none at all, not the flock another user's instance holds outside it. The
+// lock is named as another user's all the same, without the advice to delete it.
+TEST_F(BloccoLasciato, DiUnAltroUtenteDaUnoSpazioDiProcessiProprio) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a PID namespace and another user need root";
+    Lascia(BloccoQui(4242));
+    const QString cartella = programma.path();
+    const FlockTenuto altraIstanza(Prog("fiscorama.lock"));
+    ASSERT_TRUE(altraIstanza.Tenuto());
+    const EsitoFiglio esito = AvvioNelFiglio(finta, [&cartella] {
+        if (QString errore = SpazioDiProcessiProprio(); !errore.isEmpty()) return errore;
+        if (::chown(QFile::encodeName(cartella).constData(), kNessuno, kNessuno) != 0)
+            return ErroreDi("chown");
+        return SenzaPrivilegi();
+    });
+    ::chown(QFile::encodeName(cartella).constData(), 0, 0);
+    if (!esito.saltato.isEmpty()) GTEST_SKIP() << esito.saltato.toStdString();
+    EXPECT_FALSE(esito.avviato);
+    EXPECT_EQ(esito.stato, 1);
+    ASSERT_EQ(esito.messaggi.size(), 1);
+    EXPECT_EQ(esito.messaggi[0].testo.toStdString(),
+              kAltroUtente.arg(QDir::toNativeSeparators(cartella)).toStdString());
+}
+
+// Where the list leaves it in doubt whether the lock is held, a start refused the lock by its
+// permissions names another user's instance and does not advise deleting what may be in use; on a
+// read-only disk it names the disk, for a start that ends in silence must be sure a running
+// instance is there.
+TEST_F(BloccoLasciato, UnDubbioDellElencoNonConsigliaENonTace) {
+    using Modulo1::FlockInElenco;
+    const QString cartella = programma.path();
+    const QByteArray blocco = QFile::encodeName(Prog("fiscorama.lock"));
+    enum class Disco { AltroUtente, SolaLettura };
+    enum class Fine { AltroUtente, Consiglio, SolaLettura, InSilenzio };
+    struct Caso {
+        const char* nome;
+        Disco disco;
+        FlockInElenco elenco;
+        Fine fine;
+    };
+    const Caso casi[] = {
+        {"permesso negato, dubbio", Disco::AltroUtente, FlockInElenco::Dubbio, Fine::AltroUtente},
+        {"permesso negato, tenuto", Disco::AltroUtente, FlockInElenco::Tenuto, Fine::AltroUtente},
+        {"permesso negato, libero", Disco::AltroUtente, FlockInElenco::Libero, Fine::Consiglio},
+        {"sola lettura, dubbio", Disco::SolaLettura, FlockInElenco::Dubbio, Fine::SolaLettura},
+        {"sola lettura, tenuto", Disco::SolaLettura, FlockInElenco::Tenuto, Fine::InSilenzio},
+        {"sola lettura, libero", Disco::SolaLettura, FlockInElenco::Libero, Fine::SolaLettura},
+    };
+    int eseguiti = 0;
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QFile::remove(Prog("fiscorama.lock"));
+        if (caso.disco == Disco::AltroUtente) Lascia(BloccoQui(4242));
+        const FlockInElenco elenco = caso.elenco;
+        const Disco disco = caso.disco;
+        const EsitoFiglio esito = AvvioNelFiglio(finta, [&cartella, &blocco, elenco, disco] {
+            Modulo1::ImpostaElencoBlocchiDiProva([elenco](const std::string&) { return elenco; });
+            if (disco == Disco::SolaLettura) return SolaLettura(cartella, true);
+            if (::chmod(blocco.constData(), ::geteuid() == 0 ? 0600 : 0) != 0)
+                return ErroreDi("chmod");
+            if (::geteuid() == 0 &&
+                ::chown(QFile::encodeName(cartella).constData(), kNessuno, kNessuno) != 0)
+                return ErroreDi("chown");
+            return SenzaPrivilegi();
+        });
+        ::chmod(blocco.constData(), 0600);
+        if (::geteuid() == 0) ::chown(QFile::encodeName(cartella).constData(), 0, 0);
+        if (!esito.saltato.isEmpty()) {
+            std::printf("[ SKIPPED  ] %s: %s\n", caso.nome, qPrintable(esito.saltato));
+            continue;
+        }
+        ++eseguiti;
+        EXPECT_FALSE(esito.avviato);
+        EXPECT_FALSE(esito.finestre);
+        if (caso.fine == Fine::InSilenzio) {
+            EXPECT_EQ(esito.stato, 0);
+            for (const auto& m : esito.messaggi) ADD_FAILURE() << m.testo.toStdString();
+            continue;
+        }
+        EXPECT_EQ(esito.stato, 1);
+        ASSERT_EQ(esito.messaggi.size(), 1);
+        const QString testo = esito.messaggi[0].testo;
+        EXPECT_EQ(esito.messaggi[0].icona, Icona::Critico);
+        if (caso.fine == Fine::AltroUtente) {
+            EXPECT_EQ(testo.toStdString(),
+                      kAltroUtente.arg(QDir::toNativeSeparators(cartella)).toStdString());
+            continue;
+        }
+        const QStringList parti =
+            caso.fine == Fine::Consiglio
+                ? QStringList{QDir::toNativeSeparators(Prog("fiscorama.lock")),
+                              QStringLiteral("permesso negato"), kConsiglio}
+                : QStringList{QStringLiteral("la cartella dei dati"),
+                              QDir::toNativeSeparators(cartella),
+                              QStringLiteral("disco in sola lettura")};
+        for (const QString& parte : parti)
+            EXPECT_TRUE(testo.contains(parte))
+                << parte.toStdString() << " in " << testo.toStdString();
+        if (caso.fine == Fine::SolaLettura) {
+            EXPECT_FALSE(testo.contains(kConsiglio)) << testo.toStdString();
+        }
+    }
+    if (eseguiti == 0) GTEST_SKIP() << "no other user and no disk of the child's own here";
 }
