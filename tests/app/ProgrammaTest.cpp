@@ -190,7 +190,7 @@ TEST(Programma, UnNonFileAlNomeDiUnArchivioNonFermaLAvvio) {
         Genere genere;
         mode_t tipo;
     } generi[] = {
-        // The first of each archive: what the others must match.
+        // The folder comes first: the fifo and the socket must give what it gives.
         {"cartella", Genere::Cartella, S_IFDIR},
         {"fifo", Genere::Fifo, S_IFIFO},
         {"socket", Genere::Socket, S_IFSOCK},
@@ -223,7 +223,7 @@ TEST(Programma, UnNonFileAlNomeDiUnArchivioNonFermaLAvvio) {
             const int stato = ProgrammaInFiglio::Esegui(casa.filePath("dati"),
                                                         casa.filePath("temp"), AnnotaEChiudi);
             // Every further hang would cost the whole bound again.
-            ASSERT_NE(stato, -1) << "hung: the start did not end within "
+            ASSERT_NE(stato, -1) << "hung: the program did not end by itself within "
                                  << ProgrammaInFiglio::kSecondi << " s";
 
             EXPECT_EQ(Stato(percorso).st_mode & S_IFMT, g.tipo);
