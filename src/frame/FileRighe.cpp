@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <random>
 #include <system_error>
@@ -82,11 +81,11 @@ bool MettiDaParte(const fs::path& archivio, std::string_view coda, std::uintmax_
     if (!vuota) {
         std::error_code ec;
         const bool nuovo = !fs::exists(scarto, ec);
-        const int fd =
-            ::open(scarto.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, kSoloProprietario);
+        const int fd = ::open(scarto.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC,
+                              kSoloProprietario);
         if (fd < 0) return false;
         struct stat st {};
-        bool scritto = ::fstat(fd, &st) == 0;
+        bool scritto = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
         // Already there when a crash came between keeping it and cutting the archive.
         const bool presente = scritto && FinisceCon(fd, st.st_size, dati);
         if (scritto && !presente) {
@@ -102,7 +101,8 @@ bool MettiDaParte(const fs::path& archivio, std::string_view coda, std::uintmax_
         if (nuovo) SincronizzaCartella(archivio.parent_path());
         PuntoCrash("scarto-scritto");
     }
-    const int fd = ::open(archivio.c_str(), O_WRONLY | O_CLOEXEC);
+    // A write-only open of a fifo with no reader would wait for one.
+    const int fd = ::open(archivio.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     bool tagliato = ::ftruncate(fd, static_cast<off_t>(taglio)) == 0 && Sincronizza(fd);
     if (::close(fd) != 0) tagliato = false;
@@ -115,8 +115,31 @@ bool MettiDaParte(const fs::path& archivio, std::string_view coda, std::uintmax_
     return true;
 }
 
-// The bytes UltimaRiga has read (LavoroUltimaRiga).
+// The bytes UltimaRiga has read or placed in the line (LavoroUltimaRiga).
 std::uint64_t g_lavoroUltimaRiga = 0;
+
+// Character traits that add every byte copied, moved or filled into a string to the work of
+// UltimaRiga, so a line built by repeated inserts shows what it costs, not only what was read.
+struct TrattiContati : std::char_traits<char> {
+    using std::char_traits<char>::assign;
+    static char* copy(char* verso, const char* da, std::size_t quanti) {
+        g_lavoroUltimaRiga += quanti;
+        return std::char_traits<char>::copy(verso, da, quanti);
+    }
+    static char* move(char* verso, const char* da, std::size_t quanti) {
+        g_lavoroUltimaRiga += quanti;
+        return std::char_traits<char>::move(verso, da, quanti);
+    }
+    static char* assign(char* verso, std::size_t quanti, char c) {
+        g_lavoroUltimaRiga += quanti;
+        return std::char_traits<char>::assign(verso, quanti, c);
+    }
+};
+using RigaContata = std::basic_string<char, TrattiContati>;
+
+std::string_view Vista(const RigaContata& riga) {
+    return {riga.data(), riga.size()};
+}
 
 // Reads `quanti` bytes at `da` for UltimaRiga, going on after short reads; false when the file
 // ends before.
@@ -135,8 +158,8 @@ bool LeggiTutto(int fd, char* dove, std::size_t quanti, off_t da) {
 
 // The start and the bytes of the file's last line, after its last CR or LF (empty when the file
 // ends with one). The end is found reading backwards; the line is then read once, forwards, into a
-// string of its size, so a line of any length costs a number of bytes read linear in it.
-std::optional<std::pair<off_t, std::string>> UltimaRiga(int fd, off_t dimensione) {
+// string of its size, so a line of any length costs work linear in it.
+std::optional<std::pair<off_t, RigaContata>> UltimaRiga(int fd, off_t dimensione) {
     off_t inizio = 0;
     char blocco[1 << 16];
     for (off_t fine = dimensione; fine > 0;) {
@@ -150,7 +173,7 @@ std::optional<std::pair<off_t, std::string>> UltimaRiga(int fd, off_t dimensione
         }
         fine = da;
     }
-    std::string coda(static_cast<std::size_t>(dimensione - inizio), '\0');
+    RigaContata coda(static_cast<std::size_t>(dimensione - inizio), '\0');
     if (!LeggiTutto(fd, coda.data(), coda.size(), inizio)) return std::nullopt;
     return std::pair{inizio, std::move(coda)};
 }
@@ -166,9 +189,10 @@ enum class Coda { Finita, Intera, MessaDaParte, Rimasta };
 
 // Sets the last line (its start and bytes, as UltimaRiga gives them) aside when an interrupted
 // write left it, and announces it when it could not be.
-Coda SistemaCoda(const fs::path& archivio, const std::pair<off_t, std::string>& ultima,
+Coda SistemaCoda(const fs::path& archivio, const std::pair<off_t, RigaContata>& ultima,
                  CampiRecord campi) {
-    const auto& [inizio, testo] = ultima;
+    const off_t inizio = ultima.first;
+    const std::string_view testo = Vista(ultima.second);
     if (testo.empty()) return Coda::Finita;
     // A byte order mark belongs to the file, not to its only line.
     if (!Interrotta(inizio == 0 ? SenzaBom(testo) : testo, campi)) return Coda::Intera;
@@ -214,18 +238,29 @@ bool Sincronizza(int fd) {
 }
 
 std::optional<std::string> LeggiByte(const fs::path& percorso) {
-    std::error_code ec;
-    if (!fs::is_regular_file(percorso, ec)) return std::nullopt;
-    std::ifstream in(percorso, std::ios::binary);
-    if (!in) return std::nullopt;
+    // Without O_NONBLOCK a fifo put at the name would hold the open until a writer came.
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     std::string dati;
-    const auto dimensione = fs::file_size(percorso, ec);
-    if (!ec) dati.reserve(static_cast<std::size_t>(dimensione));
+    dati.reserve(static_cast<std::size_t>(st.st_size));
     // A file that grew meanwhile is read to its end.
     char buf[1 << 16];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0)
-        dati.append(buf, static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return std::nullopt;
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        dati.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
     return dati;
 }
 
@@ -263,10 +298,11 @@ std::optional<std::string> LeggiArchivio(const fs::path& percorso, CampiRecord c
 }
 
 void ControllaCodaArchivio(const fs::path& percorso, CampiRecord campi) {
-    const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
+    // A fifo at the name must not hold the start until a writer comes: it is no archive.
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
     struct stat st {};
-    std::optional<std::pair<off_t, std::string>> ultima;
+    std::optional<std::pair<off_t, RigaContata>> ultima;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ultima = UltimaRiga(fd, st.st_size);
     ::close(fd);
     if (ultima) SistemaCoda(percorso, *ultima, campi);
@@ -301,7 +337,7 @@ bool AggiungiRiga(const fs::path& percorso, std::string_view riga, CampiRecord c
             case Coda::Intera:
                 // A byte order mark alone, as an editor leaves a file whose every line it deleted,
                 // is an empty archive: the record is its first line, not one after a blank line.
-                if (ultima->first != 0 || !SenzaBom(ultima->second).empty()) dati = "\r\n";
+                if (ultima->first != 0 || !SenzaBom(Vista(ultima->second)).empty()) dati = "\r\n";
                 break;
             case Coda::Finita:
                 break;

@@ -15,7 +15,8 @@
 // Whole-file reads, line splitting and the two safe ways the archives change a file on disk.
 namespace Modulo1 {
 
-// The bytes of a regular file, or nothing when it is missing or cannot be read.
+// The bytes of a regular file, or nothing when it is missing, cannot be read or is no regular file
+// (a fifo there is never waited on).
 std::optional<std::string> LeggiByte(const std::filesystem::path& percorso);
 
 // Calls `riga(std::string_view)` for each line of `testo`; a line ends at CR LF, LF or a lone CR,
@@ -54,8 +55,9 @@ std::optional<std::string> LeggiArchivio(const std::filesystem::path& percorso, 
 // The same for the last line alone, without reading the rest of the file (start-up).
 void ControllaCodaArchivio(const std::filesystem::path& percorso, CampiRecord campi);
 
-// The bytes read to find the last lines of archives since the process started: the work of that
-// search, which tests bound by the size of the line.
+// The bytes read to find the last lines of archives since the process started, and the bytes
+// placed or moved in those lines: the work of that search, which tests bound by the size of the
+// line.
 std::uint64_t LavoroUltimaRiga();
 
 // Appends `riga` and CR LF and flushes them to disk. A last line an interrupted write left is set

@@ -5,23 +5,29 @@
 #include "app/Principale.h"
 #include "frame/IstanzaForm.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +53,31 @@ int Esegui(const QString& dati, const QString& temp) {
     return ProgrammaInFiglio::Esegui(dati, temp, ChiudiLaFinestraPrincipale);
 }
 
+// Where the child notes the title and text of each box it answers.
+QString g_diario;
+
+// Notes and answers each box, as the user would read and close it, and closes the main window
+// once the program waits for the user with it on screen.
+void AnnotaEChiudi() {
+    auto* attesa = new QTimer(QCoreApplication::instance());
+    QObject::connect(attesa, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            QFile diario(g_diario);
+            if (diario.open(QIODevice::Append))
+                diario.write(
+                    (box->windowTitle() + QLatin1Char('\n') + box->text() + QLatin1Char('\n'))
+                        .toUtf8());
+            box->accept();
+            return;
+        }
+        if (QThread::currentThread()->loopLevel() == 0 || !Modulo1::Caricata<Principale>() ||
+            !Modulo1::Form<Principale>().isVisible())
+            return;
+        Modulo1::Form<Principale>().close();
+    });
+    attesa->start(20);
+}
+
 QByteArray Leggi(const QString& percorso) {
     QFile file(percorso);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -70,6 +101,21 @@ bool FlockLibero(const QString& percorso) {
     const bool libero = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     ::close(fd);
     return libero;
+}
+
+// A socket bound at `percorso`, as a program that listens there leaves it.
+bool CreaSocket(const QString& percorso) {
+    const QByteArray nome = QFile::encodeName(percorso);
+    sockaddr_un indirizzo{};
+    indirizzo.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(nome.size()) >= sizeof indirizzo.sun_path) return false;
+    std::memcpy(indirizzo.sun_path, nome.constData(), static_cast<std::size_t>(nome.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool legato =
+        ::bind(fd, reinterpret_cast<const sockaddr*>(&indirizzo), sizeof indirizzo) == 0;
+    ::close(fd);
+    return legato;
 }
 
 QByteArray Record(int quanti) {
@@ -131,6 +177,65 @@ TEST(Programma, UnaFinePulitaSvuotaSoloIlProprioBlocco) {
             EXPECT_EQ(Stato(lock).st_size, 0);
         } else {
             EXPECT_EQ(Stato(lock).st_nlink, 2u);
+        }
+    }
+}
+
+// A folder, a fifo or a socket at an archive's name: the start never waits on it, tells a fifo or
+// a socket as it tells a folder there, and leaves each where it is.
+TEST(Programma, UnNonFileAlNomeDiUnArchivioNonFermaLAvvio) {
+    enum class Genere { Cartella, Fifo, Socket };
+    const struct {
+        const char* nome;
+        Genere genere;
+        mode_t tipo;
+    } generi[] = {
+        // The folder comes first: the fifo and the socket must give what it gives.
+        {"cartella", Genere::Cartella, S_IFDIR},
+        {"fifo", Genere::Fifo, S_IFIFO},
+        {"socket", Genere::Socket, S_IFSOCK},
+    };
+    for (const char* archivio : {"imu.dat", "imucat.dat", "imuf24.dat"}) {
+        // The exit status and the boxes with a folder at the name.
+        std::optional<std::pair<int, QByteArray>> comeCartella;
+        for (const auto& g : generi) {
+            SCOPED_TRACE(std::string(g.nome) + " at " + archivio);
+            QTemporaryDir casa;
+            ASSERT_TRUE(casa.isValid());
+            const QString cartella = casa.filePath("dati/Fiscorama");
+            ASSERT_TRUE(QDir().mkpath(cartella));
+            ASSERT_TRUE(QDir().mkpath(casa.filePath("temp")));
+            g_diario = casa.filePath("diario.txt");
+            const QString percorso = cartella + "/" + archivio;
+            const QByteArray nome = QFile::encodeName(percorso);
+            switch (g.genere) {
+                case Genere::Cartella:
+                    ASSERT_TRUE(QDir().mkdir(percorso));
+                    break;
+                case Genere::Fifo:
+                    ASSERT_EQ(::mkfifo(nome.constData(), 0600), 0) << std::strerror(errno);
+                    break;
+                case Genere::Socket:
+                    ASSERT_TRUE(CreaSocket(percorso)) << std::strerror(errno);
+                    break;
+            }
+
+            const int stato = ProgrammaInFiglio::Esegui(casa.filePath("dati"),
+                                                        casa.filePath("temp"), AnnotaEChiudi);
+            // Every further hang would cost the whole bound again.
+            ASSERT_NE(stato, -1) << "hung: the program did not end by itself within "
+                                 << ProgrammaInFiglio::kSecondi << " s";
+
+            EXPECT_EQ(Stato(percorso).st_mode & S_IFMT, g.tipo);
+            const QByteArray diario = Leggi(g_diario);
+            if (!comeCartella) {
+                EXPECT_EQ(stato, 0);
+                EXPECT_EQ(diario, QByteArray()) << diario.toStdString();
+                comeCartella = {stato, diario};
+            } else {
+                EXPECT_EQ(stato, comeCartella->first);
+                EXPECT_EQ(diario, comeCartella->second) << diario.toStdString();
+            }
         }
     }
 }

@@ -85,6 +85,9 @@ const Archivio kPagatori{"imuf24.dat", Pagatori};
 struct Punto {
     const char* nome;
     int volta = 1;
+    // The bytes the first archive's ".scarto" holds once a start has followed the kill; empty
+    // when any set-aside piece will do.
+    std::string scarto = {};
 };
 
 // One way of writing: the folder before it, the write itself, the archives it touches.
@@ -258,7 +261,10 @@ std::vector<Scrittura> Scritture() {
                  [](const fs::path& c) { ScriviFile(c / "imu.dat", File(34, 500) + "ROSSI;VIA"); },
                  [](const fs::path& c) { ManutenzioneAvvio(c); },
                  {kCalcoli},
-                 {{"scarto-scritto"}},
+                 // Cut while it was being kept, the piece stays a line of its own before the
+                 // whole line the next start keeps.
+                 {{"scrittura-a-meta", 1, "ROSSI\r\nROSSI;VIA\r\n"},
+                  {"scarto-scritto", 1, "ROSSI;VIA\r\n"}},
                  "ROSSI;VIA",
                  false});
     return s;
@@ -414,6 +420,11 @@ TEST_F(CrashArchivi, EveryWriteKilledAnywhereLeavesTheOldOrTheNewArchive) {
             ASSERT_TRUE(WIFSIGNALED(esito) && WTERMSIG(esito) == SIGKILL)
                 << s.nome << ": the write never reached " << p.nome << " #" << p.volta;
             Verifica(s, vecchio, nuovo, std::string("killed at ") + p.nome, conti);
+            if (!p.scarto.empty()) {
+                EXPECT_EQ(LeggiFile(Lavoro() / (std::string(s.archivi[0].nome) + ".scarto")),
+                          p.scarto)
+                    << "killed at " << p.nome;
+            }
         }
         const auto micro = std::chrono::duration_cast<std::chrono::microseconds>(durata).count();
         std::uniform_int_distribution<long> ritardo(0, std::max<long>(1, micro));

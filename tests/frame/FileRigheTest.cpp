@@ -96,7 +96,8 @@ TEST_F(ArchivioInterrotto, EveryArchiveSetsTheTornLineAsideAndSaysSoOnce) {
 }
 
 // A torn line of megabytes is set aside whole, byte for byte, at start-up as before an append, and
-// finding it reads a number of bytes linear in its length.
+// finding it costs work linear in its length: the bytes read and those placed or moved in the line
+// are counted, so a line built by inserts at its front shows its square.
 TEST_F(ArchivioInterrotto, ALongTornLineIsSetAsideWholeReadingItsBytesAFewTimes) {
     const std::string intere = Campi("ROSSI", 34) + "\r\n" + Campi("BIANCHI", 34) + "\r\n";
     // Every byte but the line ends and NUL; its many ";" make it no record.
@@ -131,12 +132,52 @@ TEST_F(ArchivioInterrotto, ALongTornLineIsSetAsideWholeReadingItsBytesAFewTimes)
         c.fai();
         const std::uint64_t letti = LavoroUltimaRiga() - prima;
         EXPECT_GE(letti, coda.size());
-        EXPECT_LE(letti, 3 * coda.size());
+        // Found reading back over the line and at most one 64 KB block before it, then laid out
+        // and read in once.
+        EXPECT_LE(letti, 3 * coda.size() + (std::size_t{1} << 16));
         const std::string scarto = Leggi(P("imu.dat.scarto"));
         EXPECT_EQ(scarto.size(), coda.size() + 2);
         EXPECT_TRUE(scarto == coda + "\r\n");
         EXPECT_EQ(Leggi(P("imu.dat")), c.resta);
         EXPECT_EQ(PrendiAvvisiArchivi().size(), 1u);
+    }
+}
+
+// The search reads 64 KB blocks backwards from the end. A torn last line of about one block, after
+// each kind of line end, puts that end just inside, on or just past a block's edge, with one
+// record before it or more than a block of them: the line is set aside whole and the archive cut
+// right after its end.
+TEST_F(ArchivioInterrotto, ATornLineAtABlockEdgeIsSetAsideWhole) {
+    const std::string intera = Campi("ROSSI", 34);
+    std::string molte;
+    while (molte.size() <= (std::size_t{1} << 16)) molte += intera + "\r\n";
+    struct Prima {
+        std::string nome, dati;
+    };
+    std::vector<Prima> prime = {{"nothing: the file is the line", ""}};
+    for (const auto& [fine, nomeFine] : {std::pair{"\r\n", "CR LF"}, {"\n", "LF"}, {"\r", "CR"}}) {
+        prime.push_back({std::string("a record and ") + nomeFine, intera + fine});
+        prime.push_back(
+            {std::string("over a block of records and ") + nomeFine, molte + intera + fine});
+    }
+    for (const std::size_t lunghezza : {65535, 65536, 65537}) {
+        // One field: no record.
+        const std::string coda(lunghezza, 'x');
+        for (const Prima& p : prime) {
+            SCOPED_TRACE(p.nome + ", then " + std::to_string(lunghezza) + " bytes");
+            fs::remove(P("imu.dat.scarto"));
+            Scrivi(P("imu.dat"), p.dati + coda);
+            PrendiAvvisiArchivi();
+            ControllaCodaArchivio(P("imu.dat"), {33, 34});
+            const std::string archivio = Leggi(P("imu.dat"));
+            const std::string scarto = Leggi(P("imu.dat.scarto"));
+            // Compared whole, without printing a block of bytes.
+            EXPECT_EQ(archivio.size(), p.dati.size());
+            EXPECT_TRUE(archivio == p.dati);
+            EXPECT_EQ(scarto.size(), coda.size() + 2);
+            EXPECT_TRUE(scarto == coda + "\r\n");
+            EXPECT_EQ(PrendiAvvisiArchivi().size(), 1u);
+        }
     }
 }
 
