@@ -6,8 +6,10 @@
 #include "f24/ValoriF24.h"
 #include "frame/Cp1252.h"
 #include "frame/FileRighe.h"
+#include "frame/ProvaScrittura.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -161,6 +163,12 @@ std::string Utf8(const std::filesystem::path& p) {
     return std::string(s.begin(), s.end());
 }
 
+// ": " and the cause of a failed write, with the full stop that ends the sentence; nothing when
+// the write left no error number.
+std::string CausaErrore(int codice) {
+    return codice != 0 ? ": " + Modulo1::CausaErroreScrittura(codice) + "." : std::string();
+}
+
 bool PiuGrandeDi(const std::filesystem::path& p, std::size_t massimo) {
     std::error_code ec;
     const auto dimensione = std::filesystem::file_size(p, ec);
@@ -220,8 +228,14 @@ std::string CompilaModello(const std::filesystem::path& modello, const std::file
     if (!valori) return nonFdf;
     const std::string pdf =
         RiempiModello(std::get<ModelloPdf::Modello>(letto), *byteModello, *valori);
-    if (!Modulo1::RiscriviAtomico(uscita, pdf))
-        return "Impossibile creare il file:\r\n" + Utf8(uscita);
+    // The failing call leaves its number: the removal of the temporary file after it, when it
+    // succeeds, sets none. The cleared number keeps an older failure from being taken for the
+    // cause.
+    errno = 0;
+    if (!Modulo1::RiscriviAtomico(uscita, pdf)) {
+        const int codice = errno;
+        return "Impossibile creare il file:\r\n" + Utf8(uscita) + CausaErrore(codice);
+    }
     return {};
 }
 

@@ -23,7 +23,8 @@ std::string RiempiModello(const ModelloPdf::Modello& m, std::string_view byte,
                           const std::vector<LetturaFdf::ValoreFdf>& valori);
 
 // Reads the template and the FDF and writes the filled PDF to `uscita`, whole or not at all.
-// Empty on success; otherwise the message for the user, naming the file at fault.
+// Empty on success; otherwise the message for the user, naming the file at fault, and the cause
+// when the filled form could not be written.
 std::string CompilaModello(const std::filesystem::path& modello, const std::filesystem::path& fdf,
                            const std::filesystem::path& uscita);
 

@@ -785,7 +785,7 @@ TEST_F(BloccoLasciato, DiUnAltroUtenteSuOgniFileSystem) {
         std::function<QString()> monta;  // in the child: the data folder's file system
         const char* sottocartella;       // the data folder within it
     };
-    const auto btrfs = [&] {
+    const auto btrfs = [&, &immagine = immagine, &senzaBtrfs = senzaBtrfs] {
         return immagine.isEmpty() ? senzaBtrfs
                                   : QString::fromLocal8Bit(MontaggiPropri::Btrfs(
                                         QFile::encodeName(immagine).toStdString(), cartella));

@@ -1,3 +1,5 @@
+#include "../support/MontaggiPropri.h"
+#include "../support/UscitaFiglio.h"
 #include "CartellaTemporanea.h"
 #include "LettoriPdf.h"
 #include "ModelloProva.h"
@@ -8,6 +10,7 @@
 #include "f24/ScritturaFdf.h"
 #include "f24/ValoriF24.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <random>
@@ -313,6 +316,49 @@ TEST_F(Riempimento, OnlyTheProgramsF24TemplatesAreFilled) {
         RiempimentoF24::CompilaModello(cartella / "manca.pdf", cartella / "valori.fdf", uscita),
         "Impossibile leggere il file:\r\n" + Percorso("manca.pdf"));
     EXPECT_FALSE(std::filesystem::exists(uscita));
+}
+
+// A filled form that cannot be written says why after its name, in one sentence, and leaves the
+// form made before as it was and no temporary file: a folder at its name, and a disk too small for
+// it, a memory disk of a child process's own.
+TEST_F(Riempimento, AFormThatCannotBeWrittenNamesTheCauseAndKeepsTheOldOne) {
+    Scrivi(cartella / "modello.pdf", Leggi(std::filesystem::path(CARTELLA_MODULI) / "f24imu.pdf"));
+    Scrivi(cartella / "valori.fdf", FdfDiValori({{"cognome", "ROSSI"}}));
+    const auto compila = [&](const std::filesystem::path& uscita) {
+        return RiempimentoF24::CompilaModello(cartella / "modello.pdf", cartella / "valori.fdf",
+                                              uscita);
+    };
+
+    const auto occupato = cartella / "occupato.pdf";
+    std::filesystem::create_directory(occupato);
+    EXPECT_EQ(compila(occupato),
+              "Impossibile creare il file:\r\n" + occupato.string() + ": è una cartella.");
+    EXPECT_TRUE(std::filesystem::is_directory(occupato));
+    std::vector<std::string> voci;
+    for (const auto& voce : std::filesystem::directory_iterator(cartella))
+        voci.push_back(voce.path().filename().string());
+    std::ranges::sort(voci);
+    EXPECT_EQ(voci, (std::vector<std::string>{"modello.pdf", "occupato.pdf", "valori.fdf"}));
+
+    const auto piccolo = cartella / "piccolo";
+    std::filesystem::create_directory(piccolo);
+    const auto file = piccolo / "f24imu.pdf";
+    // The message, then the names left in the folder and the old form's bytes.
+    const auto risposta = UscitaFiglio([&] {
+        if (const std::string saltato = MontaggiPropri::DiscoInMemoria(piccolo.string(), 0);
+            !saltato.empty())
+            return "-" + saltato;
+        Scrivi(file, "vecchio");
+        std::string testo = compila(file);
+        for (const auto& voce : std::filesystem::directory_iterator(piccolo))
+            testo += "\n" + voce.path().filename().string();
+        return testo + "\n" + Leggi(file);
+    });
+    ASSERT_TRUE(risposta);
+    if (risposta->starts_with('-'))
+        GTEST_SKIP() << "no disk of the child's own: " << risposta->substr(1);
+    EXPECT_EQ(*risposta, "Impossibile creare il file:\r\n" + file.string() +
+                             ": disco pieno.\nf24imu.pdf\nvecchio");
 }
 
 // The filled file numbers its new objects from the template's /Size on: a /Size not above every

@@ -165,6 +165,15 @@ TEST(NomeDiProva, SeiLettereOCifreAsciiInOgniLocale) {
     const Caso casi[] = {
         {".fiscorama-prova-Ab3xYz", true},
         {".fiscorama-prova-000000", true},
+        // The other end of each range.
+        {".fiscorama-prova-Za9aZ9", true},
+        // The character just outside each end of each range.
+        {".fiscorama-prova-Ab3xY@", false},
+        {".fiscorama-prova-Ab3xY[", false},
+        {".fiscorama-prova-Ab3xY`", false},
+        {".fiscorama-prova-Ab3xY{", false},
+        {".fiscorama-prova-Ab3xY/", false},
+        {".fiscorama-prova-Ab3xY:", false},
         {".fiscorama-prova-Ab3xY", false},
         {".fiscorama-prova-Ab3xYz1", false},
         {".fiscorama-prova-Ab3-Yz", false},
@@ -174,18 +183,26 @@ TEST(NomeDiProva, SeiLettereOCifreAsciiInOgniLocale) {
         {"fiscorama-prova-Ab3xYz", false},
         {".fiscorama-prova-Ab3xYz.txt", false},
     };
+    struct Locale {
+        const char* nome;
+        const char* comeFarlo;
+    };
+    const Locale locali[] = {
+        {"C", "it is part of every C library"},
+        {"it_IT.UTF-8", "localedef -i it_IT -f UTF-8 it_IT.UTF-8"},
+        {"it_IT.ISO-8859-1", "localedef -i it_IT -f ISO-8859-1 it_IT.ISO-8859-1"},
+    };
     const std::string prima = std::setlocale(LC_ALL, nullptr);
-    std::vector<std::string> mancanti;
-    for (const char* locale : {"C", "it_IT.UTF-8", "it_IT.ISO-8859-1"}) {
-        SCOPED_TRACE(locale);
-        if (!std::setlocale(LC_ALL, locale)) {
-            mancanti.push_back(locale);
+    std::string mancanti;
+    for (const Locale& locale : locali) {
+        SCOPED_TRACE(locale.nome);
+        if (!std::setlocale(LC_ALL, locale.nome)) {
+            mancanti += std::string(mancanti.empty() ? "" : "; ") + "no locale " + locale.nome +
+                        " here (" + locale.comeFarlo + ")";
             continue;
         }
         for (const Caso& caso : casi) EXPECT_EQ(NomeDiProva(caso.nome), caso.prova) << caso.nome;
     }
     std::setlocale(LC_ALL, prima.c_str());
-    if (std::ranges::find(mancanti, "it_IT.ISO-8859-1") != mancanti.end())
-        GTEST_SKIP()
-            << "no Latin-1 locale here (localedef -i it_IT -f ISO-8859-1 it_IT.ISO-8859-1)";
+    if (!mancanti.empty()) GTEST_SKIP() << mancanti;
 }
