@@ -228,9 +228,8 @@ std::string CompilaModello(const std::filesystem::path& modello, const std::file
     if (!valori) return nonFdf;
     const std::string pdf =
         RiempiModello(std::get<ModelloPdf::Modello>(letto), *byteModello, *valori);
-    // The failing call leaves its number: the removal of the temporary file after it, when it
-    // succeeds, sets none. The cleared number keeps an older failure from being taken for the
-    // cause.
+    // The failed write leaves its error number; the cleared number keeps an older failure from
+    // being taken for the cause.
     errno = 0;
     if (!Modulo1::RiscriviAtomico(uscita, pdf)) {
         const int codice = errno;

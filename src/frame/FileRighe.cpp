@@ -115,6 +115,13 @@ bool MettiDaParte(const fs::path& archivio, std::string_view coda, std::uintmax_
     return true;
 }
 
+// Whether `percorso` names a regular file, a link to one included: what else stands there is
+// never opened.
+bool FileRegolare(const fs::path& percorso) {
+    struct stat st {};
+    return ::stat(percorso.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // The bytes UltimaRiga has read or placed in the line (LavoroUltimaRiga).
 std::uint64_t g_lavoroUltimaRiga = 0;
 
@@ -238,7 +245,9 @@ bool Sincronizza(int fd) {
 }
 
 std::optional<std::string> LeggiByte(const fs::path& percorso) {
-    // Without O_NONBLOCK a fifo put at the name would hold the open until a writer came.
+    // A device or a pipe is never opened; without O_NONBLOCK a fifo put at the name after the look
+    // would hold the open until a writer came.
+    if (!FileRegolare(percorso)) return std::nullopt;
     const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat st {};
@@ -299,6 +308,7 @@ std::optional<std::string> LeggiArchivio(const fs::path& percorso, CampiRecord c
 
 void ControllaCodaArchivio(const fs::path& percorso, CampiRecord campi) {
     // A fifo at the name must not hold the start until a writer comes: it is no archive.
+    if (!FileRegolare(percorso)) return;
     const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
     struct stat st {};
@@ -417,15 +427,22 @@ bool RiscriviAtomico(const fs::path& percorso, std::string_view dati) {
     if (fd < 0) return false;
     bool riuscito =
         ::fchmod(fd, kSoloProprietario) == 0 && ScriviTutto(fd, dati, 0, kAMeta) && Sincronizza(fd);
-    if (::close(fd) != 0) riuscito = false;
+    int errore = riuscito ? 0 : errno;
+    if (::close(fd) != 0) {
+        if (riuscito) errore = errno;
+        riuscito = false;
+    }
     std::error_code ec;
     if (riuscito) {
         PuntoCrash("riscrittura-pronta");
         fs::rename(temporaneo, percorso, ec);
         riuscito = !ec;
+        errore = ec.value();
     }
     if (!riuscito) {
         fs::remove(temporaneo, ec);
+        // The cause is the failed step's, whatever the removal left.
+        errno = errore;
         return false;
     }
     PuntoCrash("riscrittura-rinominata");

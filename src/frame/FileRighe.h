@@ -70,8 +70,8 @@ bool AggiungiRiga(const std::filesystem::path& percorso, std::string_view riga, 
 
 // Writes the bytes under a temporary name in the same folder, flushes them to disk and renames them
 // over `percorso`, then flushes the folder, so a reader sees the old file or the new one, never a
-// part. The result is readable by its owner only. False on any failure, the old file untouched and
-// no temporary left.
+// part. The result is readable by its owner only. False on any failure, the old file untouched, no
+// temporary left, and errno the error number of the step that failed.
 bool RiscriviAtomico(const std::filesystem::path& percorso, std::string_view dati);
 
 // A fresh name beside `destinazione` for the temporary file that will replace it.
