@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <system_error>
 
@@ -109,13 +110,15 @@ bool ScritturaFdf::OpenFdf(const std::string& nomefile) {
                   std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) +
                   "." + std::to_string(contatore++) + ".tmp";
     uscita_.clear();
+    errore_ = false;
+    codice_ = 0;
+    errno = 0;
     uscita_.open(Percorso(temporaneo_), std::ios::binary | std::ios::trunc);
     if (!uscita_) {
-        errore_ = true;
+        Fallisci(errno);
         return false;
     }
     aperto_ = true;
-    errore_ = false;
     return Scrivi("%FDF-1.2\r\n%\xE2\xE3\xCF\xD3\r\n1 0 obj<</FDF<</Fields[\r\n");
 }
 
@@ -151,8 +154,9 @@ bool ScritturaFdf::CloseFdf(const std::string& nomepdf) {
     std::replace(modulo.begin(), modulo.end(), '\\', '/');
     Scrivi("]/F(" + StringaLetteraleFdf(modulo) +
            ")>>>>\r\nendobj\r\ntrailer\r\n<</Root 1 0 R>>\r\n%%EOF\r\n");
+    errno = 0;
     uscita_.flush();
-    if (!uscita_) errore_ = true;
+    if (!uscita_) Fallisci(errno);
     uscita_.close();
     aperto_ = false;
     std::error_code ec;
@@ -161,12 +165,13 @@ bool ScritturaFdf::CloseFdf(const std::string& nomepdf) {
         fs::permissions(temporaneo, fs::perms::owner_read | fs::perms::owner_write,
                         fs::perm_options::replace, ec);
         // On disk before it takes the name, and the name on disk after.
-        if (!Modulo1::SincronizzaFile(temporaneo)) errore_ = true;
+        errno = 0;
+        if (!Modulo1::SincronizzaFile(temporaneo)) Fallisci(errno);
     }
     if (!errore_) {
         fs::rename(temporaneo, Percorso(destinazione_), ec);
         if (ec)
-            errore_ = true;
+            Fallisci(ec.value());
         else
             Modulo1::SincronizzaCartella(temporaneo.parent_path());
     }
@@ -176,7 +181,13 @@ bool ScritturaFdf::CloseFdf(const std::string& nomepdf) {
 
 bool ScritturaFdf::Scrivi(std::string_view byte) {
     if (errore_) return false;
+    errno = 0;
     uscita_.write(byte.data(), static_cast<std::streamsize>(byte.size()));
-    if (!uscita_) errore_ = true;
+    if (!uscita_) Fallisci(errno);
     return !errore_;
+}
+
+void ScritturaFdf::Fallisci(int codice) {
+    if (!errore_) codice_ = codice;
+    errore_ = true;
 }

@@ -44,10 +44,16 @@ class ScritturaFdf {
     // failed; the target is then left as it was.
     bool CloseFdf(const std::string& nomepdf);
 
+    // The error number of the failure since OpenFdf, for the message; 0 when there was none or the
+    // system gave none.
+    int CodiceErrore() const { return codice_; }
+
   private:
     // The name as the form spells it; empty when refused.
     std::string NomeAmmesso(std::string_view nome);
     bool Scrivi(std::string_view byte);
+    // Marks the file failed; the first failure's number is the one kept.
+    void Fallisci(int codice);
 
     std::string nomiCampi_;
     std::vector<std::string> nomiMinuscoli_;
@@ -57,6 +63,7 @@ class ScritturaFdf {
     std::string destinazione_;
     bool aperto_ = false;
     bool errore_ = false;
+    int codice_ = 0;
 };
 
 // A text as the bytes of a PDF literal string: Windows-1252, with "\", "(" and ")" escaped.

@@ -11,6 +11,7 @@
 #include "frame/FinestraPrincipale.h"
 #include "frame/Interazione.h"
 #include "frame/NomiFile.h"
+#include "frame/ProvaScrittura.h"
 #include "frame/RegoleInserimento.h"
 #include "frame/RigheF24.h"
 
@@ -32,6 +33,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <cerrno>
 
 namespace {
 
@@ -79,11 +82,16 @@ std::string Std(const QString& s) {
 
 using Modulo1::CursoreAttesa;
 
-void ErroreFile(const QString& percorso) {
-    MsgBox(QStringLiteral("Impossibile creare il file:\r\n") +
-               QString::fromStdString(
-                   Modulo1::PercorsoPerMessaggio(QDir::toNativeSeparators(percorso).toStdString())),
-           Icona::Esclamazione);
+// The file that could not be made and, when the failed write left its error number, why.
+void ErroreFile(const QString& percorso, int codice) {
+    QString testo = QStringLiteral("Impossibile creare il file:\r\n") +
+                    QString::fromStdString(Modulo1::PercorsoPerMessaggio(
+                        QDir::toNativeSeparators(percorso).toStdString()));
+    if (codice != 0)
+        testo += QStringLiteral(": ") +
+                 QString::fromStdString(Modulo1::CausaErroreScrittura(codice)) +
+                 QStringLiteral(".");
+    MsgBox(testo, Icona::Esclamazione);
 }
 
 // Takes away the template copies of this compilation that have no FDF beside them: the list of
@@ -414,11 +422,15 @@ void frmF24::cmdF24_Click() {
         for (const auto& foglio : fogli) {
             const QString nome = Modulo1::NomeFileF24 + QString::fromStdString(foglio.suffisso);
             const auto pdf = Modulo1::PercorsoSicuro(Std(cartella), Std(nome) + ".pdf");
+            // The copy's failed write leaves its error number; an older one is not its cause.
+            errno = 0;
             const bool scritto =
                 pdf && (foglio.semplificato ? FinestreF24::CreaModelloSemplificato(nome)
                                             : FinestreF24::CreaModelloNormale(nome));
+            const int codice = pdf ? errno : 0;
             if (!scritto) {
-                ErroreFile(Modulo1::UnisciPercorso(cartella, nome + QStringLiteral(".pdf")));
+                ErroreFile(Modulo1::UnisciPercorso(cartella, nome + QStringLiteral(".pdf")),
+                           codice);
                 TogliCopieSenzaFdf(cartella, copie);
                 return;
             }
@@ -455,7 +467,8 @@ bool frmF24::CompilaFoglio(const QString& cartella, const CompilazioneF24::Fogli
     for (const auto& campo : foglio.campi)
         if (riuscito) riuscito = fdf.WriteField(campo.nome, campo.valore);
     riuscito = fdf.CloseFdf(percorso) && riuscito;
-    if (!riuscito) ErroreFile(QString::fromStdString(percorso) + QStringLiteral(".fdf"));
+    if (!riuscito)
+        ErroreFile(QString::fromStdString(percorso) + QStringLiteral(".fdf"), fdf.CodiceErrore());
     return riuscito;
 }
 

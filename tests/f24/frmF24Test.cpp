@@ -42,6 +42,37 @@ TEST_F(FinestraF24, WithoutTemplatesNothingIsOpened) {
     EXPECT_FALSE(QFile::exists(Dati() + "/" + kBase + ".fdf"));
 }
 
+// The program's own template copy that cannot be written says why, as the filled form does.
+TEST_F(FinestraF24, ATemplateCopyThatCannotBeWrittenNamesTheCause) {
+    const QString pdf = Dati() + "/" + kBase + ".pdf";
+    const struct {
+        const char* caso;
+        bool cartella;  // a folder at the copy's name; else a file-size limit
+        QString causa;
+    } casi[] = {
+        {"a folder at its name", true, QStringLiteral(": è una cartella.")},
+        {"a file-size limit", false, QStringLiteral(": file troppo grande.")},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(QDir(Dati()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(c.cartella ? pdf : Dati()));
+        finta.messaggi.clear();
+        frmF24* f = Apri();
+        std::optional<LimiteFile> limite;
+        if (!c.cartella) limite.emplace(64);
+        Compila(f, finta);
+        limite.reset();
+        ASSERT_EQ(finta.messaggi.size(), 1u);
+        EXPECT_EQ(finta.messaggi[0].testo, QStringLiteral("Impossibile creare il file:\r\n") +
+                                               QDir::toNativeSeparators(pdf) + c.causa);
+        EXPECT_TRUE(finta.documentiAperti.isEmpty());
+        EXPECT_EQ(Contenuto(Dati()), c.cartella ? QStringList{kBase + ".pdf"} : QStringList{});
+        EXPECT_EQ(QFileInfo(pdf).isDir(), c.cartella);
+        f->cmdExit->click();
+    }
+}
+
 TEST_F(FinestraF24, CompilesOneSheetAndOpensTheFilledForm) {
     ModelliFinti();
     frmF24* f = Apri();
@@ -217,7 +248,8 @@ TEST_F(FinestraF24, ATemplateCopyWhoseFdfCannotBeWrittenIsRemoved) {
         frmF24* f = Apri();
         Compila(f, finta);
         EXPECT_EQ(finta.UltimoMessaggio(), QStringLiteral("Impossibile creare il file:\r\n") +
-                                               QDir::toNativeSeparators(Dati() + "/" + bloccato));
+                                               QDir::toNativeSeparators(Dati() + "/" + bloccato) +
+                                               QStringLiteral(": è una cartella."));
         EXPECT_TRUE(finta.documentiAperti.isEmpty());
         QStringList attesi = c.restano;
         attesi << bloccato;
@@ -244,8 +276,9 @@ TEST_F(FinestraF24, ATemplateCopyWhoseFdfCannotBeWrittenIsRemoved) {
     finta.messaggi.clear();
     Compila(f, finta);
     pieno.reset();
-    EXPECT_EQ(finta.UltimoMessaggio(),
-              QStringLiteral("Impossibile creare il file:\r\n") + QDir::toNativeSeparators(fdf));
+    EXPECT_EQ(finta.UltimoMessaggio(), QStringLiteral("Impossibile creare il file:\r\n") +
+                                           QDir::toNativeSeparators(fdf) +
+                                           QStringLiteral(": file troppo grande."));
     // The form made before keeps its FDF, and the copy that FDF names stays with it.
     EXPECT_EQ(Leggi(fdf), prima);
     EXPECT_EQ(Leggi(pdf), modello);
@@ -255,7 +288,8 @@ TEST_F(FinestraF24, ATemplateCopyWhoseFdfCannotBeWrittenIsRemoved) {
     pieno.reset();
     EXPECT_EQ(finta.UltimoMessaggio(),
               QStringLiteral("Impossibile creare il file:\r\n") +
-                  QDir::toNativeSeparators(Dati() + "/f24imu_ROSSI MARIO_H501_acconto_2014.fdf"));
+                  QDir::toNativeSeparators(Dati() + "/f24imu_ROSSI MARIO_H501_acconto_2014.fdf") +
+                  QStringLiteral(": file troppo grande."));
     EXPECT_EQ(Contenuto(Dati()), (QStringList{kBase + ".fdf", kBase + ".pdf"}));
 }
 
