@@ -163,12 +163,6 @@ std::string Utf8(const std::filesystem::path& p) {
     return std::string(s.begin(), s.end());
 }
 
-// ": " and the cause of a failed write, with the full stop that ends the sentence; nothing when
-// the write left no error number.
-std::string CausaErrore(int codice) {
-    return codice != 0 ? ": " + Modulo1::CausaErroreScrittura(codice) + "." : std::string();
-}
-
 bool PiuGrandeDi(const std::filesystem::path& p, std::size_t massimo) {
     std::error_code ec;
     const auto dimensione = std::filesystem::file_size(p, ec);
@@ -233,7 +227,9 @@ std::string CompilaModello(const std::filesystem::path& modello, const std::file
     errno = 0;
     if (!Modulo1::RiscriviAtomico(uscita, pdf)) {
         const int codice = errno;
-        return "Impossibile creare il file:\r\n" + Utf8(uscita) + CausaErrore(codice);
+        std::string testo = "Impossibile creare il file:\r\n" + Utf8(uscita);
+        if (codice != 0) testo += Modulo1::DopoIlNomeLaCausa(codice) + ".";
+        return testo;
     }
     return {};
 }

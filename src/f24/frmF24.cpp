@@ -88,9 +88,7 @@ void ErroreFile(const QString& percorso, int codice) {
                     QString::fromStdString(Modulo1::PercorsoPerMessaggio(
                         QDir::toNativeSeparators(percorso).toStdString()));
     if (codice != 0)
-        testo += QStringLiteral(": ") +
-                 QString::fromStdString(Modulo1::CausaErroreScrittura(codice)) +
-                 QStringLiteral(".");
+        testo += QString::fromStdString(Modulo1::DopoIlNomeLaCausa(codice)) + QLatin1Char('.');
     MsgBox(testo, Icona::Esclamazione);
 }
 

@@ -1,11 +1,12 @@
 #include "frame/Cartelle.h"
 
+#include "frame/FileRighe.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdlib>
@@ -99,16 +100,11 @@ QString UnisciPercorso(const QString& cartella, const QString& nome) {
 
 bool EsisteFile(const QString& percorso) {
     if (percorso.isEmpty()) return false;
-    const QByteArray nome = QFile::encodeName(percorso);
     struct stat st {};
-    if (::stat(nome.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    // Opened without waiting, and judged again by what was opened: a pipe put at the name after
-    // the look would hold a plain open until some writer came.
-    const int fd = ::open(nome.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ApriFileRegolare(QFile::encodeName(percorso).toStdString(), st);
     if (fd < 0) return false;
-    const bool file = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
-    return file;
+    return true;
 }
 
 bool EsisteCartella(const QString& percorso) {

@@ -115,13 +115,6 @@ bool MettiDaParte(const fs::path& archivio, std::string_view coda, std::uintmax_
     return true;
 }
 
-// Whether `percorso` names a regular file, a link to one included: what else stands there is
-// never opened.
-bool FileRegolare(const fs::path& percorso) {
-    struct stat st {};
-    return ::stat(percorso.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // The bytes UltimaRiga has read or placed in the line (LavoroUltimaRiga).
 std::uint64_t g_lavoroUltimaRiga = 0;
 
@@ -244,17 +237,23 @@ bool Sincronizza(int fd) {
     return true;
 }
 
-std::optional<std::string> LeggiByte(const fs::path& percorso) {
-    // A device or a pipe is never opened; without O_NONBLOCK a fifo put at the name after the look
-    // would hold the open until a writer came.
-    if (!FileRegolare(percorso)) return std::nullopt;
+int ApriFileRegolare(const fs::path& percorso, struct stat& st) {
+    if (::stat(percorso.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    // Without O_NONBLOCK a fifo put at the name after the look would hold the open until a writer
+    // came.
     const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
+    if (fd < 0) return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return std::nullopt;
+        return -1;
     }
+    return fd;
+}
+
+std::optional<std::string> LeggiByte(const fs::path& percorso) {
+    struct stat st {};
+    const int fd = ApriFileRegolare(percorso, st);
+    if (fd < 0) return std::nullopt;
     std::string dati;
     dati.reserve(static_cast<std::size_t>(st.st_size));
     // A file that grew meanwhile is read to its end.
@@ -308,12 +307,10 @@ std::optional<std::string> LeggiArchivio(const fs::path& percorso, CampiRecord c
 
 void ControllaCodaArchivio(const fs::path& percorso, CampiRecord campi) {
     // A fifo at the name must not hold the start until a writer comes: it is no archive.
-    if (!FileRegolare(percorso)) return;
-    const int fd = ::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return;
     struct stat st {};
-    std::optional<std::pair<off_t, RigaContata>> ultima;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ultima = UltimaRiga(fd, st.st_size);
+    const int fd = ApriFileRegolare(percorso, st);
+    if (fd < 0) return;
+    const auto ultima = UltimaRiga(fd, st.st_size);
     ::close(fd);
     if (ultima) SistemaCoda(percorso, *ultima, campi);
 }

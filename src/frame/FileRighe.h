@@ -15,6 +15,11 @@
 // Whole-file reads, line splitting and the two safe ways the archives change a file on disk.
 namespace Modulo1 {
 
+// The regular file at `percorso` (a link to one included) open for reading, or -1. Nothing else
+// that stands there is opened, and a fifo put there meanwhile is never waited on; `st` holds what
+// was opened.
+int ApriFileRegolare(const std::filesystem::path& percorso, struct stat& st);
+
 // The bytes of a regular file, or nothing when it is missing, cannot be read or is no regular file
 // (a fifo there is never waited on).
 std::optional<std::string> LeggiByte(const std::filesystem::path& percorso);

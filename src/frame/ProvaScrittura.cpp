@@ -79,6 +79,10 @@ int ErroreScritturaCartella(const std::filesystem::path& cartella, FileDiProva f
     return errore;
 }
 
+std::string DopoIlNomeLaCausa(int codice) {
+    return codice != 0 ? ": " + CausaErroreScrittura(codice) : std::string();
+}
+
 std::string CausaErroreScrittura(int codice) {
     struct Causa {
         int codice;

@@ -27,4 +27,8 @@ bool NomeDiProva(std::string_view nome);
 // outside the table, never the system's own description, which is English under the C locale.
 std::string CausaErroreScrittura(int codice);
 
+// ": " and that cause, to follow the name of the file in a message; nothing for 0, when the failure
+// left no error number.
+std::string DopoIlNomeLaCausa(int codice);
+
 }  // namespace Modulo1

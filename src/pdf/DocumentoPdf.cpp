@@ -38,10 +38,6 @@ std::tm OraLocale() {
 
 // The cause after the file's name, in the Italian words every other message of the program uses;
 // nothing when the library left no error number.
-std::string Causa(int codice) {
-    return codice != 0 ? ": " + Modulo1::CausaErroreScrittura(codice) : std::string();
-}
-
 int CifraCasualeDiSistema() {
     static std::mt19937 generatore{std::random_device{}()};
     return static_cast<int>(generatore() % 10);
@@ -129,8 +125,9 @@ bool clsPDFWriter::WriteLine(std::initializer_list<std::string_view> pezzi) {
 bool clsPDFWriter::ControllaScrittura() {
     if (!OutputFile_->Fallita()) return true;
     const int codice = errno;
-    return RegistraFallimento(
-        "Impossibile scrivere il file " + OutputFileName_ + Causa(codice) + ".", codice);
+    return RegistraFallimento("Impossibile scrivere il file " + OutputFileName_ +
+                                  Modulo1::DopoIlNomeLaCausa(codice) + ".",
+                              codice);
 }
 
 std::int64_t clsPDFWriter::BeginObj(std::int64_t n) {
@@ -174,8 +171,9 @@ bool clsPDFWriter::InitPDFFile(std::string& strFileName) {
     auto file = std::make_unique<UscitaPdf>();
     if (!file->Apri(PercorsoDaUtf8(strFileName))) {
         const int codice = errno;
-        return RegistraFallimento("Impossibile creare il file " + strFileName + Causa(codice) + ".",
-                                  codice);
+        return RegistraFallimento(
+            "Impossibile creare il file " + strFileName + Modulo1::DopoIlNomeLaCausa(codice) + ".",
+            codice);
     }
     OutputFile_ = std::move(file);
     OutputFileName_ = strFileName;

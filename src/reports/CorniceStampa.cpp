@@ -117,9 +117,8 @@ bool CorniceStampa::Riga(float y, float x1, float x2) {
 std::string CorniceStampa::Errore() const {
     if (ok_ && !w_.Fallito()) return {};
     // The writer's own message names the hidden temporary file: the user knows the report.
-    std::string testo = "Impossibile scrivere il file " + finale_.string();
-    if (w_.CodiceErrore() != 0) testo += ": " + Modulo1::CausaErroreScrittura(w_.CodiceErrore());
-    return testo + ".";
+    return "Impossibile scrivere il file " + finale_.string() +
+           Modulo1::DopoIlNomeLaCausa(w_.CodiceErrore()) + ".";
 }
 
 void CorniceStampa::Annulla() {

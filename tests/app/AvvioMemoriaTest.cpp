@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -57,15 +56,7 @@ std::size_t SpazioIndirizzi() {
 void RispondiAiMessaggi() {
     auto* attesa = new QTimer(QCoreApplication::instance());
     QObject::connect(attesa, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            QFile diario(g_diario);
-            if (diario.open(QIODevice::Append))
-                diario.write(
-                    (box->windowTitle() + QLatin1Char('\n') + box->text() + QLatin1Char('\n'))
-                        .toUtf8());
-            box->accept();
-            return;
-        }
+        if (ProgrammaInFiglio::AnnotaERispondi(g_diario)) return;
         if (QThread::currentThread()->loopLevel() == 0) return;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("Principale") && w->isVisible()) w->close();

@@ -2,8 +2,10 @@
 
 // The program's own main, run in a child process as the user launches it, on the offscreen
 // platform, with a data folder and a temporary folder of the test's own.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QString>
 
 #include <cstdlib>
@@ -48,6 +50,19 @@ int Esegui(const QString& dati, const QString& temp, QtStartUpFunction routine, 
 
 inline int Esegui(const QString& dati, const QString& temp, QtStartUpFunction routine) {
     return Esegui(dati, temp, routine, [] { return true; });
+}
+
+// In the child: notes the title and the text of the message box on screen, if any, in the file
+// `diario`, a line each, and answers it as the user closing it; false when none is on screen.
+inline bool AnnotaERispondi(const QString& diario) {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return false;
+    QFile file(diario);
+    if (file.open(QIODevice::Append))
+        file.write(
+            (box->windowTitle() + QLatin1Char('\n') + box->text() + QLatin1Char('\n')).toUtf8());
+    box->accept();
+    return true;
 }
 
 }  // namespace ProgrammaInFiglio

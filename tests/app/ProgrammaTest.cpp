@@ -5,12 +5,10 @@
 #include "app/Principale.h"
 #include "frame/IstanzaForm.h"
 
-#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -61,15 +59,7 @@ QString g_diario;
 void AnnotaEChiudi() {
     auto* attesa = new QTimer(QCoreApplication::instance());
     QObject::connect(attesa, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            QFile diario(g_diario);
-            if (diario.open(QIODevice::Append))
-                diario.write(
-                    (box->windowTitle() + QLatin1Char('\n') + box->text() + QLatin1Char('\n'))
-                        .toUtf8());
-            box->accept();
-            return;
-        }
+        if (ProgrammaInFiglio::AnnotaERispondi(g_diario)) return;
         if (QThread::currentThread()->loopLevel() == 0 || !Modulo1::Caricata<Principale>() ||
             !Modulo1::Form<Principale>().isVisible())
             return;

@@ -1,5 +1,4 @@
-#include "../support/MontaggiPropri.h"
-#include "../support/UscitaFiglio.h"
+#include "../support/DiscoPieno.h"
 #include "CartellaTemporanea.h"
 #include "LettoriPdf.h"
 #include "ModelloProva.h"
@@ -344,16 +343,7 @@ TEST_F(Riempimento, AFormThatCannotBeWrittenNamesTheCauseAndKeepsTheOldOne) {
     std::filesystem::create_directory(piccolo);
     const auto file = piccolo / "f24imu.pdf";
     // The message, then the names left in the folder and the old form's bytes.
-    const auto risposta = UscitaFiglio([&] {
-        if (const std::string saltato = MontaggiPropri::DiscoInMemoria(piccolo.string(), 0);
-            !saltato.empty())
-            return "-" + saltato;
-        Scrivi(file, "vecchio");
-        std::string testo = compila(file);
-        for (const auto& voce : std::filesystem::directory_iterator(piccolo))
-            testo += "\n" + voce.path().filename().string();
-        return testo + "\n" + Leggi(file);
-    });
+    const auto risposta = SuDiscoPieno(file, [&] { return compila(file); });
     ASSERT_TRUE(risposta);
     if (risposta->starts_with('-'))
         GTEST_SKIP() << "no disk of the child's own: " << risposta->substr(1);

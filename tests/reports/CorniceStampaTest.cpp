@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "../support/MontaggiPropri.h"
-#include "../support/UscitaFiglio.h"
+#include "../support/DiscoPieno.h"
 #include "ProvaStampa.h"
 #include "reports/CorniceStampa.h"
 
 #include <algorithm>
-#include <fstream>
 #include <regex>
 
 using namespace Stampe;
@@ -82,17 +80,10 @@ TEST_F(CorniceTest, AFullDiskIsToldOnceNamingTheReportAndKeepsTheOldOne) {
     const auto file = cartella / "fiscorama.pdf";
 
     // The error, then the names left in the folder and the old report's bytes.
-    const auto uscita = UscitaFiglio([&] {
-        if (const std::string saltato = MontaggiPropri::DiscoInMemoria(cartella.string(), 0);
-            !saltato.empty())
-            return "-" + saltato;
-        { std::ofstream(file, std::ios::binary) << "vecchio"; }
-        std::string testo = ScriviStampa(file, Numerata(), Oggi(), [](CorniceStampa& c) {
+    const auto uscita = SuDiscoPieno(file, [&] {
+        return ScriviStampa(file, Numerata(), Oggi(), [](CorniceStampa& c) {
             for (int k = 0; k < 20; ++k) c.NuovaPagina();
         });
-        for (const auto& voce : std::filesystem::directory_iterator(cartella))
-            testo += "\n" + voce.path().filename().string();
-        return testo + "\n" + LeggiFile(file);
     });
     ASSERT_TRUE(uscita);
     const std::string& letto = *uscita;
