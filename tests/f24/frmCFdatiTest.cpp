@@ -168,6 +168,39 @@ TEST_F(CalcoloCF, BirthplacesWithAnAccentedFinalVowel) {
     }
 }
 
+// Foreign states in force that an older list marked as ceased: the birthplace typed by name gives
+// the state's code, with the check letter worked out by hand.
+TEST_F(CalcoloCF, ForeignStatesOnceMissingFromTheList) {
+    frmCFdati* c = ApriDaStrumenti();
+    c->show();
+    Riempi(c, "MUELLER", "ANNA", "31/01/1990", "F", "");
+    const struct {
+        const char* stato;
+        const char* codice;
+    } casi[] = {
+        {"germania", "MLLNNA90A71Z112W"},
+        {"BELIZE", "MLLNNA90A71Z512J"},
+        {"Congo", "MLLNNA90A71Z311Y"},
+        {"GUYANA", "MLLNNA90A71Z606U"},
+        {"HAITI", "MLLNNA90A71Z510F"},
+        {"MAURITANIA", "MLLNNA90A71Z331A"},
+        {"repubblica centrafricana", "MLLNNA90A71Z308Q"},
+        {"SUD SUDAN", "MLLNNA90A71Z907C"},
+        {"TIMOR ORIENTALE", "MLLNNA90A71Z242E"},
+    };
+    for (const auto& caso : casi) {
+        c->txtComuneNascita->clear();
+        c->txtCF->clear();
+        Digita(c->txtComuneNascita, QString::fromUtf8(caso.stato));
+        c->cmdCF->click();
+        EXPECT_TRUE(finta.messaggi.empty())
+            << caso.stato << ": " << finta.UltimoMessaggio().toStdString();
+        EXPECT_EQ(c->txtCF->text(), QLatin1String(caso.codice)) << caso.stato;
+        EXPECT_EQ(c->lblProv->text(), QStringLiteral("EE")) << caso.stato;
+        finta.messaggi.clear();
+    }
+}
+
 TEST_F(CalcoloCF, RoundTripWithTheF24Window) {
     Modulo1::NascondiPrincipale();
     frmF24* f = frmF24::Apri(false);

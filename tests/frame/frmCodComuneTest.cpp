@@ -122,6 +122,13 @@ TEST_F(RicercaCodice, ForeignStatesAndUnknownNamesLeaveBothLabelsEmpty) {
 
     Cerca(f, QString());
     EXPECT_EQ(finta.UltimoMessaggio(), kNonTrovato);
+
+    // A state in force that an older list left out is found, and told as a foreign state.
+    Cerca(f, QStringLiteral("roma"));
+    Cerca(f, QStringLiteral("germania"));
+    EXPECT_EQ(finta.UltimoMessaggio(), QStringLiteral("Gli stati stranieri non sono accettati."));
+    EXPECT_EQ(f->lblCatasto->text(), QString());
+    EXPECT_EQ(f->lblProv->text(), QString());
 }
 
 // A code typed by hand reaches the archive and the F24 file names: only a letter and three digits.
