@@ -360,15 +360,15 @@ TEST(ElencoBlocchi, UnFlockOltreLaPrimaPagina) {
     // on one processor as on two.
     SuUnProcessore(true, [fd] { ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0); });
     std::vector<int> altri;
-    SuUnProcessore(false, [&] {
-        for (int i = 0; i < kAltri; ++i) {
-            const std::filesystem::path altro = cartella / std::to_string(i);
-            std::ofstream(altro) << "1\n";
-            const int d = ::open(altro.c_str(), O_RDWR | O_CLOEXEC);
-            ASSERT_GE(d, 0);
-            altri.push_back(d);
-            ASSERT_EQ(::flock(d, LOCK_EX | LOCK_NB), 0);
-        }
+    for (int i = 0; i < kAltri; ++i) {
+        const std::filesystem::path altro = cartella / std::to_string(i);
+        std::ofstream(altro) << "1\n";
+        altri.push_back(::open(altro.c_str(), O_RDWR | O_CLOEXEC));
+        ASSERT_GE(altri.back(), 0);
+    }
+    // All at once, and let go all at once: the list changes for others' readings only a moment.
+    SuUnProcessore(false, [&altri] {
+        for (const int d : altri) ASSERT_EQ(::flock(d, LOCK_EX | LOCK_NB), 0);
     });
     std::ostringstream elenco;
     elenco << std::ifstream("/proc/locks").rdbuf();
@@ -378,6 +378,7 @@ TEST(ElencoBlocchi, UnFlockOltreLaPrimaPagina) {
     for (int i = 0; i < kRicerche; ++i) {
         EXPECT_EQ(CercaFlock(cercato.string()), FlockInElenco::Tenuto) << "search " << i;
     }
+    for (const int d : altri) ::flock(d, LOCK_UN);
     for (const int d : altri) ::close(d);
     ::close(fd);
     std::filesystem::remove_all(cartella);
