@@ -66,6 +66,9 @@ std::optional<Dispositivo> DispositivoDelMontaggio(std::string_view montaggi, st
 
 // Passes enough for a list that settles at all: a busy one may never give two alike.
 constexpr int kPassate = 5;
+// Longer than a quiet list of thousands of locks takes to be read twice; a doubt costs only the
+// advice to delete the lock.
+constexpr std::chrono::seconds kTempoPassate{1};
 
 // Whether the list names any lock: each of its lines begins with a number and ':'.
 bool MostraBlocchi(std::string_view blocchi) {
@@ -129,7 +132,8 @@ FlockInElenco CercaFlock(std::string_view montaggi, std::string_view blocchi,
 }
 
 FlockInElenco CercaFlock(std::string_view montaggi, const PassataElenco& passata,
-                         const FileNelMontaggio& file) {
+                         const FileNelMontaggio& file, const Orologio& orologio) {
+    const auto inizio = orologio();
     std::string prima;
     std::string ora;
     for (int n = 0; n < kPassate; ++n) {
@@ -137,6 +141,7 @@ FlockInElenco CercaFlock(std::string_view montaggi, const PassataElenco& passata
         const FlockInElenco esito = CercaFlock(montaggi, ora, file);
         if (esito == FlockInElenco::Tenuto) return esito;
         if (n > 0 && ora == prima) return MostraBlocchi(ora) ? esito : FlockInElenco::Dubbio;
+        if (orologio() - inizio >= kTempoPassate) break;
         std::swap(prima, ora);
     }
     return FlockInElenco::Dubbio;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,15 +38,20 @@ FlockInElenco CercaFlock(std::string_view montaggi, std::string_view blocchi,
 // when the list cannot be read.
 using PassataElenco = std::function<bool(std::string& testo)>;
 
+// The time now, for the bound on the passes.
+using Orologio = std::function<std::chrono::steady_clock::time_point()>;
+
 // What the list of locks says of a flock on `file`, read pass after pass by `passata`. The kernel
 // hands the list out a page at a time and walks it afresh from the line number for each page, so a
 // line that goes away before the file's between two pages hides the file's line from that pass. A
 // flock that any pass shows is held; it is free only when two passes in a row give the same text,
 // one that shows some lock. Passes that do not settle, a list that cannot be read, and a list that
 // shows no lock at all (as in a PID namespace of its own, whose list holds only its own locks)
-// leave a doubt.
-FlockInElenco CercaFlock(std::string_view montaggi, const PassataElenco& passata,
-                         const FileNelMontaggio& file);
+// leave a doubt. So does a second gone by `orologio` since the first pass began: a list of tens of
+// thousands of changing locks takes seconds a pass, and the start waits on it.
+FlockInElenco CercaFlock(
+    std::string_view montaggi, const PassataElenco& passata, const FileNelMontaggio& file,
+    const Orologio& orologio = [] { return std::chrono::steady_clock::now(); });
 
 // The same for the file at `percorso`, from this system's own lists; a doubt where they cannot be
 // read. The file is never opened.

@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Modulo1::CercaFlock;
@@ -201,6 +206,72 @@ TEST(ElencoBlocchi, ElencoIlleggibile) {
     EXPECT_EQ(letture, 2);
 }
 
+// Passes that take long, timed by a clock of the test's: no pass begins once a second has gone
+// since the first began, and the doubt stays; a flock a pass shows is still held, and two passes
+// alike still settle it, however long they took.
+TEST(ElencoBlocchi, PassateEntroUnSecondo) {
+    using namespace std::chrono_literals;
+    const FileNelMontaggio file{21, 5678};
+    const std::string suo = "1: FLOCK  ADVISORY  WRITE 1300 08:01:5678 0 EOF\n";
+    const auto altro = [](int pid) {
+        return "1: FLOCK  ADVISORY  WRITE " + std::to_string(pid) + " 08:01:1 0 EOF\n";
+    };
+    struct Passata {
+        std::string testo;
+        std::chrono::milliseconds durata;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Passata> passate;  // one more asked for is a fault of the reading
+        FlockInElenco atteso;
+        std::size_t letture;
+    };
+    const Caso casi[] = {
+        {"mai uguali, ognuna più lunga del limite",
+         {{altro(1), 1500ms},
+          {altro(2), 1500ms},
+          {altro(3), 1500ms},
+          {altro(4), 1500ms},
+          {altro(5), 1500ms}},
+         FlockInElenco::Dubbio,
+         1},
+        {"mai uguali, la terza finisce oltre il limite",
+         {{altro(1), 400ms},
+          {altro(2), 400ms},
+          {altro(3), 400ms},
+          {altro(4), 400ms},
+          {altro(5), 400ms}},
+         FlockInElenco::Dubbio,
+         3},
+        {"la prima lo mostra, e dura", {{suo, 2000ms}}, FlockInElenco::Tenuto, 1},
+        {"la seconda lo mostra, finendo oltre il limite",
+         {{altro(1), 600ms}, {suo, 600ms}},
+         FlockInElenco::Tenuto,
+         2},
+        {"la seconda uguale alla prima, finendo oltre il limite",
+         {{altro(1), 600ms}, {altro(1), 600ms}},
+         FlockInElenco::Libero,
+         2},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        std::chrono::steady_clock::time_point adesso{};
+        std::size_t letture = 0;
+        const auto passata = [&caso, &letture, &adesso](std::string& testo) {
+            if (letture == caso.passate.size()) {
+                ADD_FAILURE() << "a pass more than " << letture;
+                return false;
+            }
+            const Passata& questa = caso.passate[letture++];
+            testo = questa.testo;
+            adesso += questa.durata;
+            return true;
+        };
+        EXPECT_EQ(CercaFlock(kMontaggi, passata, file, [&adesso] { return adesso; }), caso.atteso);
+        EXPECT_EQ(letture, caso.letture);
+    }
+}
+
 // On this machine's own disk, from its own lists: a flock held by another open of the file is
 // found, a POSIX lock is not, and nothing once the flock is let go. A flock on another file is held
 // throughout: a list that shows no lock at all is a doubt.
@@ -230,4 +301,85 @@ TEST(ElencoBlocchi, SuQuestoDisco) {
     ::close(altro);
     std::filesystem::remove(percorso);
     std::filesystem::remove(accanto);
+}
+
+namespace {
+
+// `fai` run on the first or the last processor this thread may run on. The list gives each
+// processor's locks in turn, and a processor's newest first.
+void SuUnProcessore(bool ultimo, const std::function<void()>& fai) {
+    cpu_set_t prima;
+    CPU_ZERO(&prima);
+    const bool spostato = ::sched_getaffinity(0, sizeof prima, &prima) == 0;
+    if (spostato) {
+        int scelto = -1;
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &prima) && (ultimo || scelto < 0)) scelto = cpu;
+        cpu_set_t solo;
+        CPU_ZERO(&solo);
+        CPU_SET(scelto, &solo);
+        ::sched_setaffinity(0, sizeof solo, &solo);
+    }
+    fai();
+    if (spostato) ::sched_setaffinity(0, sizeof prima, &prima);
+}
+
+// Where the line of this process's flock on inode `inode` begins in `blocchi`; npos if none.
+std::size_t RigaDelFlock(const std::string& blocchi, ino_t inode) {
+    const std::string pid = " " + std::to_string(::getpid()) + " ";
+    const std::string file = ":" + std::to_string(inode) + " ";
+    for (std::size_t inizio = 0; inizio < blocchi.size();) {
+        const std::size_t fine = std::min(blocchi.find('\n', inizio), blocchi.size());
+        const std::string riga = blocchi.substr(inizio, fine - inizio);
+        if (riga.find(" FLOCK ") != riga.npos && riga.find(pid) != riga.npos &&
+            riga.find(file) != riga.npos)
+            return inizio;
+        inizio = fine + 1;
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
+// The list is read whole, page after page: the test's own flocks on a few hundred files fill the
+// first pages, and the line of the flock looked for comes after theirs.
+TEST(ElencoBlocchi, UnFlockOltreLaPrimaPagina) {
+    constexpr int kAltri = 300;  // lines of some 50 bytes: pages of the list
+    constexpr int kRicerche = 5;
+    const std::filesystem::path cartella =
+        std::filesystem::temp_directory_path() /
+        ("fiscorama-elenco-pagine-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(cartella);
+    const std::filesystem::path cercato = cartella / "cercato";
+    std::ofstream(cercato) << "1\n";
+    const int fd = ::open(cercato.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct stat st {};
+    ASSERT_EQ(::fstat(fd, &st), 0);
+    // Taken first, on the last processor: the others, taken after on the first, come before it
+    // on one processor as on two.
+    SuUnProcessore(true, [fd] { ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0); });
+    std::vector<int> altri;
+    for (int i = 0; i < kAltri; ++i) {
+        const std::filesystem::path altro = cartella / std::to_string(i);
+        std::ofstream(altro) << "1\n";
+        altri.push_back(::open(altro.c_str(), O_RDWR | O_CLOEXEC));
+        ASSERT_GE(altri.back(), 0);
+    }
+    // All at once, and let go all at once: the list changes for others' readings only a moment.
+    SuUnProcessore(false, [&altri] {
+        for (const int d : altri) ASSERT_EQ(::flock(d, LOCK_EX | LOCK_NB), 0);
+    });
+    std::ostringstream elenco;
+    elenco << std::ifstream("/proc/locks").rdbuf();
+    const std::size_t riga = RigaDelFlock(elenco.str(), st.st_ino);
+    EXPECT_NE(riga, std::string::npos);
+    EXPECT_GE(riga, std::size_t(::sysconf(_SC_PAGESIZE))) << "the line is on the first page";
+    for (int i = 0; i < kRicerche; ++i) {
+        EXPECT_EQ(CercaFlock(cercato.string()), FlockInElenco::Tenuto) << "search " << i;
+    }
+    for (const int d : altri) ::flock(d, LOCK_UN);
+    for (const int d : altri) ::close(d);
+    ::close(fd);
+    std::filesystem::remove_all(cartella);
 }
