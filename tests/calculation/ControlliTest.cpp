@@ -206,6 +206,22 @@ TEST(ControllaDati, ThreeInstalmentsWithRateZeroGiveOneMessage) {
 }
 
 // "." only between groups of three before the ",": a text the lenient reading would take for
+
+// A deduction with a point that groups no thousands is refused as unreadable, not read as 20.000
+// nor told as too large.
+TEST(ControllaDati, ADeductionWithAPointIsNoAmount) {
+    for (const char* detrazione : {"200.00", "1000000.000"}) {
+        DatiCalcolo d = AbitazionePrincipale("1.000,00", "4", 2013);
+        d.Text7 = detrazione;
+        const auto esito = ControllaDati(d);
+        EXPECT_EQ(esito.tipo, EsitoControllo::Tipo::Rifiuto) << detrazione;
+        EXPECT_EQ(esito.messaggio.testo,
+                  "Devi immettere il valore della detrazione per l'abitazione principale!");
+        EXPECT_EQ(esito.messaggio.controllo, "Text7");
+        EXPECT_FALSE(CalcolaIMU(d)) << detrazione;
+    }
+}
+
 // another number (33.5 for 335) is no amount at all.
 TEST(Letture, AmountTexts) {
     const struct {
