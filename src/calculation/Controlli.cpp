@@ -26,11 +26,12 @@ Messaggio Oltre(std::string testo, std::string controllo) {
 // Values the boxes refuse on typing can still arrive from an archived record or a paste: their
 // results would not fit the labels and the reports.
 std::optional<Messaggio> FuoriMisura(const DatiCalcolo& d) {
-    if (Modulo1::ValoreImporto(d.Text3) > ImportoMassimo)
+    // A text the reading refuses is told by the checks that read it, not as too large.
+    if (LeggiImporto(d.Text3).value_or(0) > ImportoMassimo)
         return Oltre("La rendita catastale non può superare 9.999.999,99 euro.", "Text3");
     if (!AliquotaAmmessa(d.Text4))
         return Oltre("L'aliquota IMU deve essere inferiore a 100 per mille.", "Text4");
-    if (Modulo1::ValoreImporto(d.Text7) > DetrazioneMassima)
+    if (LeggiImporto(d.Text7).value_or(0) > DetrazioneMassima)
         return Oltre("La detrazione non può superare 999.999,99 euro.", "Text7");
     return std::nullopt;
 }

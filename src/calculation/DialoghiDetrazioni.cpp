@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calculation/Controlli.h"
 #include "calculation/Letture.h"
 #include "frame/TestoImporti.h"
 
@@ -54,9 +55,25 @@ std::string DetrazioneTotale(std::string_view lblTotFigli) {
 
 std::string TotalePertinenze(std::string_view txtPrinc, std::string_view txtPert1,
                              std::string_view txtPert2, std::string_view txtPert3) {
-    return FormatoImporto(
-        ((ValoreImporto(txtPrinc) + ValoreImporto(txtPert1)) + ValoreImporto(txtPert2)) +
-        ValoreImporto(txtPert3));
+    const auto principale = LeggiCasella(txtPrinc);
+    const auto prima = LeggiCasella(txtPert1);
+    const auto seconda = LeggiCasella(txtPert2);
+    const auto terza = LeggiCasella(txtPert3);
+    if (!principale || !prima || !seconda || !terza) return {};
+    return FormatoImporto(((*principale + *prima) + *seconda) + *terza);
+}
+
+std::optional<Messaggio> ControllaPertinenze(std::string_view txtPrinc, std::string_view txtPert1,
+                                             std::string_view txtPert2, std::string_view txtPert3) {
+    const std::pair<std::string_view, const char*> caselle[] = {{txtPrinc, "txtPrinc"},
+                                                                {txtPert1, "txtPert1"},
+                                                                {txtPert2, "txtPert2"},
+                                                                {txtPert3, "txtPert3"}};
+    const char* nomi[] = {"rendita dell'abitazione principale", "rendita della pertinenza 1",
+                          "rendita della pertinenza 2", "rendita della pertinenza 3"};
+    for (std::size_t i = 0; i < 4; ++i)
+        if (!LeggiCasella(caselle[i].first)) return DatoMancante(nomi[i], caselle[i].second);
+    return std::nullopt;
 }
 
 }  // namespace Calcolo

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "calculation/Messaggio.h"
 
 // The arithmetic of the dialogs frmFigli (deduction for the children) and frmPertinenze (income of
 // the main home and its appurtenances).
@@ -35,8 +38,13 @@ std::string DetrazioneFiglio(std::string_view mesi);
 std::string TotaleFigli(const std::array<RigaFiglio, 8>& righe);
 std::string DetrazioneTotale(std::string_view lblTotFigli);
 
-// ((main home + appurtenance 1) + appurtenance 2) + appurtenance 3, "#,##0.00".
+// ((main home + appurtenance 1) + appurtenance 2) + appurtenance 3, "#,##0.00"; an empty box
+// counts 0. Empty when a box holds no amount.
 std::string TotalePertinenze(std::string_view txtPrinc, std::string_view txtPert1,
                              std::string_view txtPert2, std::string_view txtPert3);
+
+// The refusal of "Copia il totale" for the first box that holds no amount, naming it.
+std::optional<Messaggio> ControllaPertinenze(std::string_view txtPrinc, std::string_view txtPert1,
+                                             std::string_view txtPert2, std::string_view txtPert3);
 
 }  // namespace Calcolo

@@ -1,12 +1,13 @@
 #include "calculation/DialogoAcconto.h"
 
+#include "calculation/Controlli.h"
+#include "calculation/Letture.h"
 #include "frame/TestoImporti.h"
 
 namespace Calcolo {
 
 using Modulo1::FormatoImporto;
 using Modulo1::LetturaSemplice;
-using Modulo1::ValoreImporto;
 
 DialogoAcconto ApriAcconto(const DatiCalcolo& d) {
     DialogoAcconto a;
@@ -33,19 +34,29 @@ void SpuntaCaricaAcconti(DialogoAcconto& a, bool spuntata, std::string_view lblF
 }
 
 std::string TotaleAcconto(std::string_view txtStato, std::string_view txtComune) {
-    return FormatoImporto(ValoreImporto(txtStato) + ValoreImporto(txtComune));
+    const auto stato = LeggiCasella(txtStato);
+    const auto comune = LeggiCasella(txtComune);
+    if (!stato || !comune) return {};
+    return FormatoImporto(*stato + *comune);
 }
 
 void AggiornaTotale(DialogoAcconto& a) {
     a.lblTotale = TotaleAcconto(a.txtStato, a.txtComune);
 }
 
-AccontoVersato ValoriAcconto(const DialogoAcconto& a) {
+Esito<AccontoVersato> ValoriAcconto(const DialogoAcconto& a) {
+    const auto comune = LeggiCasella(a.txtComune);
+    if (!comune) return DatoMancante("quota del Comune versata in acconto", "txtComune");
+    const auto stato = LeggiCasella(a.txtStato);
+    if (!stato) return DatoMancante("quota dello Stato versata in acconto", "txtStato");
+    const auto prima = LeggiCasella(a.txtPrima);
+    if (!prima) return DatoMancante("detrazione prima casa usata in acconto", "txtPrima");
     AccontoVersato v;
-    v.AccontoComuneVersato = ValoreImporto(a.txtComune);
-    v.AccontoStatoVersato = ValoreImporto(a.txtStato);
-    v.DetrazioneAccontoVersata = ValoreImporto(a.txtPrima);
-    v.TotaleAccontoVersato = ValoreImporto(TotaleAcconto(a.txtStato, a.txtComune));
+    v.AccontoComuneVersato = *comune;
+    v.AccontoStatoVersato = *stato;
+    v.DetrazioneAccontoVersata = *prima;
+    // The total as its label shows it, two decimals.
+    v.TotaleAccontoVersato = Modulo1::ValoreImporto(FormatoImporto(*stato + *comune));
     return v;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calculation/DatiCalcolo.h"
+#include "calculation/Messaggio.h"
 
 // The logic of the dialog frmAcconto "Acconto versato": which boxes are open, what loading the June
 // figures puts in them, the total, and the values "Calcola" hands over.
@@ -28,13 +29,15 @@ DialogoAcconto ApriAcconto(const DatiCalcolo& dati);
 void SpuntaCaricaAcconti(DialogoAcconto& dialogo, bool spuntata, std::string_view lblF24Com1,
                          std::string_view lblF24Stato1, std::string_view Label13);
 
-// State share plus municipality share, "#,##0.00"; the deduction takes no part.
+// State share plus municipality share, "#,##0.00"; the deduction takes no part. Empty when either
+// box holds no amount (an empty box counts 0).
 std::string TotaleAcconto(std::string_view txtStato, std::string_view txtComune);
 
 // After any change of a box: the total follows the boxes.
 void AggiornaTotale(DialogoAcconto& dialogo);
 
-// What "Calcola" hands over, read from the boxes as they stand.
-AccontoVersato ValoriAcconto(const DialogoAcconto& dialogo);
+// What "Calcola" hands over, read from the boxes as they stand (an empty box is 0); a box that
+// holds no amount is refused, naming the box.
+Esito<AccontoVersato> ValoriAcconto(const DialogoAcconto& dialogo);
 
 }  // namespace Calcolo

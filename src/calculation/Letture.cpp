@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "frame/Arrotonda.h"
+#include "frame/FormaImporto.h"
 #include "frame/TestoImporti.h"
 
 namespace Calcolo {
@@ -16,25 +17,22 @@ bool ImportoLeggibile(std::string_view t) {
     while (b > a && t[b - 1] == ' ') --b;
     t = t.substr(a, b - a);
     if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
-    bool cifra = false;
-    bool virgola = false;
-    for (const char c : t) {
-        if (c >= '0' && c <= '9') {
-            cifra = true;
-        } else if (c == '.' && !virgola) {
-            // thousands separator, only before the decimals
-        } else if (c == ',' && !virgola) {
-            virgola = true;
-        } else {
-            return false;
-        }
-    }
-    return cifra;
+    return Modulo1::CifreImporto(t);
 }
 
 std::optional<double> LeggiImporto(std::string_view testo) {
     if (!ImportoLeggibile(testo)) return std::nullopt;
     return Modulo1::ValoreImporto(testo);
+}
+
+std::optional<double> LeggiCasella(std::string_view testo) {
+    if (testo.find_first_not_of(' ') == std::string_view::npos) return 0.0;
+    return LeggiImporto(testo);
+}
+
+std::string ImportoLasciato(std::string_view testo) {
+    const auto valore = LeggiCasella(testo);
+    return valore ? Modulo1::FormatoImporto(*valore) : std::string(testo);
 }
 
 double NumeroIniziale(std::string_view testo) {

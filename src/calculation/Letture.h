@@ -8,12 +8,21 @@
 // amount routines.
 namespace Calcolo {
 
-// True when the text is an Italian amount: blanks around, an optional sign, digits with "." between
-// thousands, and at most one "," before the decimals. An empty text is not an amount.
+// True when the text is an Italian amount: blanks around, an optional sign, digits with "." only
+// between groups of three before the decimals, and at most one "," before the decimals. An empty
+// text is not an amount, nor is "33.5", which must never be read as 335.
 bool ImportoLeggibile(std::string_view testo);
 
 // The amount reading of a readable text; nothing for a text that is not an amount.
 std::optional<double> LeggiImporto(std::string_view testo);
+
+// A deduction dialog's amount box: an empty box (or blanks) is 0, otherwise the amount reading.
+std::optional<double> LeggiCasella(std::string_view testo);
+
+// The text an amount box gets on leaving it: "#,##0.00" of its amount, "0,00" when empty, and the
+// text unchanged when it is no amount, for the calculation to refuse rather than tidy it into
+// another number.
+std::string ImportoLasciato(std::string_view testo);
 
 // The whole number formed by the digits at the start of the text (0 when it starts otherwise).
 double NumeroIniziale(std::string_view testo);

@@ -377,7 +377,10 @@ void ModelloMainForm::Lascia(Controllo c, int annoCorrente) {
             break;
         case C::Text3:
         case C::Text7:
-            if (!t.empty()) ImpostaTesto(c, Modulo1::FormatoImporto(Modulo1::ValoreImporto(t)));
+            // A malformed amount stays as it is, for "Calcola" to refuse, never tidied into
+            // another number.
+            if (const auto valore = Calcolo::LeggiImporto(t))
+                ImpostaTesto(c, Modulo1::FormatoImporto(*valore));
             break;
         case C::Text4:
         case C::Text5:

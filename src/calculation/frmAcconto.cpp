@@ -2,7 +2,9 @@
 
 #include "calculation/CaselleImporti.h"
 #include "calculation/Etichetta.h"
+#include "calculation/Letture.h"
 #include "calculation/MainForm.h"
+#include "calculation/MostraMessaggio.h"
 #include "calculation/ValoriCondivisi.h"
 #include "frame/TestoImporti.h"
 
@@ -126,7 +128,12 @@ void frmAcconto::Sincronizza() {
 
 void frmAcconto::Calcola() {
     Leggi();
-    const Calcolo::AccontoVersato versato = Calcolo::ValoriAcconto(m_stato);
+    const auto esito = Calcolo::ValoriAcconto(m_stato);
+    if (!esito) {
+        Calcolo::MostraMessaggio(esito.rifiuto(), this);
+        return;
+    }
+    const Calcolo::AccontoVersato& versato = *esito;
     Modulo1::AccontoComuneVersato = versato.AccontoComuneVersato;
     Modulo1::AccontoStatoVersato = versato.AccontoStatoVersato;
     Modulo1::DetrazioneAccontoVersata = versato.DetrazioneAccontoVersata;
@@ -141,7 +148,7 @@ bool frmAcconto::eventFilter(QObject* oggetto, QEvent* evento) {
         const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
         auto* c = qobject_cast<QLineEdit*>(oggetto);
         if (c && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            c->setText(Q(Modulo1::FormatoImporto(Modulo1::ValoreImporto(S(c->text())))));
+            c->setText(Q(Calcolo::ImportoLasciato(S(c->text()))));
         }
     }
     return DialogoSenzaPrincipale::eventFilter(oggetto, evento);

@@ -2,7 +2,9 @@
 
 #include "calculation/CaselleImporti.h"
 #include "calculation/DialoghiDetrazioni.h"
+#include "calculation/Letture.h"
 #include "calculation/MainForm.h"
+#include "calculation/MostraMessaggio.h"
 #include "frame/TestoImporti.h"
 
 #include <QFocusEvent>
@@ -68,6 +70,12 @@ frmPertinenze::frmPertinenze(MainForm& calcolo)
 
     connect(cmdClose, &QPushButton::clicked, this, &frmPertinenze::Chiudi);
     connect(cmdRiporta, &QPushButton::clicked, this, [this] {
+        if (const auto rifiuto =
+                Calcolo::ControllaPertinenze(S(txtPrinc->text()), S(txtPert1->text()),
+                                             S(txtPert2->text()), S(txtPert3->text()))) {
+            Calcolo::MostraMessaggio(*rifiuto, this);
+            return;
+        }
         const QString totale = Totale();
         MainForm& calcolo = m_calcolo;
         calcolo.Text3->setText(totale);
@@ -110,8 +118,7 @@ bool frmPertinenze::eventFilter(QObject* oggetto, QEvent* evento) {
         const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
         auto* c = qobject_cast<QLineEdit*>(oggetto);
         if (c && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            c->setText(QString::fromStdString(
-                Modulo1::FormatoImporto(Modulo1::ValoreImporto(S(c->text())))));
+            c->setText(QString::fromStdString(Calcolo::ImportoLasciato(S(c->text()))));
         }
     }
     return DialogoSenzaPrincipale::eventFilter(oggetto, evento);

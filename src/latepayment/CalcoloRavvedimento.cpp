@@ -1,5 +1,6 @@
 #include "latepayment/CalcoloRavvedimento.h"
 
+#include "frame/FormaImporto.h"
 #include "frame/TestoImporti.h"
 #include "latepayment/DateRavvedimento.h"
 
@@ -128,18 +129,7 @@ std::optional<double> LeggiImporto(std::string_view testo) {
     if (testo.empty()) return 0.0;
     std::string_view resto = testo;
     if (resto.front() == '-') resto.remove_prefix(1);
-    bool cifre = false;
-    bool virgola = false;
-    for (const char c : resto) {
-        if (c >= '0' && c <= '9') {
-            cifre = true;
-        } else if (c == ',' && !virgola) {
-            virgola = true;
-        } else if (c != '.' || virgola) {
-            return std::nullopt;
-        }
-    }
-    if (!cifre) return std::nullopt;
+    if (!Modulo1::CifreImporto(resto)) return std::nullopt;
     return Modulo1::ValoreImporto(testo);
 }
 

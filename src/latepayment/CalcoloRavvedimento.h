@@ -92,8 +92,8 @@ double AliquotaSanzione(std::int64_t giorni);
 // Whole euro from cents, an exact half going to the even neighbour.
 std::int64_t EuroArrotondatiPari(std::int64_t centesimi);
 
-// An amount box's text: nothing when it is not an amount in the Italian form. Blanks around it
-// are ignored; an empty text is 0.
+// An amount box's text: nothing when it is not an amount in the Italian form ("." only between
+// groups of three before the ","). Blanks around it are ignored; an empty text is 0.
 std::optional<double> LeggiImporto(std::string_view testo);
 
 // The text an amount box gets on leaving it: "#,##0.00", and "0,00" for text that is no amount.

@@ -6,6 +6,7 @@
 #include "archives/ModoCatasto.h"
 #include "archives/SchedaCatastale.h"
 #include "archives/frmCategorie.h"
+#include "calculation/Etichetta.h"
 #include "calculation/MainForm.h"
 #include "calculation/ValoriCondivisi.h"
 #include "frame/FormAttiva.h"
@@ -388,6 +389,40 @@ TEST_F(FinestraImmobili, RecordIntoTheCalculation) {
     EXPECT_TRUE(m.Option1[4]->isChecked());
     EXPECT_EQ(m.Text5->text(), "0");
     EXPECT_FALSE(Modulo1::NoAutoCompleta);
+}
+
+// A share saved with a point by an older program comes into the calculation as it is and is
+// refused there, never read as 335 %.
+TEST_F(FinestraImmobili, AShareWithAPointIsRefusedByTheCalculation) {
+    SchedaCatastale s;
+    s.Nome = "ROSSI";
+    s.Comune = "ROMA";
+    s.Ubicazione = "Lotto 3";
+    s.Tipologia = "0";
+    s.RenditaCatastale = "1.000,00";
+    s.Possesso = "33.5";
+    Scrivi(Cat(), QByteArray::fromStdString(s.Riga()) + "\r\n");
+    I().Show();
+    Proprietario("ROSSI");
+    Seleziona(0);
+    I().Command1[4]->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MainForm& m = Modulo1::Form<MainForm>();
+    ASSERT_EQ(m.Text9->text(), "33.5");
+    m.Text2->setText(QStringLiteral("2013"));
+    m.Text4->setText(QStringLiteral("10"));
+    finta.messaggi.clear();
+    m.Command1->click();
+    ASSERT_EQ(finta.messaggi.size(), 1u);
+    EXPECT_EQ(finta.UltimoMessaggio(), "Devi immettere il valore della quota di possesso!");
+    EXPECT_EQ(m.Label8->text(), "");
+    EXPECT_EQ(m.Label10->text(), "");
+
+    finta.messaggi.clear();
+    m.Text9->setText(QStringLiteral("33,5"));
+    m.Command1->click();
+    EXPECT_TRUE(finta.messaggi.empty());
+    EXPECT_EQ(m.Label10->text(), "562,80");
 }
 
 // The municipality arrives in capitals, with the code the calculation archive holds for it, else

@@ -268,6 +268,41 @@ TEST_F(CalcoloTest, CancellingTheAdvanceChangesNothing) {
     EXPECT_EQ(f->Label8->text(), "");
 }
 
+// A paid amount that is no amount is named and kept as set; nothing is handed over or calculated
+// until it is put right.
+TEST_F(CalcoloTest, TheAdvanceDialogRefusesAnAmountItCannotRead) {
+    Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("10,6"));
+    Clicca(f->chkManuale);
+    Calcola();
+    auto* d = Dialogo<QWidget>("frmAcconto");
+    ASSERT_NE(d, nullptr);
+    auto* comune = d->findChild<QLineEdit*>(QStringLiteral("txtComune"));
+    auto* stato = d->findChild<QLineEdit*>(QStringLiteral("txtStato"));
+    Modulo1::TotaleAccontoVersato = 0;
+    Entra(comune);
+    comune->setText(QStringLiteral("600.50"));
+    Entra(stato);
+    EXPECT_EQ(comune->text(), "600.50");
+    EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lblTotale"))->text(), "");
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdCalcola")), Qt::LeftButton);
+    ASSERT_EQ(finto.messaggi.size(), 1u);
+    EXPECT_EQ(finto.messaggi[0].testo,
+              "Devi immettere il valore della quota del Comune versata in acconto!");
+    EXPECT_EQ(finto.messaggi[0].icona, Icona::Esclamazione);
+    EXPECT_EQ(Dialogo<QWidget>("frmAcconto"), d);
+    EXPECT_EQ(QApplication::focusWidget(), comune);
+    EXPECT_EQ(Modulo1::TotaleAccontoVersato, 0);
+    EXPECT_EQ(f->Label8->text(), "");
+
+    finto.messaggi.clear();
+    comune->setText(QStringLiteral("600,00"));
+    stato->setText(QStringLiteral("319,00"));
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdCalcola")), Qt::LeftButton);
+    EXPECT_TRUE(finto.messaggi.empty());
+    EXPECT_FALSE(principale->isHidden());
+    EXPECT_EQ(f->Label12->text(), "919,00");
+}
+
 TEST_F(CalcoloTest, ThreeInstalmentsInTheirWindow) {
     Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("4"));
     Clicca(f->Check1);
@@ -372,6 +407,36 @@ TEST_F(CalcoloTest, AppurtenancesThroughTheirDialog) {
     EXPECT_EQ(principale->focusWidget(), f->Text4);
 }
 
+// "Copia il totale" never copies a sum that is not the one typed: a box that holds no amount is
+// named and the income stays.
+TEST_F(CalcoloTest, TheAppurtenancesDialogRefusesAnIncomeItCannotRead) {
+    Clicca(f->Check1);
+    f->Text3->setText(QStringLiteral("1,00"));
+    QTest::mouseClick(f->cmdPertinenze, Qt::LeftButton);
+    auto* d = Dialogo<QWidget>("frmPertinenze");
+    ASSERT_NE(d, nullptr);
+    auto* casa = d->findChild<QLineEdit*>(QStringLiteral("txtPrinc"));
+    auto* prima = d->findChild<QLineEdit*>(QStringLiteral("txtPert1"));
+    Sostituisci(casa, QStringLiteral("500"));
+    Entra(prima);
+    prima->setText(QStringLiteral("120.50"));
+    Entra(casa);
+    EXPECT_EQ(prima->text(), "120.50");
+    EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lblTotale"))->text(), "");
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdRiporta")), Qt::LeftButton);
+    ASSERT_EQ(finto.messaggi.size(), 1u);
+    EXPECT_EQ(finto.messaggi[0].testo,
+              "Devi immettere il valore della rendita della pertinenza 1!");
+    EXPECT_EQ(Dialogo<QWidget>("frmPertinenze"), d);
+    EXPECT_EQ(QApplication::focusWidget(), prima);
+    EXPECT_EQ(f->Text3->text(), "1,00");
+
+    prima->setText(QStringLiteral("120,50"));
+    EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lblTotale"))->text(), "620,50");
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdRiporta")), Qt::LeftButton);
+    EXPECT_EQ(f->Text3->text(), "620,50");
+}
+
 struct Rifiuto {
     const char* nome;
     std::function<void(MainForm&)> prepara;
@@ -436,6 +501,54 @@ TEST_F(CalcoloTest, EveryMissingValueIsRefusedWithItsFocus) {
         EXPECT_EQ(QApplication::focusWidget()->objectName(), c.fuoco);
         EXPECT_EQ(f->Label8->text(), "");
         EXPECT_EQ(Dialogo<QWidget>("frmTreRate"), nullptr);
+    }
+}
+
+// An amount with a "." that groups no thousands, as a record of an older program loads it, is no
+// amount: "Calcola" gives no results and says which box, leaving the box does not tidy it into
+// another number, and the right form then calculates.
+TEST_F(CalcoloTest, AnAmountWithAPointThatGroupsNoThousandsIsRefused) {
+    const struct {
+        const char* casella;
+        const char* malformato;
+        const char* giusto;
+        const char* contribuente;  // the taxpayer's tax of the right form
+        const char* testo;
+    } casi[] = {
+        {"Text9", "33.5", "33,5", "562,80", "Devi immettere il valore della quota di possesso!"},
+        {"Text4", "8.6", "10", "1.680,00", "Devi immettere il valore della aliquota IMU!"},
+        {"Text3", "1000.50", "1000", "1.680,00",
+         "Devi immettere il valore della rendita catastale!"},
+        {"Text3", "1.00", "1.000", "1.680,00", "Devi immettere il valore della rendita catastale!"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.malformato);
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+        Modulo1::RataAcconto.clear();
+        Compila(QStringLiteral("2013"), QStringLiteral("1000"), QStringLiteral("10"));
+        auto* casella = f->findChild<QLineEdit*>(QLatin1String(c.casella));
+        ASSERT_NE(casella, nullptr);
+        Entra(casella);
+        casella->setText(QLatin1String(c.malformato));
+        Entra(f->Combo1);
+        EXPECT_EQ(casella->text(), QLatin1String(c.malformato));
+        finto.messaggi.clear();
+        Calcola();
+        ASSERT_EQ(finto.messaggi.size(), 1u);
+        EXPECT_EQ(finto.messaggi[0].testo, QString::fromUtf8(c.testo));
+        EXPECT_EQ(finto.messaggi[0].icona, Icona::Esclamazione);
+        EXPECT_EQ(QApplication::focusWidget(), casella);
+        for (const char* etichetta : {"Label8", "Label10", "Label12", "Label14", "lblF24Com1"})
+            EXPECT_EQ(f->findChild<QLabel*>(QLatin1String(etichetta))->text(), "") << etichetta;
+        EXPECT_EQ(Modulo1::RataAcconto, "");
+
+        // The window goes on: the right form calculates.
+        finto.messaggi.clear();
+        casella->setText(QLatin1String(c.giusto));
+        Calcola();
+        EXPECT_TRUE(finto.messaggi.empty());
+        EXPECT_EQ(f->Label8->text(), "1.680,00");
+        EXPECT_EQ(f->Label10->text(), QLatin1String(c.contribuente));
     }
 }
 

@@ -205,13 +205,67 @@ TEST(ControllaDati, ThreeInstalmentsWithRateZeroGiveOneMessage) {
     EXPECT_FALSE(CalcolaIMUtreRate(d));
 }
 
+// "." only between groups of three before the ",": a text the lenient reading would take for
+
+// A deduction with a point that groups no thousands is refused as unreadable, not read as 20.000
+// nor told as too large.
+TEST(ControllaDati, ADeductionWithAPointIsNoAmount) {
+    for (const char* detrazione : {"200.00", "1000000.000"}) {
+        DatiCalcolo d = AbitazionePrincipale("1.000,00", "4", 2013);
+        d.Text7 = detrazione;
+        const auto esito = ControllaDati(d);
+        EXPECT_EQ(esito.tipo, EsitoControllo::Tipo::Rifiuto) << detrazione;
+        EXPECT_EQ(esito.messaggio.testo,
+                  "Devi immettere il valore della detrazione per l'abitazione principale!");
+        EXPECT_EQ(esito.messaggio.controllo, "Text7");
+        EXPECT_FALSE(CalcolaIMU(d)) << detrazione;
+    }
+}
+
+// another number (33.5 for 335) is no amount at all.
 TEST(Letture, AmountTexts) {
-    for (const char* t : {"1.234,56", "0", "0,00", "12,5", " 7,6 ", "1.2.3", "-5", "12,", ",5"})
-        EXPECT_TRUE(ImportoLeggibile(t)) << t;
-    for (const char* t : {"", " ", ",", "abc", "1,2,3", "12a", "1 2", "--1", "1,2.3"})
-        EXPECT_FALSE(ImportoLeggibile(t)) << t;
-    EXPECT_EQ(LeggiImporto("1.234,56"), 1234.56);
-    EXPECT_EQ(LeggiImporto("x"), std::nullopt);
+    const struct {
+        const char* testo;
+        double valore;
+    } leggibili[] = {
+        {"1.234,56", 1234.56},
+        {"1.000", 1000},
+        {"100", 100},
+        {"33,33", 33.33},
+        {"0,5", 0.5},
+        {"1.234.567,8", 1234567.8},
+        {"0", 0},
+        {"0,00", 0},
+        {"12,5", 12.5},
+        {" 7,6 ", 7.6},
+        {"-5", -5},
+        {"12,", 12},
+        {",5", 0.5},
+        {"999.999,99", 999999.99},
+        {"1000", 1000},
+        {"33,5", 33.5},
+    };
+    for (const auto& c : leggibili) {
+        EXPECT_TRUE(ImportoLeggibile(c.testo)) << c.testo;
+        EXPECT_EQ(LeggiImporto(c.testo), c.valore) << c.testo;
+    }
+    for (const char* t :
+         {"",      " ",      ",",        "abc",     "1,2,3",    "12a",     "1 2",       "--1",
+          "1,2.3", "33.5",   "8.6",      "1000.50", "1.2.3",    "1.00",    "1.0000",    ".5",
+          "1.",    "1..000", "1000.000", ".000",    "1.000.00", "1,000.5", "1.234,5.6", "."})
+        EXPECT_EQ(LeggiImporto(t), std::nullopt) << t;
+}
+
+// A deduction dialog's box: empty is 0, a malformed amount stays as typed on leaving.
+TEST(Letture, DialogBoxes) {
+    EXPECT_EQ(LeggiCasella(""), 0.0);
+    EXPECT_EQ(LeggiCasella("  "), 0.0);
+    EXPECT_EQ(LeggiCasella("1.234,5"), 1234.5);
+    EXPECT_EQ(LeggiCasella("33.5"), std::nullopt);
+    EXPECT_EQ(ImportoLasciato("1000"), "1.000,00");
+    EXPECT_EQ(ImportoLasciato(""), "0,00");
+    EXPECT_EQ(ImportoLasciato("33.5"), "33.5");
+    EXPECT_EQ(ImportoLasciato("abc"), "abc");
 }
 
 TEST(Letture, LeadingNumberAndWholeNumbers) {

@@ -49,9 +49,37 @@ TEST(Figli, TotalIsTheSumOfTheShownAmounts) {
     EXPECT_EQ(f.lblTotDet, "212,51");
 }
 
-// A box that holds no amount (empty, or text pasted in) counts 0.
+// An empty box counts 0; a box that holds no amount leaves no total, and "Copia il totale" names
+// it rather than copy a sum that is not the one typed.
 TEST(Pertinenze, TotalReadsEachBoxAsAnAmount) {
-    EXPECT_EQ(TotalePertinenze("1.000,00", "", "abc", "0,5"), "1.000,50");
+    EXPECT_EQ(TotalePertinenze("1.000,00", "", " ", "0,5"), "1.000,50");
+    EXPECT_EQ(ControllaPertinenze("1.000,00", "", " ", "0,5"), std::nullopt);
+    const struct {
+        std::array<const char*, 4> caselle;
+        const char* testo;
+        const char* controllo;
+    } rifiuti[] = {
+        {{"1000.50", "0", "0", "0"},
+         "Devi immettere il valore della rendita dell'abitazione principale!",
+         "txtPrinc"},
+        {{"500", "33.5", "abc", "0"},
+         "Devi immettere il valore della rendita della pertinenza 1!",
+         "txtPert1"},
+        {{"500", "0", "abc", "0"},
+         "Devi immettere il valore della rendita della pertinenza 2!",
+         "txtPert2"},
+        {{"500", "0", "0", "1.00"},
+         "Devi immettere il valore della rendita della pertinenza 3!",
+         "txtPert3"},
+    };
+    for (const auto& r : rifiuti) {
+        const auto& c = r.caselle;
+        EXPECT_EQ(TotalePertinenze(c[0], c[1], c[2], c[3]), "") << r.controllo;
+        const auto m = ControllaPertinenze(c[0], c[1], c[2], c[3]);
+        ASSERT_TRUE(m) << r.controllo;
+        EXPECT_EQ(m->testo, r.testo);
+        EXPECT_EQ(m->controllo, r.controllo);
+    }
 }
 
 TEST(Acconto, BoxesOpenByMainHomeKindAndYear) {
@@ -112,10 +140,44 @@ TEST(Acconto, DeductionNeverChangesTheTotalAndCalcolaReadsTheBoxes) {
     // A box changed without the total being redrawn still counts as it stands.
     a.txtComune = "1.000,00";
     const auto v = ValoriAcconto(a);
-    EXPECT_EQ(v.AccontoComuneVersato, 1000);
-    EXPECT_EQ(v.AccontoStatoVersato, 319);
-    EXPECT_EQ(v.DetrazioneAccontoVersata, 999);
-    EXPECT_EQ(v.TotaleAccontoVersato, 1319);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->AccontoComuneVersato, 1000);
+    EXPECT_EQ(v->AccontoStatoVersato, 319);
+    EXPECT_EQ(v->DetrazioneAccontoVersata, 999);
+    EXPECT_EQ(v->TotaleAccontoVersato, 1319);
+}
+
+// "Calcola" refuses a box that holds no amount, naming it, and never hands over another number;
+// an empty box is nothing paid.
+TEST(Acconto, ABoxThatHoldsNoAmountIsRefused) {
+    const struct {
+        const char* comune;
+        const char* stato;
+        const char* prima;
+        const char* totale;
+        const char* controllo;  // empty: handed over
+    } casi[] = {
+        {"600,00", "", "0,00", "600,00", ""},      {"1000.50", "0,00", "0,00", "", "txtComune"},
+        {"600,00", "8.6", "0,00", "", "txtStato"}, {"600,00", "0,00", "33.5", "600,00", "txtPrima"},
+        {"abc", "0,00", "0,00", "", "txtComune"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.comune + std::string(" ") + c.stato + " " + c.prima);
+        DialogoAcconto a;
+        a.txtComune = c.comune;
+        a.txtStato = c.stato;
+        a.txtPrima = c.prima;
+        AggiornaTotale(a);
+        EXPECT_EQ(a.lblTotale, c.totale);
+        const auto v = ValoriAcconto(a);
+        EXPECT_EQ(v.riuscito(), *c.controllo == '\0');
+        if (v) {
+            EXPECT_EQ(v->TotaleAccontoVersato, 600);
+        } else {
+            EXPECT_EQ(v.rifiuto().controllo, c.controllo);
+            EXPECT_TRUE(v.rifiuto().testo.starts_with("Devi immettere il valore della "));
+        }
+    }
 }
 
 TEST(DialogoTerreni, TierFigures) {

@@ -112,7 +112,7 @@ class Generatore {
         a.txtStato = Importo(0, 1'000'000);
         a.txtPrima = Importo(0, 30'000);
         AggiornaTotale(a);
-        return ValoriAcconto(a);
+        return *ValoriAcconto(a);
     }
 
   private:

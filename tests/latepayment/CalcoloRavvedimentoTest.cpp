@@ -191,6 +191,9 @@ TEST(CalcoloRavvedimento, RefusalsInOrder) {
         {"unreadable December paid amount",
          acc([](Colonna&, Colonna& s) { s.versata = "1,2,3"; }),
          {importo, E, Casella::Text6, false}},
+        {"malformed June paid amount",
+         acc([](Colonna& a, Colonna&) { a.versata = "100.50"; }),
+         {importo, E, Casella::Text2, false}},
         {"5: June due without a payment date",
          acc([](Colonna& a, Colonna& s) {
              a.dovuta = "0,50";
@@ -269,9 +272,20 @@ TEST(CalcoloRavvedimento, AmountBoxes) {
         const char* uscita;
         bool nonZero;
     } casi[] = {
-        {"1.234", "1.234,00", true}, {"1234,5", "1.234,50", true}, {"0,00", "0,00", false},
-        {"", "0,00", false},         {"  7 ", "7,00", true},       {"abc", "0,00", false},
-        {"12,3,4", "0,00", false},   {"0,001", "0,00", true},      {",", "0,00", false},
+        {"1.234", "1.234,00", true},
+        {"1234,5", "1.234,50", true},
+        {"0,00", "0,00", false},
+        {"", "0,00", false},
+        {"  7 ", "7,00", true},
+        {"abc", "0,00", false},
+        {"12,3,4", "0,00", false},
+        {"0,001", "0,00", true},
+        {",", "0,00", false},
+        // "." only between groups of three: never another number.
+        {"1000.50", "0,00", false},
+        {"33.5", "0,00", false},
+        {"1.00", "0,00", false},
+        {"1.234.567,8", "1.234.567,80", true},
     };
     for (const auto& c : casi) {
         EXPECT_EQ(ImportoUscita(c.testo), c.uscita) << c.testo;

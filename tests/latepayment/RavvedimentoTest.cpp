@@ -416,6 +416,11 @@ TEST_F(FinestraRavvedimento, RefusedCalculationsShowTheMessageAndReturnToTheBox)
          QStringLiteral("Il valore immesso non è un importo."),
          Icona::Esclamazione,
          "Text5"},
+        {"an amount set with a point that groups no thousands",
+         {{"Text1", "1000.50"}, {"Text3", "16/06/2014"}},
+         QStringLiteral("Il valore immesso non è un importo."),
+         Icona::Esclamazione,
+         "Text1"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
