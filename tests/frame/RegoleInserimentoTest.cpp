@@ -111,9 +111,10 @@ TEST(CampoImporto, TypingReportsAnEditAndPasteFollowsTheRules) {
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box.text(), QStringLiteral("1.234,56"));
 
+    // What typing refuses is left out, with one beep for all of it.
     finta.appunti = QStringLiteral("12abc");
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box.text(), QStringLiteral("1.234,56"));
+    EXPECT_EQ(box.text(), QStringLiteral("1.234,5612"));
     EXPECT_EQ(finta.beep, 1);
 
     // The context menu pastes through the same rules and offers no cut around them.
