@@ -225,6 +225,9 @@ bool Catasto::eventFilter(QObject* oggetto, QEvent* evento) {
     const auto* tasto = static_cast<QKeyEvent*>(evento);
     const QString testo = tasto->text();
     if (oggetto == txtNote) return testo == QStringLiteral(";");
+    // Shortcuts (the paste among them) are the shared rules' and the box's.
+    if (tasto->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
     const auto* box = qobject_cast<QLineEdit*>(oggetto);
     const int i = static_cast<int>(std::find(Text1.begin(), Text1.end(), box) - Text1.begin());
     if (!box || i >= 10 || testo.isEmpty() || testo.at(0).unicode() < 0x20) return false;

@@ -120,7 +120,9 @@ bool frmFigli::eventFilter(QObject* oggetto, QEvent* evento) {
     auto* tasto = static_cast<QKeyEvent*>(evento);
     const QString testo = tasto->text();
     if (testo.size() != 1 || tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter ||
-        tasto->key() == Qt::Key_Escape) {
+        tasto->key() == Qt::Key_Escape ||
+        // Shortcuts (the paste among them) are the shared rules' and the box's.
+        (tasto->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         return false;
     }
     const char16_t c = testo.at(0).unicode();

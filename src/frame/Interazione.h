@@ -29,6 +29,9 @@ class Interazione {
                                const QString& filtro) = 0;
     virtual void ImpostaAppunti(const QString& testo) = 0;
     virtual QString LeggiAppunti() = 0;
+    // The text selected last on the desktop, which the middle button pastes; empty where the
+    // desktop keeps no such selection.
+    virtual QString LeggiSelezione() = 0;
     // Opens a local document with its default handler; the path is one argument.
     virtual bool ApriDocumento(const QString& percorso) = 0;
     virtual bool ApriIndirizzo(const QString& indirizzo) = 0;
@@ -41,6 +44,16 @@ Interazione& interazione();
 
 // Installs a replacement (tests); nullptr restores the real one.
 void ImpostaInterazione(Interazione* sostituto);
+
+// While one lives, the beeps asked of the seam are gathered, and one sounds when the outermost
+// ends if any was asked: a paste typed key by key beeps once for all it leaves out.
+class BeepRiuniti {
+  public:
+    BeepRiuniti();
+    ~BeepRiuniti();
+    BeepRiuniti(const BeepRiuniti&) = delete;
+    BeepRiuniti& operator=(const BeepRiuniti&) = delete;
+};
 
 // Opens a local document through the seam; when the desktop cannot (no program for its type, a
 // launch that failed), says so naming the file. False then.

@@ -108,6 +108,11 @@ QString InterazioneQt::LeggiAppunti() {
     return QApplication::clipboard()->text();
 }
 
+QString InterazioneQt::LeggiSelezione() {
+    QClipboard* appunti = QApplication::clipboard();
+    return appunti->supportsSelection() ? appunti->text(QClipboard::Selection) : QString();
+}
+
 bool InterazioneQt::ApriDocumento(const QString& percorso) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(percorso));
 }

@@ -14,6 +14,7 @@ class InterazioneQt : public Interazione {
                        const QString& filtro) override;
     void ImpostaAppunti(const QString& testo) override;
     QString LeggiAppunti() override;
+    QString LeggiSelezione() override;
     bool ApriDocumento(const QString& percorso) override;
     bool ApriIndirizzo(const QString& indirizzo) override;
     QDate Oggi() override;

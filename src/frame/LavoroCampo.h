@@ -40,4 +40,15 @@ inline bool Cifra(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
+// A pasted text without the blanks and line ends around it.
+inline std::u32string SenzaSpaziAttorno(std::u32string t) {
+    const auto vuoto = [](char32_t c) {
+        return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n';
+    };
+    while (!t.empty() && vuoto(t.back())) t.pop_back();
+    std::size_t inizio = 0;
+    while (inizio < t.size() && vuoto(t[inizio])) ++inizio;
+    return t.substr(inizio);
+}
+
 }  // namespace Modulo1

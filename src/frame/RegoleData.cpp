@@ -115,14 +115,10 @@ EsitoTasto DataKeyPress(StatoCampo& campo, char32_t carattere, std::string_view 
     return {true, false};
 }
 
-EsitoTasto IncollaData(StatoCampo& campo, std::string_view testo, std::string_view maschera) {
-    StatoCampo prova = campo;
-    for (char32_t c : Utf8::Decodifica(testo)) {
-        if (c == U'/' || c == U' ' || c == U'\t' || c == U'\r' || c == U'\n') continue;
-        if (DataKeyPress(prova, c, maschera).beep) return {true, true};
-    }
-    campo = prova;
-    return {true, false};
+std::u32string IncollaData(std::string_view testo) {
+    std::u32string caratteri = SenzaSpaziAttorno(Utf8::Decodifica(testo));
+    std::erase(caratteri, U'/');
+    return caratteri;
 }
 
 }  // namespace Modulo1

@@ -2,6 +2,7 @@
 
 #include "frame/StatoCampo.h"
 
+#include <string>
 #include <string_view>
 
 // Editing rules of a date box: the text is the mask "  /  /    " with the day, month and year
@@ -15,9 +16,9 @@ EsitoTasto DataKeyDown(StatoCampo& campo, Tasto tasto, std::string_view maschera
 EsitoTasto DataKeyPress(StatoCampo& campo, char32_t carattere,
                         std::string_view maschera = MascheraData);
 
-// A pasted date goes through the typing rules, its "/" skipped; a paste holding any other
-// character the rules refuse changes nothing.
-EsitoTasto IncollaData(StatoCampo& campo, std::string_view testo,
-                       std::string_view maschera = MascheraData);
+// What a paste into a date box types, one character after another through the same rules as the
+// keyboard: the pasted text without the blanks around it and without its "/", which the mask
+// holds already.
+std::u32string IncollaData(std::string_view testo);
 
 }  // namespace Modulo1

@@ -129,6 +129,23 @@ void ScriviCifra(LavoroCampo& w, char32_t cifra, int lunghezzaMassima) {
     }
 }
 
+// Digits grouped in threes by ".", the first group of one to three digits, and "," with digits
+// after them or nothing.
+bool ImportoRaggruppato(std::u32string_view t) {
+    const std::size_t virgola = std::min(t.find(U','), t.size());
+    const std::u32string_view intera = t.substr(0, virgola);
+    const std::size_t primo = intera.find(U'.');
+    if (primo == npos || primo == 0 || primo > 3) return false;
+    for (std::size_t i = 0; i < intera.size(); ++i) {
+        const bool punto = i >= primo && (i - primo) % 4 == 0;
+        if (punto ? intera[i] != U'.' : !Cifra(intera[i])) return false;
+    }
+    if ((intera.size() - primo) % 4 != 0) return false;
+    for (std::size_t i = virgola + 1; i < t.size(); ++i)
+        if (!Cifra(t[i])) return false;
+    return true;
+}
+
 }  // namespace
 
 EsitoTasto ImportoKeyDown(StatoCampo& campo, Tasto tasto) {
@@ -195,25 +212,12 @@ EsitoTasto ImportoKeyPress(StatoCampo& campo, char32_t carattere, int lunghezzaM
     return esito;
 }
 
-EsitoTasto IncollaImporto(StatoCampo& campo, std::string_view testo, int lunghezzaMassima,
-                          bool decimali, double massimo) {
-    std::u32string incollato = Utf8::Decodifica(testo);
-    const auto vuoto = [](char32_t c) {
-        return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n';
-    };
-    while (!incollato.empty() && vuoto(incollato.back())) incollato.pop_back();
-    while (!incollato.empty() && vuoto(incollato.front())) incollato.erase(0, 1);
-
-    StatoCampo prova = campo;
-    // Pasting over the whole text replaces it.
-    if (prova.selezione > 0 && prova.selezione >= Utf8::Lunghezza(prova.testo)) prova = {};
-    for (char32_t c : incollato) {
-        if (c == U'.') continue;
-        if (ImportoKeyPress(prova, c, lunghezzaMassima, decimali, massimo).beep)
-            return {true, true};
-    }
-    campo = prova;
-    return {true, false};
+IncolloImporto IncollaImporto(const StatoCampo& campo, std::string_view testo) {
+    IncolloImporto incollo;
+    incollo.caratteri = SenzaSpaziAttorno(Utf8::Decodifica(testo));
+    if (ImportoRaggruppato(incollo.caratteri)) std::erase(incollo.caratteri, U'.');
+    incollo.svuota = campo.selezione > 0 && campo.selezione >= Utf8::Lunghezza(campo.testo);
+    return incollo;
 }
 
 }  // namespace Modulo1

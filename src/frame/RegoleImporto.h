@@ -2,6 +2,7 @@
 
 #include "frame/StatoCampo.h"
 
+#include <string>
 #include <string_view>
 
 // Editing rules of an amount box: the whole part is typed in overwrite mode and regrouped in
@@ -15,9 +16,18 @@ EsitoTasto ImportoKeyDown(StatoCampo& campo, Tasto tasto);
 EsitoTasto ImportoKeyPress(StatoCampo& campo, char32_t carattere, int lunghezzaMassima,
                            bool decimali, double massimo = 0);
 
-// A pasted text goes through the typing rules character by character, "." being read as the
-// grouping of the pasted amount; a paste holding a character the rules refuse changes nothing.
-EsitoTasto IncollaImporto(StatoCampo& campo, std::string_view testo, int lunghezzaMassima,
-                          bool decimali, double massimo = 0);
+// What a paste into an amount box types, one character after another through the same rules as
+// the keyboard: the pasted text without the blanks around it. When it is an Italian amount whose
+// "." stand only between groups of three digits before the "," ("1.234,56", "1.000"), its "." are
+// left out: they are the grouping the box writes itself. Any other "." is typed, and so taken as
+// typing takes it ("1000.50" gives "1.000,50"). A paste over the whole text empties the box first.
+struct IncolloImporto {
+    bool svuota = false;
+    std::u32string caratteri;
+
+    bool operator==(const IncolloImporto&) const = default;
+};
+
+IncolloImporto IncollaImporto(const StatoCampo& campo, std::string_view testo);
 
 }  // namespace Modulo1

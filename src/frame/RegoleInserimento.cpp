@@ -11,11 +11,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
@@ -151,6 +153,19 @@ void Completa(QComboBox* combo, const VociCombo& voci, Modifica modifica) {
         box->setCursorPosition(a);
 }
 
+// Characters a paste hands over at most, the box's maximum length permitting. Each key lays the
+// box's text out again, so a paste's work grows with the square of its length: 32,767 characters
+// into a box without limit held the window for minutes. No box takes a longer value (an F24 box
+// holds 500 characters).
+constexpr int MassimoIncollati = 1000;
+
+// The key a keyboard reports with the character: Qt numbers the keys of Latin-1 by the capital.
+int CodiceTasto(char32_t c) {
+    if (c >= 0x100) return Qt::Key_unknown;
+    const char32_t maiuscola = QChar::toUpper(c);
+    return static_cast<int>(maiuscola < 0x100 ? maiuscola : c);
+}
+
 class FiltroInserimento : public QObject {
   public:
     using QObject::QObject;
@@ -175,7 +190,8 @@ class FiltroInserimento : public QObject {
             box->installEventFilter(this);
             proprietari_[box] = widget;
         }
-        box->setAcceptDrops(false);
+        // A drop is taken as a paste at the drop position.
+        box->setAcceptDrops(true);
         // Amounts and dates take keys alone; names may need a compose key.
         if (imp.genere != Genere::Testo) {
             widget->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -220,7 +236,7 @@ class FiltroInserimento : public QObject {
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
         if (const auto p = proprietari_.constFind(oggetto); p != proprietari_.constEnd())
-            return FiltraMouse(caselle_.value(p.value()), evento);
+            return Puntatore(static_cast<QWidget*>(p.value()), evento);
         const auto it = impostazioni_.constFind(oggetto);
         if (it == impostazioni_.constEnd()) return false;
         auto* widget = static_cast<QWidget*>(oggetto);
@@ -247,9 +263,6 @@ class FiltroInserimento : public QObject {
                 }
                 return false;
             }
-            case QEvent::ContextMenu:
-                MenuContestuale(box, imp, static_cast<QContextMenuEvent*>(evento));
-                return true;
             case QEvent::InputMethod: {
                 if (imp.genere != Genere::Testo) return true;
                 // A composed character goes through the rules like a typed one.
@@ -261,7 +274,7 @@ class FiltroInserimento : public QObject {
                 return true;
             }
             default:
-                return widget == box ? FiltraMouse(box, evento) : false;
+                return widget == box ? Puntatore(widget, evento) : false;
         }
     }
 
@@ -323,12 +336,57 @@ class FiltroInserimento : public QObject {
         return lasciato && (lasciato == widget || lasciato == box);
     }
 
-    // The X11 middle-button paste and drops would bypass the rules.
-    static bool FiltraMouse(QLineEdit*, QEvent* evento) {
-        if (evento->type() == QEvent::MouseButtonRelease ||
-            evento->type() == QEvent::MouseButtonPress)
-            return static_cast<QMouseEvent*>(evento)->button() == Qt::MiddleButton;
-        return evento->type() == QEvent::Drop || evento->type() == QEvent::DragEnter;
+    // The box's own menu, the middle button's paste of the desktop's selection and a drop
+    // would put text in around the rules: each is a paste here, at the place pointed to.
+    bool Puntatore(QWidget* widget, QEvent* evento) {
+        QLineEdit* box = caselle_.value(widget);
+        const auto it = impostazioni_.constFind(widget);
+        if (!box || it == impostazioni_.constEnd()) return false;
+        const Impostazioni imp = it.value();
+        switch (evento->type()) {
+            case QEvent::ContextMenu:
+                MenuContestuale(widget, box, imp, static_cast<QContextMenuEvent*>(evento));
+                return true;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick: {
+                const auto* m = static_cast<QMouseEvent*>(evento);
+                if (m->button() != Qt::MiddleButton) return false;
+                if (evento->type() == QEvent::MouseButtonRelease && !box->isReadOnly()) {
+                    box->setCursorPosition(box->cursorPositionAt(m->position().toPoint()));
+                    Incolla(widget, box, imp, interazione().LeggiSelezione());
+                }
+                return true;
+            }
+            case QEvent::DragEnter:
+            case QEvent::DragMove: {
+                auto* d = static_cast<QDropEvent*>(evento);
+                if (box->isReadOnly() || !d->mimeData()->hasText()) {
+                    d->ignore();
+                } else {
+                    // Copied, never moved: the source keeps its text.
+                    d->setDropAction(Qt::CopyAction);
+                    d->accept();
+                }
+                return true;
+            }
+            case QEvent::DragLeave:
+                return true;
+            case QEvent::Drop: {
+                auto* d = static_cast<QDropEvent*>(evento);
+                if (box->isReadOnly() || !d->mimeData()->hasText()) {
+                    d->ignore();
+                    return true;
+                }
+                d->setDropAction(Qt::CopyAction);
+                d->accept();
+                box->setCursorPosition(box->cursorPositionAt(d->position().toPoint()));
+                Incolla(widget, box, imp, d->mimeData()->text());
+                return true;
+            }
+            default:
+                return false;
+        }
     }
 
     bool Tasto(QWidget* widget, QLineEdit* box, const Impostazioni& imp, QKeyEvent* k) {
@@ -346,7 +404,7 @@ class FiltroInserimento : public QObject {
             tasto == Qt::Key_Enter || tasto == Qt::Key_Escape || box->isReadOnly())
             return false;
         if (k->matches(QKeySequence::Paste)) {
-            Incolla(box, imp);
+            Incolla(widget, box, imp, interazione().LeggiAppunti());
             return true;
         }
         if (imp.genere == Genere::Testo) {
@@ -422,20 +480,47 @@ class FiltroInserimento : public QObject {
         if (!pulito.isEmpty()) box->insert(pulito);
     }
 
-    static void Incolla(QLineEdit* box, const Impostazioni& imp) {
-        const QString appunti = interazione().LeggiAppunti();
-        if (imp.genere == Genere::Testo) {
-            InserisciTesto(box, imp.testo, appunti);
+    // A paste goes in as typing the same characters would: each is handed to the box as a key,
+    // so the window's own filters and the rules that run after a key act as on a typed one.
+    static void Incolla(QWidget* widget, QLineEdit* box, const Impostazioni& imp,
+                        const QString& testo) {
+        if (box->isReadOnly()) return;
+        // The completion takes a paste as one insertion, the rules applied to the whole of it.
+        if (imp.autoCompleta) {
+            InserisciTesto(box, imp.testo, testo);
             return;
         }
-        StatoCampo s = Leggi(box);
-        const EsitoTasto esito =
-            imp.genere == Genere::Importo
-                ? IncollaImporto(s, appunti.toStdString(), imp.lunghezzaMassima, imp.decimali,
-                                 imp.massimo)
-                : IncollaData(s, appunti.toStdString());
-        Applica(box, s);
-        if (esito.beep) interazione().Beep();
+        std::u32string caratteri;
+        if (imp.genere == Genere::Importo) {
+            IncolloImporto incollo = IncollaImporto(Leggi(box), testo.toStdString());
+            if (incollo.svuota) Scrivi(box, QString());
+            caratteri = std::move(incollo.caratteri);
+        } else if (imp.genere == Genere::Data) {
+            caratteri = IncollaData(testo.toStdString());
+        } else {
+            caratteri = testo.toStdU32String();
+        }
+        Digita(widget, caratteri, std::min(box->maxLength(), MassimoIncollati));
+    }
+
+    // Hands the characters to the widget as keys pressed and released, at most `massimo` of them,
+    // so a huge clipboard cannot hold the window. What the rules refuse beeps once for them all.
+    static void Digita(QWidget* widget, const std::u32string& caratteri, int massimo) {
+        const BeepRiuniti unoSolo;
+        const QPointer<QWidget> destinatario(widget);
+        int dati = 0;
+        for (const char32_t c : caratteri) {
+            // Line ends and tabs would move the focus: they part pasted lines, they are not typed.
+            if (QChar::category(c) == QChar::Other_Control) continue;
+            if (dati++ >= massimo) break;
+            const QString testo = QString::fromUcs4(&c, 1);
+            QKeyEvent giu(QEvent::KeyPress, CodiceTasto(c), Qt::NoModifier, testo);
+            QCoreApplication::sendEvent(widget, &giu);
+            if (!destinatario) return;
+            QKeyEvent su(QEvent::KeyRelease, CodiceTasto(c), Qt::NoModifier, testo);
+            QCoreApplication::sendEvent(widget, &su);
+            if (!destinatario) return;
+        }
     }
 
     static void Copia(QLineEdit* box) {
@@ -443,7 +528,8 @@ class FiltroInserimento : public QObject {
     }
 
     // The box's own menu would paste and cut around the rules: this one offers what they allow.
-    static void MenuContestuale(QLineEdit* box, const Impostazioni& imp, QContextMenuEvent* e) {
+    static void MenuContestuale(QWidget* widget, QLineEdit* box, const Impostazioni& imp,
+                                QContextMenuEvent* e) {
         auto* menu = new QMenu(box);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         const bool scrivibile = !box->isReadOnly();
@@ -459,7 +545,8 @@ class FiltroInserimento : public QObject {
                 Cancella([box] { box->del(); });
             });
         voce("edit-copy", "&Copy", box->hasSelectedText(), [box] { Copia(box); });
-        voce("edit-paste", "&Paste", scrivibile, [box, imp] { Incolla(box, imp); });
+        voce("edit-paste", "&Paste", scrivibile,
+             [widget, box, imp] { Incolla(widget, box, imp, interazione().LeggiAppunti()); });
         if (imp.genere == Genere::Testo)
             voce("edit-delete", "Delete", scrivibile && box->hasSelectedText(),
                  [box] { Cancella([box] { box->del(); }); });

@@ -10,8 +10,9 @@ class QWidget;
 
 // Binds entry boxes to the shared entry rules through one event filter, so every window edits
 // amounts, dates and names the same way. Typing limits live in the rules, never in
-// QLineEdit::setMaxLength, which would also cut what the program writes. Paste (keys, context
-// menu, middle button) goes through the same rules; dropping text on a bound box is refused.
+// QLineEdit::setMaxLength, which would also cut what the program writes. A paste, however made
+// (keys, context menu, middle button, a drop), hands the box its characters as typed keys, so the
+// window's own key filters and the rules take it as typing; a completing combo takes it whole.
 namespace Modulo1 {
 
 // The behaviours every entry field shares, combined as flags.

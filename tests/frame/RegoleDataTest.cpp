@@ -85,12 +85,10 @@ TEST(DataKeyPress, DigitBeforeTheSlashSkipsIt) {
     for (const auto& c : casi) Verifica(c);
 }
 
-TEST(IncollaData, PasteGoesThroughTheTypingRules) {
-    StatoCampo s = Campo("[  /  /    ]");
-    EXPECT_EQ(IncollaData(s, "12/05/2013\n"), (EsitoTasto{true, false}));
-    EXPECT_EQ(Notazione(s), "12/05/2013|");
-
-    StatoCampo t = Campo("|  /  /    ");
-    EXPECT_EQ(IncollaData(t, "12-05-2013"), (EsitoTasto{true, true}));
-    EXPECT_EQ(Notazione(t), "|  /  /    ");
+// The "/" of a pasted date are the mask's own; every other character is typed.
+TEST(IncollaData, TypesAllButTheSlashes) {
+    EXPECT_EQ(IncollaData(" 12/05/2013\n"), U"12052013");
+    EXPECT_EQ(IncollaData("1x2/0.5/2013"), U"1x20.52013");
+    EXPECT_EQ(IncollaData("12-05-2013"), U"12-05-2013");
+    EXPECT_EQ(IncollaData(""), U"");
 }

@@ -146,28 +146,44 @@ TEST(ImportoKeyPress, DigitBeforeTheGroupingSkipsIt) {
     for (const auto& c : casi) Verifica(c);
 }
 
-TEST(IncollaImporto, PasteGoesThroughTheTypingRules) {
+// A paste types its characters: only the grouping of a well-formed amount is left out, so any
+// other "." goes through the typing rules (as ",") and a refused character beeps there.
+TEST(IncollaImporto, TypesAllButTheGroupingOfAnAmount) {
     struct CasoIncolla {
         const char* prima;
         const char* incollato;
-        const char* dopo;
-        bool beep;
-        bool decimali;
+        bool svuota;
+        const char32_t* caratteri;
+        const char* dopo;  // typed into the box with decimals
+        int beep;
     } casi[] = {
-        {"|", "1234", "1.234|", false, false},
-        {"|", " 1.234,56\n", "1.234,56|", false, true},
-        {"[9.999]", "1234", "1.234|", false, false},
-        {"12|", "12a", "12|", true, false},
-        {"12|", "1,5", "12|", true, false},
-        {"|", "-5", "|", true, true},
-        {"|", "", "|", false, false},
+        {"|", "1234", false, U"1234", "1.234|", 0},
+        {"|", " 1.234,56\n", false, U"1234,56", "1.234,56|", 0},
+        {"|", "1.000", false, U"1000", "1.000|", 0},
+        {"|", "12.345.678,9", false, U"12345678,9", "12.345.678,9|", 0},
+        {"|", "1000.50", false, U"1000.50", "1.000,50|", 0},
+        {"|", "33.5", false, U"33.5", "33,5|", 0},
+        {"|", "1.2.3", false, U"1.2.3", "1,23|", 1},
+        {"|", "1234.567", false, U"1234.567", "1.234,567|", 0},
+        {"|", "1.23,4", false, U"1.23,4", "1,234|", 1},
+        {"|", ".123", false, U".123", ",123|", 0},
+        {"|", "1.234,5.6", false, U"1.234,5.6", "1,23456|", 2},
+        {"|", "12a", false, U"12a", "12|", 1},
+        {"[9.999]", "12", true, U"12", "12|", 0},
+        {"9.[999]", "12", false, U"12", "9.12|9", 0},
+        {"|", "", false, U"", "|", 0},
     };
     for (const auto& c : casi) {
         StatoCampo s = Campo(c.prima);
-        const EsitoTasto e = IncollaImporto(s, c.incollato, 15, c.decimali);
+        const IncolloImporto incollo = IncollaImporto(s, c.incollato);
+        EXPECT_EQ(incollo.svuota, c.svuota) << c.prima << " + " << c.incollato;
+        EXPECT_EQ(incollo.caratteri, std::u32string(c.caratteri)) << c.incollato;
+        if (incollo.svuota) s = {};
+        int beep = 0;
+        for (const char32_t k : incollo.caratteri)
+            beep += ImportoKeyPress(s, k, 15, true).beep ? 1 : 0;
         EXPECT_EQ(Notazione(s), c.dopo) << c.prima << " + " << c.incollato;
-        EXPECT_EQ(e.beep, c.beep) << c.incollato;
-        EXPECT_TRUE(e.consumato);
+        EXPECT_EQ(beep, c.beep) << c.incollato;
     }
 }
 
@@ -200,9 +216,4 @@ TEST(ImportoKeyPress, AnAmountAboveTheBoundIsRefused) {
         EXPECT_EQ(Notazione(s), c.dopo) << c.prima << " + " << c.tasti;
         EXPECT_EQ(beep, c.beep) << c.prima << " + " << c.tasti;
     }
-    StatoCampo s = Campo("|");
-    EXPECT_TRUE(IncollaImporto(s, "10.000.000", 15, true, kMassimo).beep);
-    EXPECT_EQ(Notazione(s), "|");
-    EXPECT_FALSE(IncollaImporto(s, "9.999.999,99", 15, true, kMassimo).beep);
-    EXPECT_EQ(Notazione(s), "9.999.999,99|");
 }

@@ -103,17 +103,27 @@ TEST(CampoImporto, TypingReportsAnEditAndPasteFollowsTheRules) {
     QLineEdit box;
     CampoImporto(&box, 15, true);
     QSignalSpy modifiche(&box, &QLineEdit::textEdited);
-    Batti(&box, QStringLiteral("12"));
-    EXPECT_EQ(modifiche.count(), 2);
+    Batti(&box, QStringLiteral("98765"));
+    EXPECT_EQ(modifiche.count(), 5);
 
+    // A paste over the whole text replaces it, where typing would overwrite digit by digit.
     box.selectAll();
     finta.appunti = QStringLiteral(" 1.234,56\n");
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box.text(), QStringLiteral("1.234,56"));
 
+    // Line ends and tabs between pasted lines are left out, not refused.
+    QLineEdit altra;
+    CampoImporto(&altra, 15, true);
+    finta.appunti = QStringLiteral("12\r\n\t34");
+    QTest::keyClick(&altra, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(altra.text(), QStringLiteral("1.234"));
+    EXPECT_EQ(finta.beep, 0);
+
+    // What typing refuses is left out, with one beep for all of it.
     finta.appunti = QStringLiteral("12abc");
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box.text(), QStringLiteral("1.234,56"));
+    EXPECT_EQ(box.text(), QStringLiteral("1.234,5612"));
     EXPECT_EQ(finta.beep, 1);
 
     // The context menu pastes through the same rules and offers no cut around them.

@@ -43,6 +43,8 @@ class InterazioneFinta : public Interazione {
     QStringList documentiAperti;
     QStringList indirizziAperti;
     QString appunti;
+    // The desktop's selection, for the middle button.
+    QString selezione;
     int beep = 0;
 
     Risposta Messaggio(const QString& testo, const QString& titolo, Icona icona,
@@ -54,6 +56,7 @@ class InterazioneFinta : public Interazione {
                        const QString& filtro) override;
     void ImpostaAppunti(const QString& testo) override { appunti = testo; }
     QString LeggiAppunti() override { return appunti; }
+    QString LeggiSelezione() override { return selezione; }
     bool ApriDocumento(const QString& percorso) override;
     bool ApriIndirizzo(const QString& indirizzo) override;
     QDate Oggi() override { return oggi; }

@@ -1,0 +1,383 @@
+// A paste into an entry box, however it is made, leaves there what typing the same characters
+// would: each box of the program is pasted into through its real window, and typed into in a
+// fresh one from the same state.
+#include "AiutiFinestra.h"
+#include "CartelleDiProva.h"
+#include "app/Avvio.h"
+#include "app/Principale.h"
+#include "archives/Catasto.h"
+#include "archives/ModoCatasto.h"
+#include "calculation/MainForm.h"
+#include "frame/IstanzaForm.h"
+#include "frame/RegoleData.h"
+#include "latepayment/Ravvedimento.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+using AiutiFinestra::Attiva;
+using AiutiFinestra::Clicca;
+using AiutiFinestra::Entra;
+using AiutiFinestra::Sostituisci;
+
+class Incolla : public CartelleDiProva {
+  protected:
+    void SetUp() override {
+        CartelleDiProva::SetUp();
+        finta.oggi = QDate(2026, 5, 10);
+    }
+    void TearDown() override {
+        Chiudi();
+        CartelleDiProva::TearDown();
+    }
+
+    void Chiudi() {
+        catasto.reset();
+        Modulo1::ScaricaFinestre();
+    }
+
+    static MainForm& Calcolo() {
+        MainForm& f = Modulo1::Form<MainForm>();
+        f.Show();
+        Attiva(f);
+        return f;
+    }
+
+    static QWidget* Dialogo(const char* nome) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(nome) && w->isVisible()) return w;
+        ADD_FAILURE() << nome;
+        return nullptr;
+    }
+
+    static QLineEdit* Casella(const QWidget* finestra, const QString& nome) {
+        auto* box = finestra ? finestra->findChild<QLineEdit*>(nome) : nullptr;
+        EXPECT_NE(box, nullptr) << nome.toStdString();
+        return box;
+    }
+
+    // The opening of each window, as far as the box to paste into.
+    using Apertura = std::function<QLineEdit*(Incolla&, const QString&)>;
+
+    static QLineEdit* InCalcolo(Incolla&, const QString& nome) {
+        MainForm& f = Calcolo();
+        // The halves of the year take keys only while the months are not 12.
+        if (nome == QLatin1String("Text1") || nome == QLatin1String("Text10"))
+            Sostituisci(f.Text8, QStringLiteral("5"));
+        // The deduction, the owners and the children belong to a main home.
+        if (nome == QLatin1String("Text7") || nome == QLatin1String("txtNum") ||
+            nome == QLatin1String("txtFigli"))
+            Clicca(f.Check1);
+        // The window's own boxes: its dialogs, children of it, have boxes of the same names.
+        for (QLineEdit* box : {f.Text2, f.Text3, f.Text4, f.Text7, f.Text8, f.Text1, f.Text10,
+                               f.Text9, f.txtNum, f.txtFigli})
+            if (box->objectName() == nome) return box;
+        ADD_FAILURE() << nome.toStdString();
+        return nullptr;
+    }
+    static QLineEdit* InPertinenze(Incolla&, const QString& nome) {
+        MainForm& f = Calcolo();
+        Clicca(f.Check1);
+        QTest::mouseClick(f.cmdPertinenze, Qt::LeftButton);
+        return Casella(Dialogo("frmPertinenze"), nome);
+    }
+    static QLineEdit* InFigli(Incolla&, const QString& nome) {
+        MainForm& f = Calcolo();
+        Clicca(f.Check1);
+        Sostituisci(f.txtFigli, QStringLiteral("2"));
+        QTest::mouseClick(f.cmdFigli, Qt::LeftButton);
+        return Casella(Dialogo("frmFigli"), nome);
+    }
+    static QLineEdit* InAcconto(Incolla&, const QString& nome) {
+        MainForm& f = Calcolo();
+        Sostituisci(f.Text2, QStringLiteral("2012"));
+        Sostituisci(f.Text3, QStringLiteral("1000"));
+        Sostituisci(f.Text4, QStringLiteral("10,6"));
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        Clicca(f.chkManuale);
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        return Casella(Dialogo("frmAcconto"), nome);
+    }
+    static QLineEdit* InCatasto(Incolla& prova, const QString& nome) {
+        Modulo1::ModoCatasto = 1;
+        prova.catasto = std::make_unique<Catasto>();
+        Attiva(*prova.catasto);
+        return Casella(prova.catasto.get(), nome);
+    }
+    static QLineEdit* InRavvedimento(Incolla&, const QString& nome) {
+        Modulo1::Form<Ravvedimento>().Show();
+        Attiva(Modulo1::Form<Principale>());
+        Ravvedimento& r = Modulo1::Form<Ravvedimento>();
+        // A payment date is taken once an amount paid has been left.
+        const auto versata = [&](const char* importo) {
+            QLineEdit* box = Casella(&r, QLatin1String(importo));
+            Sostituisci(box, QStringLiteral("100"));
+            QTest::keyClick(box, Qt::Key_Tab);
+        };
+        if (nome == QLatin1String("Text3")) versata("Text2");
+        if (nome == QLatin1String("Text7")) versata("Text6");
+        return Casella(&r, nome);
+    }
+
+    // Enters the box and leaves it empty (a date box with its mask), the caret at its start.
+    static void Prepara(QLineEdit* box) {
+        Entra(box);
+        const bool data = box->text().size() == 10 && box->text().at(2) == QLatin1Char('/');
+        box->setText(data
+                         ? QString::fromLatin1(Modulo1::MascheraData.data(),
+                                               static_cast<qsizetype>(Modulo1::MascheraData.size()))
+                         : QString());
+        box->setCursorPosition(0);
+    }
+
+    struct Esito {
+        QString testo;
+        int beep = 0;
+    };
+
+    // Opens the window afresh, prepares the box and runs `azione` on it.
+    Esito Prova(const Apertura& apri, const QString& nome,
+                const std::function<void(QLineEdit*)>& azione) {
+        QLineEdit* box = apri(*this, nome);
+        if (!box) return {};
+        EXPECT_TRUE(box->isEnabled()) << nome.toStdString();
+        Prepara(box);
+        finta.beep = 0;
+        azione(box);
+        const Esito esito{box->text(), finta.beep};
+        Chiudi();
+        return esito;
+    }
+
+    std::unique_ptr<Catasto> catasto;
+};
+
+const QString kMisto = QStringLiteral("9;9,9.9x");
+const QString kData = QStringLiteral("1x2/0.5/2013");
+
+TEST_F(Incolla, EveryBoxTakesAPasteAsTyping) {
+    const struct Caso {
+        Apertura apri;
+        const char* nome;
+        QString incollato;
+        const char* atteso;
+    } casi[] = {
+        {InCalcolo, "Text2", kMisto, "9999"},
+        {InCalcolo, "Text3", kMisto, "99,99"},
+        {InCalcolo, "Text4", kMisto, "99,9,9"},
+        // The rate stays below 100 per thousand.
+        {InCalcolo, "Text4", QStringLiteral("123.4"), "12,4"},
+        {InCalcolo, "Text7", kMisto, "99,99"},
+        {InCalcolo, "Text8", kMisto, "99"},
+        // Digits 0 to 6 only, which the amount rules alone would not hold.
+        {InCalcolo, "Text1", QStringLiteral("9;3,5.x"), "3"},
+        {InCalcolo, "Text10", QStringLiteral("9;3,5.x"), "3"},
+        {InCalcolo, "Text9", kMisto, "99,9,9"},
+        // After each key a share above 100 becomes "100", selected: the next key replaces it.
+        {InCalcolo, "Text9", QStringLiteral("250.5"), ",5"},
+        {InCalcolo, "txtNum", kMisto, "99"},
+        {InCalcolo, "txtFigli", QStringLiteral("9;8,7.x"), "8"},
+        {InPertinenze, "txtPrinc", kMisto, "99,99"},
+        {InPertinenze, "txtPert1", kMisto, "99,99"},
+        {InPertinenze, "txtPert2", kMisto, "99,99"},
+        {InPertinenze, "txtPert3", kMisto, "99,99"},
+        {InFigli, "txtMesi(0)", QStringLiteral("1;x.1"), "11"},
+        {InAcconto, "txtComune", kMisto, "99,99"},
+        {InAcconto, "txtStato", kMisto, "99,99"},
+        {InCatasto, "Text1(0)", kMisto, "99,9,9"},
+        {InCatasto, "Text1(1)", kMisto, "99,9,9X"},
+        {InCatasto, "Text1(2)", kMisto, "99,9,9X"},
+        {InCatasto, "Text1(3)", kMisto, "99,9,9X"},
+        {InCatasto, "Text1(4)", kMisto, "99,9,9"},
+        {InCatasto, "Text1(5)", kMisto, "99,9,9X"},
+        {InCatasto, "Text1(6)", kMisto, "99,9,9X"},
+        {InCatasto, "Text1(7)", kMisto, "99,9,9"},
+        {InCatasto, "Text1(8)", kMisto, "99,9,9"},
+        {InCatasto, "Text1(9)", kMisto, "99,9,9"},
+        {InCatasto, "txtRendita", kMisto, "99,99"},
+        {InCatasto, "txtRA", kMisto, "99,99"},
+        {InCatasto, "txtRD", kMisto, "99,99"},
+        {InRavvedimento, "Text1", kMisto, "99,99"},
+        {InRavvedimento, "Text2", kMisto, "99,99"},
+        {InRavvedimento, "Text5", kMisto, "99,99"},
+        {InRavvedimento, "Text6", kMisto, "99,99"},
+        {InRavvedimento, "Text3", kData, "12/05/2013"},
+        {InRavvedimento, "Text4", kData, "12/05/2013"},
+        {InRavvedimento, "Text7", kData, "12/05/2013"},
+        {InRavvedimento, "Text8", kData, "12/05/2013"},
+    };
+    for (const Caso& c : casi) {
+        const QString nome = QLatin1String(c.nome);
+        SCOPED_TRACE(c.nome);
+        const Esito digitato =
+            Prova(c.apri, nome, [&](QLineEdit* box) { QTest::keyClicks(box, c.incollato); });
+        finta.appunti = c.incollato;
+        const Esito incollato = Prova(c.apri, nome, [](QLineEdit* box) {
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        });
+        EXPECT_EQ(incollato.testo, digitato.testo);
+        EXPECT_EQ(incollato.testo, QLatin1String(c.atteso));
+        // What typing refuses with a beep, a paste refuses with one beep for all of it.
+        EXPECT_EQ(incollato.beep, digitato.beep > 0 ? 1 : 0);
+    }
+}
+
+// Shift+Insert, the box's own menu, the middle button and a drop paste the same way.
+TEST_F(Incolla, EveryWayOfPastingTypes) {
+    const auto tasti = [](QLineEdit* box, const QString&) {
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    };
+    const auto menu = [](QLineEdit* box, const QString&) {
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                 box->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(box, &evento);
+        auto* m = box->findChild<QMenu*>();
+        ASSERT_NE(m, nullptr);
+        auto* incolla = m->findChild<QAction*>(QStringLiteral("edit-paste"));
+        ASSERT_NE(incolla, nullptr);
+        incolla->trigger();
+        m->close();
+    };
+    const auto centrale = [this](QLineEdit* box, const QString& testo) {
+        finta.selezione = testo;
+        QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(4, box->height() / 2));
+        finta.selezione.clear();
+    };
+    const auto lascia = [](QLineEdit* box, const QString& testo) {
+        QMimeData dati;
+        dati.setText(testo);
+        const QPoint punto(4, box->height() / 2);
+        QDragEnterEvent entra(punto, Qt::CopyAction | Qt::MoveAction, &dati, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(box, &entra);
+        EXPECT_TRUE(entra.isAccepted());
+        QDropEvent rilascio(QPointF(punto), Qt::CopyAction | Qt::MoveAction, &dati, Qt::LeftButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(box, &rilascio);
+        EXPECT_TRUE(rilascio.isAccepted());
+        // Copied: the place the text came from keeps it.
+        EXPECT_EQ(rilascio.dropAction(), Qt::CopyAction);
+    };
+    const struct Modo {
+        const char* nome;
+        std::function<void(QLineEdit*, const QString&)> incolla;
+    } modi[] = {{"Shift+Insert", tasti}, {"menu", menu}, {"middle", centrale}, {"drop", lascia}};
+    const struct Caso {
+        Apertura apri;
+        const char* nome;
+        const char* incollato;
+        const char* atteso;
+    } casi[] = {
+        {InCalcolo, "Text9", "33.5x", "33,5"},
+        {InCalcolo, "Text3", "1000.50", "1.000,50"},
+        {InRavvedimento, "Text3", "12/05/2013", "12/05/2013"},
+    };
+    for (const Modo& m : modi) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(m.nome) + " " + c.nome);
+            const QString testo = QLatin1String(c.incollato);
+            finta.appunti = testo;
+            const Esito e = Prova(c.apri, QLatin1String(c.nome),
+                                  [&](QLineEdit* box) { m.incolla(box, testo); });
+            EXPECT_EQ(e.testo, QLatin1String(c.atteso));
+        }
+    }
+}
+
+// The amounts of the report that found the fault, pasted and calculated: income 1000, rate 10,
+// 12 months.
+TEST_F(Incolla, PastedAmountsCalculateAsTyped) {
+    const struct Caso {
+        const char* nome;
+        const char* incollato;
+        const char* casella;
+        const char* immobile;
+        const char* contribuente;
+    } casi[] = {
+        {"Text9", "33.5", "33,5", "1.680,00", "562,80"},
+        {"Text4", "8.6", "8,6", "1.444,80", "1.444,80"},
+        {"Text3", "1000.50", "1.000,50", "1.680,84", "1.680,84"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        MainForm& f = Calcolo();
+        Sostituisci(f.Text2, QStringLiteral("2013"));
+        Sostituisci(f.Text3, QStringLiteral("1000"));
+        Sostituisci(f.Text4, QStringLiteral("10"));
+        QLineEdit* box = InCalcolo(*this, QLatin1String(c.nome));
+        ASSERT_NE(box, nullptr);
+        Entra(box);
+        box->selectAll();
+        finta.appunti = QLatin1String(c.incollato);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), QLatin1String(c.casella));
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
+        EXPECT_EQ(f.Label8->text(), QLatin1String(c.immobile));
+        EXPECT_EQ(f.Label10->text(), QLatin1String(c.contribuente));
+        Chiudi();
+    }
+}
+
+TEST_F(Incolla, TheCadastralShareTakesAPasteAsTyping) {
+    QLineEdit* quota = InCatasto(*this, QStringLiteral("Text1(9)"));
+    ASSERT_NE(quota, nullptr);
+    Entra(quota);
+    finta.appunti = QStringLiteral("33.5");
+    QTest::keyClick(quota, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(quota->text(), QStringLiteral("33,5"));
+}
+
+// A huge clipboard is handed over no further than the box's maximum length, and never more than
+// a thousand characters.
+TEST_F(Incolla, AHugeClipboardIsCutShort) {
+    class Conta : public QObject {
+      public:
+        int tasti = 0;
+
+      protected:
+        bool eventFilter(QObject*, QEvent* e) override {
+            const bool virgola = e->type() == QEvent::KeyPress &&
+                                 static_cast<QKeyEvent*>(e)->text() == QLatin1String(",");
+            tasti += virgola ? 1 : 0;
+            return false;
+        }
+    };
+    MainForm& f = Calcolo();
+    for (const int massimo : {10, f.Text9->maxLength()}) {
+        Conta conta;
+        Entra(f.Text9);
+        f.Text9->clear();
+        f.Text9->setMaxLength(massimo);
+        f.Text9->installEventFilter(&conta);
+        finta.appunti = QString(5000, QLatin1Char(','));
+        QTest::keyClick(f.Text9, Qt::Key_V, Qt::ControlModifier);
+        f.Text9->removeEventFilter(&conta);
+        const int attesi = std::min(massimo, 1000);
+        EXPECT_EQ(conta.tasti, attesi);
+        EXPECT_EQ(f.Text9->text(), QString(attesi, QLatin1Char(',')));
+    }
+}
+
+}  // namespace
