@@ -21,6 +21,7 @@ class InterazioneMuta : public Interazione {
     QString ScegliFile(const QString&, const QString&, const QString&) override { return {}; }
     void ImpostaAppunti(const QString& t) override { appunti_ = t; }
     QString LeggiAppunti() override { return appunti_; }
+    QString LeggiSelezione() override { return {}; }
     bool ApriDocumento(const QString&) override { return true; }
     bool ApriIndirizzo(const QString&) override { return true; }
     QDate Oggi() override { return {2026, 12, 14}; }

@@ -6,6 +6,7 @@
 #include "archives/OrdineRighe.h"
 #include "archives/RegistroCatastale.h"
 #include "archives/frmCategorie.h"
+#include "calculation/Letture.h"
 #include "calculation/LimitiImporti.h"
 #include "calculation/MostraMessaggio.h"
 #include "frame/Cartelle.h"
@@ -135,9 +136,10 @@ Catasto::Catasto(QWidget* genitore)
         t->setFont(grassetto);
         // The register hands these amounts to the calculation, which takes no more.
         Modulo1::CampoImporto(t, 15, true, Modulo1::ComportamentoStandard, Calcolo::ImportoMassimo);
+        // A text that is no amount (a record of an older program) is kept, for the calculation
+        // to refuse rather than take it for another number.
         connect(t, &QLineEdit::editingFinished, this, [t] {
-            if (!t->text().isEmpty())
-                t->setText(Q(Modulo1::FormatoImporto(Modulo1::ValoreImporto(S(t->text())))));
+            if (!t->text().isEmpty()) t->setText(Q(Calcolo::ImportoLasciato(S(t->text()))));
         });
         grigliaRedditi->addWidget(new QLabel(QLatin1String(etichetta), redditi), riga, 0);
         grigliaRedditi->addWidget(t, riga, 1);

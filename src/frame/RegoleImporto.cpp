@@ -1,5 +1,6 @@
 #include "frame/RegoleImporto.h"
 
+#include "frame/FormaImporto.h"
 #include "frame/LavoroCampo.h"
 #include "frame/TestoImporti.h"
 
@@ -129,23 +130,6 @@ void ScriviCifra(LavoroCampo& w, char32_t cifra, int lunghezzaMassima) {
     }
 }
 
-// Digits grouped in threes by ".", the first group of one to three digits, and "," with digits
-// after them or nothing.
-bool ImportoRaggruppato(std::u32string_view t) {
-    const std::size_t virgola = std::min(t.find(U','), t.size());
-    const std::u32string_view intera = t.substr(0, virgola);
-    const std::size_t primo = intera.find(U'.');
-    if (primo == npos || primo == 0 || primo > 3) return false;
-    for (std::size_t i = 0; i < intera.size(); ++i) {
-        const bool punto = i >= primo && (i - primo) % 4 == 0;
-        if (punto ? intera[i] != U'.' : !Cifra(intera[i])) return false;
-    }
-    if ((intera.size() - primo) % 4 != 0) return false;
-    for (std::size_t i = virgola + 1; i < t.size(); ++i)
-        if (!Cifra(t[i])) return false;
-    return true;
-}
-
 }  // namespace
 
 EsitoTasto ImportoKeyDown(StatoCampo& campo, Tasto tasto) {
@@ -215,7 +199,9 @@ EsitoTasto ImportoKeyPress(StatoCampo& campo, char32_t carattere, int lunghezzaM
 IncolloImporto IncollaImporto(const StatoCampo& campo, std::string_view testo) {
     IncolloImporto incollo;
     incollo.caratteri = SenzaSpaziAttorno(Utf8::Decodifica(testo));
-    if (ImportoRaggruppato(incollo.caratteri)) std::erase(incollo.caratteri, U'.');
+    // A grouped amount: its "." are the grouping the box writes itself.
+    if (incollo.caratteri.find(U'.') != npos && CifreImporto(Utf8::Codifica(incollo.caratteri)))
+        std::erase(incollo.caratteri, U'.');
     incollo.svuota = campo.selezione > 0 && campo.selezione >= Utf8::Lunghezza(campo.testo);
     return incollo;
 }

@@ -285,6 +285,15 @@ TEST_F(FinestraImmobili, TypingRulesOfTheRegisterFields) {
     scheda.txtRA->clearFocus();
     emit scheda.txtRA->editingFinished();
     EXPECT_EQ(scheda.txtRA->text(), "1.234,00");
+    // A text of an older record that is no amount stays as it is, never another number.
+    for (const char* testo : {"1000.50", "1.2.3", "33.5"}) {
+        scheda.txtRD->setText(QLatin1String(testo));
+        emit scheda.txtRD->editingFinished();
+        EXPECT_EQ(scheda.txtRD->text(), QLatin1String(testo));
+    }
+    scheda.txtRD->setText(QStringLiteral("1.000,5"));
+    emit scheda.txtRD->editingFinished();
+    EXPECT_EQ(scheda.txtRD->text(), "1.000,50");
 }
 
 // Leaving the municipality, a name of one municipality of the program's list takes the list's
