@@ -1,7 +1,9 @@
 # Headers parsed once a target instead of once a source file: most of a window's compile time goes
 # into Qt's headers, most of a test's into GoogleTest's. A precompiled header serves only sources
-# compiled with the flags it was made with, so the libraries make their own and the tests of each
-# kind share the one of their kind's first test (its definitions must be a subset of each user's).
+# compiled with the flags it was made with, so the window library makes its own and the tests of
+# each kind share one (a test may add definitions to those it was made with, not drop any). The
+# logic library has none: it includes the standard library only, which parses quickly, and GCC 12
+# with those headers precompiled gives std::string's inlined copies false -Warray-bounds alarms.
 
 set(FISCORAMA_PCH_STD
     <algorithm> <array> <cstddef> <cstdint> <filesystem> <functional> <map> <memory> <optional>
@@ -11,26 +13,18 @@ set(FISCORAMA_PCH_QT
     <QLabel> <QLineEdit> <QListWidget> <QPointer> <QPushButton> <QRadioButton> <QScreen> <QString>
     <QTimer> <QVBoxLayout> <QWidget>)
 
-# fiscorama_precompila(<target> CORE|GUI|CORE_TEST|GUI_TEST)
+# fiscorama_precompila(<target> GUI|CORE_TEST|GUI_TEST)
+# The tests of a kind reuse the header of the kind's own target in tests/support, which is compiled
+# as they are and builds nothing else first.
 function(fiscorama_precompila target kind)
     if(NOT FISCORAMA_PCH)
         return()
     endif()
-    if(kind STREQUAL "CORE")
-        target_precompile_headers(${target} PRIVATE ${FISCORAMA_PCH_STD})
-    elseif(kind STREQUAL "GUI")
+    if(kind STREQUAL "GUI")
         target_precompile_headers(${target} PRIVATE ${FISCORAMA_PCH_STD} ${FISCORAMA_PCH_QT})
+    elseif(kind STREQUAL "CORE_TEST")
+        target_precompile_headers(${target} REUSE_FROM fiscorama_pch_core_test)
     else()
-        get_property(primo GLOBAL PROPERTY FISCORAMA_PCH_${kind})
-        if(primo)
-            target_precompile_headers(${target} REUSE_FROM ${primo})
-        elseif(kind STREQUAL "CORE_TEST")
-            target_precompile_headers(${target} PRIVATE ${FISCORAMA_PCH_STD} <gtest/gtest.h>)
-            set_property(GLOBAL PROPERTY FISCORAMA_PCH_${kind} ${target})
-        else()
-            target_precompile_headers(${target} PRIVATE ${FISCORAMA_PCH_STD} ${FISCORAMA_PCH_QT}
-                                      <QTest> <gtest/gtest.h>)
-            set_property(GLOBAL PROPERTY FISCORAMA_PCH_${kind} ${target})
-        endif()
+        target_precompile_headers(${target} REUSE_FROM fiscorama_pch_gui_test)
     endif()
 endfunction()
