@@ -2,8 +2,7 @@
 # into Qt's headers, most of a test's into GoogleTest's. A precompiled header serves only sources
 # compiled with the flags it was made with, so the window library makes its own and the tests of
 # each kind share one (a test may add definitions to those it was made with, not drop any). The
-# logic library has none: it includes the standard library only, which parses quickly, and GCC 12
-# with those headers precompiled gives std::string's inlined copies false -Warray-bounds alarms.
+# logic library has none: it includes the standard library only, which parses quickly.
 
 set(FISCORAMA_PCH_STD
     <algorithm> <array> <cstddef> <cstdint> <filesystem> <functional> <map> <memory> <optional>
