@@ -65,14 +65,16 @@ std::string TotalePertinenze(std::string_view txtPrinc, std::string_view txtPert
 
 std::optional<Messaggio> ControllaPertinenze(std::string_view txtPrinc, std::string_view txtPert1,
                                              std::string_view txtPert2, std::string_view txtPert3) {
-    const std::pair<std::string_view, const char*> caselle[] = {{txtPrinc, "txtPrinc"},
-                                                                {txtPert1, "txtPert1"},
-                                                                {txtPert2, "txtPert2"},
-                                                                {txtPert3, "txtPert3"}};
-    const char* nomi[] = {"rendita dell'abitazione principale", "rendita della pertinenza 1",
-                          "rendita della pertinenza 2", "rendita della pertinenza 3"};
-    for (std::size_t i = 0; i < 4; ++i)
-        if (!LeggiCasella(caselle[i].first)) return DatoMancante(nomi[i], caselle[i].second);
+    const struct {
+        std::string_view testo;
+        const char* valore;
+        const char* controllo;
+    } caselle[] = {{txtPrinc, "rendita dell'abitazione principale", "txtPrinc"},
+                   {txtPert1, "rendita della pertinenza 1", "txtPert1"},
+                   {txtPert2, "rendita della pertinenza 2", "txtPert2"},
+                   {txtPert3, "rendita della pertinenza 3", "txtPert3"}};
+    for (const auto& c : caselle)
+        if (!LeggiCasella(c.testo)) return DatoMancante(c.valore, c.controllo);
     return std::nullopt;
 }
 

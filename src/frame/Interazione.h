@@ -45,16 +45,6 @@ Interazione& interazione();
 // Installs a replacement (tests); nullptr restores the real one.
 void ImpostaInterazione(Interazione* sostituto);
 
-// While one lives, the beeps asked of the seam are gathered, and one sounds when the outermost
-// ends if any was asked: a paste typed key by key beeps once for all it leaves out.
-class BeepRiuniti {
-  public:
-    BeepRiuniti();
-    ~BeepRiuniti();
-    BeepRiuniti(const BeepRiuniti&) = delete;
-    BeepRiuniti& operator=(const BeepRiuniti&) = delete;
-};
-
 // Opens a local document through the seam; when the desktop cannot (no program for its type, a
 // launch that failed), says so naming the file. False then.
 bool ApriDocumentoConAvviso(const QString& percorso);

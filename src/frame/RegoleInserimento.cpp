@@ -54,6 +54,18 @@ void Cancella(Azione azione) {
     cancellando = prima;
 }
 
+// Set while a paste hands its characters to a box as keys: the beeps of the characters refused
+// are gathered, and the paste sounds one for all of them.
+bool incollando = false;
+bool beepRimandato = false;
+
+void Beep() {
+    if (incollando)
+        beepRimandato = true;
+    else
+        interazione().Beep();
+}
+
 // Keys that only remove text.
 bool TastoCancella(const QKeyEvent* k) {
     return k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
@@ -359,27 +371,14 @@ class FiltroInserimento : public QObject {
                 return true;
             }
             case QEvent::DragEnter:
-            case QEvent::DragMove: {
-                auto* d = static_cast<QDropEvent*>(evento);
-                if (box->isReadOnly() || !d->mimeData()->hasText()) {
-                    d->ignore();
-                } else {
-                    // Copied, never moved: the source keeps its text.
-                    d->setDropAction(Qt::CopyAction);
-                    d->accept();
-                }
+            case QEvent::DragMove:
+                AccettaTesto(box, static_cast<QDropEvent*>(evento));
                 return true;
-            }
             case QEvent::DragLeave:
                 return true;
             case QEvent::Drop: {
                 auto* d = static_cast<QDropEvent*>(evento);
-                if (box->isReadOnly() || !d->mimeData()->hasText()) {
-                    d->ignore();
-                    return true;
-                }
-                d->setDropAction(Qt::CopyAction);
-                d->accept();
+                if (!AccettaTesto(box, d)) return true;
                 box->setCursorPosition(box->cursorPositionAt(d->position().toPoint()));
                 Incolla(widget, box, imp, d->mimeData()->text());
                 return true;
@@ -387,6 +386,17 @@ class FiltroInserimento : public QObject {
             default:
                 return false;
         }
+    }
+
+    // A text dragged over a box that takes it is copied, never moved: the source keeps its text.
+    static bool AccettaTesto(const QLineEdit* box, QDropEvent* d) {
+        if (box->isReadOnly() || !d->mimeData()->hasText()) {
+            d->ignore();
+            return false;
+        }
+        d->setDropAction(Qt::CopyAction);
+        d->accept();
+        return true;
     }
 
     bool Tasto(QWidget* widget, QLineEdit* box, const Impostazioni& imp, QKeyEvent* k) {
@@ -444,7 +454,7 @@ class FiltroInserimento : public QObject {
         }
         if (!esito.consumato) return false;
         Applica(box, s);
-        if (esito.beep) interazione().Beep();
+        if (esito.beep) Beep();
         return true;
     }
 
@@ -506,7 +516,13 @@ class FiltroInserimento : public QObject {
     // Hands the characters to the widget as keys pressed and released, at most `massimo` of them,
     // so a huge clipboard cannot hold the window. What the rules refuse beeps once for them all.
     static void Digita(QWidget* widget, const std::u32string& caratteri, int massimo) {
-        const BeepRiuniti unoSolo;
+        const bool prima = std::exchange(incollando, true);
+        DigitaTasti(widget, caratteri, massimo);
+        incollando = prima;
+        if (!incollando && std::exchange(beepRimandato, false)) interazione().Beep();
+    }
+
+    static void DigitaTasti(QWidget* widget, const std::u32string& caratteri, int massimo) {
         const QPointer<QWidget> destinatario(widget);
         int dati = 0;
         for (const char32_t c : caratteri) {

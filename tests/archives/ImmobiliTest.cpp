@@ -61,6 +61,14 @@ class FinestraImmobili : public CartelleDiProva {
         I().lstCatasto->setCurrentRow(r);
         I().lstCatasto->item(r)->setSelected(true);
     }
+    // The register of `righe` shown, and ROSSI's first record loaded into the calculation.
+    void CaricaNelCalcolo(const QByteArray& righe) {
+        Scrivi(Cat(), righe);
+        I().Show();
+        Proprietario("ROSSI");
+        Seleziona(0);
+        I().Command1[4]->click();
+    }
 };
 
 TEST_F(FinestraImmobili, OwnerListGroupsByTypeAndEnablesButtons) {
@@ -381,11 +389,7 @@ TEST_F(FinestraImmobili, RecordIntoTheCalculation) {
     s.RenditaCatastale = "1.234,56";
     s.RedditoDominicale = "9,99";
     s.Possesso = "50%";
-    Scrivi(Cat(), QByteArray::fromStdString(s.Riga()) + "\r\n");
-    I().Show();
-    Proprietario("ROSSI");
-    Seleziona(0);
-    I().Command1[4]->click();
+    CaricaNelCalcolo(QByteArray::fromStdString(s.Riga()) + "\r\n");
     EXPECT_FALSE(Modulo1::Caricata<Immobili>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     MainForm& m = Modulo1::Form<MainForm>();
@@ -410,11 +414,7 @@ TEST_F(FinestraImmobili, AShareWithAPointIsRefusedByTheCalculation) {
     s.Tipologia = "0";
     s.RenditaCatastale = "1.000,00";
     s.Possesso = "33.5";
-    Scrivi(Cat(), QByteArray::fromStdString(s.Riga()) + "\r\n");
-    I().Show();
-    Proprietario("ROSSI");
-    Seleziona(0);
-    I().Command1[4]->click();
+    CaricaNelCalcolo(QByteArray::fromStdString(s.Riga()) + "\r\n");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     MainForm& m = Modulo1::Form<MainForm>();
     ASSERT_EQ(m.Text9->text(), "33.5");
@@ -460,11 +460,7 @@ TEST_F(FinestraImmobili, ARecordIntoTheCalculationBringsTheCodeOfItsMunicipality
         {"Chatillon", "CHATILLON", "C294"},
     };
     for (const auto& c : casi) {
-        Scrivi(Cat(), Riga("ROSSI", "0", c.registrato, "Via Po 1"));
-        I().Show();
-        Proprietario("ROSSI");
-        Seleziona(0);
-        I().Command1[4]->click();
+        CaricaNelCalcolo(Riga("ROSSI", "0", c.registrato, "Via Po 1"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MainForm& m = Modulo1::Form<MainForm>();
         EXPECT_EQ(m.Combo2->currentText(), c.comune) << c.registrato;
