@@ -168,9 +168,9 @@ TEST_F(CalcoloCF, BirthplacesWithAnAccentedFinalVowel) {
     }
 }
 
-// Foreign states in force that an older list marked as ceased: the birthplace typed by name gives
-// the state's code, with the check letter worked out by hand.
-TEST_F(CalcoloCF, ForeignStatesOnceMissingFromTheList) {
+// A birthplace abroad typed by name gives the state's code, for every state in force, with the
+// check letter worked out by hand.
+TEST_F(CalcoloCF, ForeignStatesInForceGiveTheirCodes) {
     frmCFdati* c = ApriDaStrumenti();
     c->show();
     Riempi(c, "MUELLER", "ANNA", "31/01/1990", "F", "");

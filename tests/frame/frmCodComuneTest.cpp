@@ -123,7 +123,7 @@ TEST_F(RicercaCodice, ForeignStatesAndUnknownNamesLeaveBothLabelsEmpty) {
     Cerca(f, QString());
     EXPECT_EQ(finta.UltimoMessaggio(), kNonTrovato);
 
-    // A state in force that an older list left out is found, and told as a foreign state.
+    // A foreign state in force is found, and told as a foreign state.
     Cerca(f, QStringLiteral("roma"));
     Cerca(f, QStringLiteral("germania"));
     EXPECT_EQ(finta.UltimoMessaggio(), QStringLiteral("Gli stati stranieri non sono accettati."));
