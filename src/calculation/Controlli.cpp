@@ -36,6 +36,10 @@ std::optional<Messaggio> FuoriMisura(const DatiCalcolo& d) {
     return std::nullopt;
 }
 
+// A share is a percentage. The box stops a typed share at 100, but a register's record ("250")
+// reaches the box as it was saved.
+constexpr double QuotaMassima = 100;
+
 }  // namespace
 
 AliquoteStato ImpostaAliquoteStato(std::string_view Text2, AliquoteStato attuali) {
@@ -84,7 +88,8 @@ std::optional<Messaggio> ControllaValori(const DatiCalcolo& d) {
         return DatoMancante("tipologia dell'immobile", "Option1(0)");
 
     const auto quota = LeggiImporto(d.Text9);
-    if (!quota || !(*quota > 0)) return DatoMancante("quota di possesso", "Text9");
+    if (!quota || !(*quota > 0) || *quota > QuotaMassima)
+        return DatoMancante("quota di possesso", "Text9");
 
     // Whole months within the year, and half-years of at most six months that add up to them.
     const double mesi = Modulo1::LetturaSemplice(d.Text8);
@@ -128,7 +133,8 @@ std::optional<Messaggio> ControllaLettureTerreni(const DatiCalcolo& d) {
     if (auto fuori = FuoriMisura(d)) return fuori;
     if (!ImportoLeggibile(d.Text6))
         return DatoMancante("rivalutazione del reddito dominicale", "Text6");
-    if (!ImportoLeggibile(d.Text9)) return DatoMancante("quota di possesso", "Text9");
+    const auto quota = LeggiImporto(d.Text9);
+    if (!quota || *quota > QuotaMassima) return DatoMancante("quota di possesso", "Text9");
     return std::nullopt;
 }
 

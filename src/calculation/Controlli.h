@@ -49,15 +49,16 @@ struct EsitoControllo {
 };
 
 // The input checks of the buildings variants, on values rather than texts: a missing, zero or
-// unreadable year, income, rate, share or months, half-years that do not add up to the months,
-// fewer than one owner of a main home or an unreadable deduction are refused; a main home without
-// deduction asks whether to go on.
+// unreadable year, income, rate, share or months, a share above 100, half-years that do not add up
+// to the months, fewer than one owner of a main home or an unreadable deduction are refused; a main
+// home without deduction asks whether to go on.
 EsitoControllo ControllaDati(const DatiCalcolo& dati);
 
 // The same refusals without the question: what every buildings variant needs of its inputs.
 std::optional<Messaggio> ControllaValori(const DatiCalcolo& dati);
 
-// What the land variants need: income, rate, revaluation and share that read as amounts.
+// What the land variants need: income, rate, revaluation and share that read as amounts, the share
+// at most 100.
 std::optional<Messaggio> ControllaLettureTerreni(const DatiCalcolo& dati);
 
 }  // namespace Calcolo

@@ -869,6 +869,8 @@ bool MainForm::TastoPremuto(Controllo c, QLineEdit* casella, QKeyEvent* tasto) {
     if (tasto->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return false;
     }
+    // A read-only box (the revaluations) is the program's to set: `insert` would not stop at it.
+    if (casella->isReadOnly()) return false;
     const char32_t carattere = testo.toUcs4().value(0);
     const AzioneTasto azione = FiltraTasto(c, carattere);
     // The rate stays below 100 per thousand, so every result fits its label.

@@ -434,6 +434,54 @@ TEST_F(FinestraImmobili, AShareWithAPointIsRefusedByTheCalculation) {
     EXPECT_EQ(m.Label10->text(), "562,80");
 }
 
+// The register takes any digits as the share; the calculation reads it as a percentage: a share
+// above 100 is refused there with the share's message and no results, up to 100 it calculates.
+TEST_F(FinestraImmobili, AShareAbove100IsRefusedByTheCalculation) {
+    const struct {
+        const char* possesso;
+        const char* contribuente;  // empty: refused
+    } casi[] = {
+        {"250", ""},
+        {"100,01", ""},
+        {"100", "1.680,00"},
+        {"33,33", "559,94"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.possesso);
+        SchedaCatastale s;
+        s.Nome = "ROSSI";
+        s.Comune = "ROMA";
+        s.Ubicazione = "Lotto 3";
+        s.Tipologia = "0";
+        s.RenditaCatastale = "1.000,00";
+        s.Possesso = c.possesso;
+        CaricaNelCalcolo(QByteArray::fromStdString(s.Riga()) + "\r\n");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainForm& m = Modulo1::Form<MainForm>();
+        QApplication::setActiveWindow(m.window());
+        ASSERT_EQ(m.Text9->text(), QLatin1String(c.possesso));
+        m.Text2->setText(QStringLiteral("2013"));
+        m.Text4->setText(QStringLiteral("10"));
+        m.Combo1->setFocus(Qt::OtherFocusReason);
+        finta.messaggi.clear();
+        m.Command1->click();
+        if (*c.contribuente) {
+            EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
+            EXPECT_EQ(m.Label8->text(), "1.680,00");
+            EXPECT_EQ(m.Label10->text(), QLatin1String(c.contribuente));
+        } else {
+            ASSERT_EQ(finta.messaggi.size(), 1u);
+            EXPECT_EQ(finta.UltimoMessaggio(), "Devi immettere il valore della quota di possesso!");
+            EXPECT_EQ(finta.messaggi[0].icona, Icona::Esclamazione);
+            EXPECT_EQ(QApplication::focusWidget(), m.Text9);
+            for (const Etichetta* l : {m.Label8, m.Label10, m.Label12, m.Label14, m.lblF24Com1})
+                EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
+            EXPECT_FALSE(m.Command3->isEnabled());
+        }
+        Modulo1::ScaricaFinestre();
+    }
+}
+
 // The municipality arrives in capitals, with the code the calculation archive holds for it, else
 // the code of the one municipality of the program's list so named.
 TEST_F(FinestraImmobili, ARecordIntoTheCalculationBringsTheCodeOfItsMunicipality) {

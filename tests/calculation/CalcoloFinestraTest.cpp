@@ -552,6 +552,66 @@ TEST_F(CalcoloTest, AnAmountWithAPointThatGroupsNoThousandsIsRefused) {
     }
 }
 
+// The revaluations are the program's, set by the kind of property: no key and no paste changes
+// them, wherever the caret, and the calculation keeps its revaluation.
+TEST_F(CalcoloTest, NoKeyNorPasteChangesARevaluation) {
+    const struct {
+        const char* nome;
+        int tipo;
+        const char* valore;
+        const char* immobile;
+    } caselle[] = {
+        {"Text5", 0, "5", "1.680,00"},
+        {"Text6", 3, "25", "1.687,50"},
+    };
+    const struct {
+        const char* nome;
+        std::function<void(QLineEdit*)> premi;
+    } modi[] = {
+        {".", [](QLineEdit* b) { QTest::keyClicks(b, QStringLiteral(".")); }},
+        {",", [](QLineEdit* b) { QTest::keyClicks(b, QStringLiteral(",")); }},
+        {"digits", [](QLineEdit* b) { QTest::keyClicks(b, QStringLiteral("120")); }},
+        {"Backspace", [](QLineEdit* b) { Tasto(b, Qt::Key_Backspace); }},
+        {"Delete", [](QLineEdit* b) { Tasto(b, Qt::Key_Delete); }},
+        {"Ctrl+V",
+         [this](QLineEdit* b) {
+             finto.appunti = QStringLiteral("7");
+             QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"Shift+Insert",
+         [this](QLineEdit* b) {
+             finto.appunti = QStringLiteral("3.5");
+             QTest::keyClick(b, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+    };
+    for (const auto& c : caselle) {
+        for (const auto& m : modi) {
+            SCOPED_TRACE(std::string(c.nome) + " " + m.nome);
+            QTest::mouseClick(f->Command2, Qt::LeftButton);
+            Clicca(f->Option1[static_cast<std::size_t>(c.tipo)]);
+            Compila(QStringLiteral("2013"), QStringLiteral("1000"), QStringLiteral("10"));
+            auto* casella = f->findChild<QLineEdit*>(QLatin1String(c.nome));
+            ASSERT_NE(casella, nullptr);
+            ASSERT_TRUE(casella->isReadOnly());
+            for (const bool selezionato : {false, true}) {
+                Entra(casella);
+                if (selezionato)
+                    casella->selectAll();
+                else
+                    casella->setCursorPosition(0);
+                m.premi(casella);
+                EXPECT_EQ(casella->text(), QLatin1String(c.valore)) << selezionato;
+            }
+            Entra(f->Combo1);
+            EXPECT_EQ(casella->text(), QLatin1String(c.valore));
+            finto.messaggi.clear();
+            Calcola();
+            EXPECT_TRUE(finto.messaggi.empty());
+            EXPECT_EQ(f->Label8->text(), QLatin1String(c.immobile));
+        }
+    }
+}
+
 TEST_F(CalcoloTest, AMainHomeWithoutDeductionAsksFirst) {
     Compila(QStringLiteral("2012"), QStringLiteral("1000"), QStringLiteral("4"));
     Clicca(f->Check1);

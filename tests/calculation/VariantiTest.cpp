@@ -1,6 +1,9 @@
 // The worked examples of the fixed advance, the advance actually paid and land farmed directly.
 #include "CasiVarianti.h"
 
+#include <functional>
+#include <type_traits>
+
 using namespace esempi;
 
 namespace {
@@ -419,6 +422,74 @@ TEST(Terreni, ValueAndBaseFollowTheRevaluationBox) {
     const auto esente = CalcolaIMUterreni(d);
     EXPECT_EQ(esente->Label8, "0,00");
     EXPECT_FALSE(esente->eccedenza);
+}
+
+// A share is a percentage: above 100, as a register's record may bring it, every variant refuses
+// it as an unreadable one, naming the share's box, and gives no results; up to 100 it calculates.
+TEST(Quota, EveryVariantRefusesAShareAbove100) {
+    const auto contribuente = [](const auto& esito) -> Esito<std::string> {
+        if (!esito) return esito.rifiuto();
+        if constexpr (std::is_same_v<std::decay_t<decltype(*esito)>, RisultatoTreRate>)
+            return esito->Label2;
+        else
+            return esito->Label10;
+    };
+    const struct Variante {
+        const char* nome;
+        DatiCalcolo dati;
+        std::function<Esito<std::string>(const DatiCalcolo&)> calcola;
+        const char* cento;    // the taxpayer's tax at 100
+        const char* unTerzo;  // at 33,33
+    } varianti[] = {
+        {"standard", Immobile(0, "1.000,00", "10", 2013),
+         [&](const DatiCalcolo& d) { return contribuente(CalcolaIMU(d)); }, "1.680,00", "559,94"},
+        {"acconto fisso", Immobile(0, "1.000,00", "10", 2013),
+         [&](const DatiCalcolo& d) { return contribuente(CalcolaIMUaccontoFisso(d)); }, "1.680,00",
+         "559,94"},
+        {"tre rate", Immobile(0, "1.000,00", "10", 2013),
+         [&](const DatiCalcolo& d) { return contribuente(CalcolaIMUtreRate(d)); }, "1.680,00",
+         "559,94"},
+        {"acconto versato", Immobile(0, "1.000,00", "10", 2013),
+         [&](const DatiCalcolo& d) { return contribuente(Fiscoramamanuale(d, Versato(100, 0))); },
+         "1.680,00", "559,94"},
+        {"terreni", Terreno1000(2013),
+         [&](const DatiCalcolo& d) { return contribuente(CalcolaIMUterreni(d)); }, "566,01",
+         "188,65"},
+        {"terreni acconto fisso", Terreno1000(2013),
+         [&](const DatiCalcolo& d) { return contribuente(CalcolaIMUterreniAccontoFisso(d)); },
+         "566,01", "188,65"},
+        {"terreni acconto versato", Terreno1000(2013),
+         [&](const DatiCalcolo& d) {
+             return contribuente(CalcolaIMUterreniManuale(d, Versato(100, 0)));
+         },
+         "566,01", "188,65"},
+    };
+    for (const Variante& v : varianti) {
+        for (const char* quota : {"250", "100,01"}) {
+            SCOPED_TRACE(std::string(v.nome) + " " + quota);
+            DatiCalcolo d = v.dati;
+            d.Text9 = quota;
+            const auto esito = v.calcola(d);
+            if (esito) {
+                ADD_FAILURE() << "calculated: " << *esito;
+                continue;
+            }
+            EXPECT_EQ(esito.rifiuto().testo, "Devi immettere il valore della quota di possesso!");
+            EXPECT_EQ(esito.rifiuto().controllo, "Text9");
+            EXPECT_EQ(esito.rifiuto().icona, IconaMessaggio::Esclamazione);
+        }
+        for (const auto& [quota, atteso] : {std::pair{"100", v.cento}, {"33,33", v.unTerzo}}) {
+            SCOPED_TRACE(std::string(v.nome) + " " + quota);
+            DatiCalcolo d = v.dati;
+            d.Text9 = quota;
+            const auto esito = v.calcola(d);
+            if (!esito) {
+                ADD_FAILURE() << esito.rifiuto().testo;
+                continue;
+            }
+            EXPECT_EQ(*esito, atteso);
+        }
+    }
 }
 
 TEST(Terreni, UnreadableTextsAreRefusedZerosAreNot) {
