@@ -20,7 +20,8 @@ EsitoTasto ImportoKeyPress(StatoCampo& campo, char32_t carattere, int lunghezzaM
 // the keyboard: the pasted text without the blanks around it. When it is an Italian amount whose
 // "." stand only between groups of three digits before the "," ("1.234,56", "1.000"), its "." are
 // left out: they are the grouping the box writes itself. Any other "." is typed, and so taken as
-// typing takes it ("1000.50" gives "1.000,50"). A paste over the whole text empties the box first.
+// typing takes it ("1000.50" gives "1.000,50"). A paste over the whole text replaces it: its first
+// key is worked on an empty box.
 struct IncolloImporto {
     bool svuota = false;
     std::u32string caratteri;
