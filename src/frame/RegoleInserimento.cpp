@@ -541,6 +541,10 @@ class FiltroInserimento : public QObject {
         QLineEdit* svuota = nullptr;
         if (imp.genere == Genere::Importo) {
             IncolloImporto incollo = IncollaImporto(Leggi(box), testo.toStdString());
+            if (incollo.rifiutato) {
+                Beep();
+                return;
+            }
             if (incollo.svuota) svuota = box;
             caratteri = std::move(incollo.caratteri);
         } else if (imp.genere == Genere::Data) {

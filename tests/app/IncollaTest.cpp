@@ -198,6 +198,8 @@ class Incolla : public CartelleDiProva {
 };
 
 const QString kMisto = QStringLiteral("9;9,9.9x");
+// An amount box refuses a paste with more than one separator in no Italian amount.
+const QString kImporto = QStringLiteral("9;9.9x9");
 const QString kData = QStringLiteral("1x2/0.5/2013");
 
 TEST_F(Incolla, EveryBoxTakesAPasteAsTyping) {
@@ -216,15 +218,15 @@ TEST_F(Incolla, EveryBoxTakesAPasteAsTyping) {
         const char* altraAttesa = nullptr;
     } casi[] = {
         {InCalcolo, "Text2", kMisto, "9999"},
-        {InCalcolo, "Text3", kMisto, "99,99"},
+        {InCalcolo, "Text3", kImporto, "99,99"},
         {InCalcolo, "Text4", kMisto, "99,9,9"},
         // The rate stays below 100 per thousand.
         {InCalcolo, "Text4", QStringLiteral("123.4"), "12,4"},
-        {InCalcolo, "Text7", kMisto, "99,99"},
+        {InCalcolo, "Text7", kImporto, "99,99"},
         {InCalcolo, "Text8", kMisto, "99"},
         // Digits 0 to 6 only, which the amount rules alone would not hold.
-        {InCalcolo, "Text1", QStringLiteral("9;3,5.x"), "3"},
-        {InCalcolo, "Text10", QStringLiteral("9;3,5.x"), "3"},
+        {InCalcolo, "Text1", QStringLiteral("9;3.5x"), "3"},
+        {InCalcolo, "Text10", QStringLiteral("9;3.5x"), "3"},
         // A half-year pasted over is the number pasted; the other half makes up the total.
         {InSemestri("7"), "Text1", QStringLiteral("3"), "3", {}, true, "Text10", "4"},
         {InSemestri("7"), "Text10", QStringLiteral("3"), "3", {}, true, "Text1", "4"},
@@ -234,18 +236,49 @@ TEST_F(Incolla, EveryBoxTakesAPasteAsTyping) {
         {InSemestri("7"), "Text1", QStringLiteral("x3"), "3", {}, true, "Text10", "4"},
         // Every character refused: the halves stay as they were.
         {InSemestri("7"), "Text1", QStringLiteral("9"), "6", {}, true, "Text10", "1"},
+        // An amount among other characters: its grouping is found among the figures, the rest
+        // typed and refused.
+        {InCalcolo, "Text3", QStringLiteral("Euro 1.234,56"), "1.234,56",
+         QStringLiteral("Euro 1234,56")},
+        {InCalcolo, "Text3", QStringLiteral("1.234,56 \u20AC"), "1.234,56",
+         QStringLiteral("1234,56 \u20AC")},
+        {InCalcolo, "Text3", QStringLiteral("\u20AC\u00A01.234,56"), "1.234,56",
+         QStringLiteral("\u20AC\u00A01234,56")},
+        {InCalcolo, "Text7", QStringLiteral("EUR 1.000,00"), "1.000,00",
+         QStringLiteral("EUR 1000,00")},
+        {InPertinenze, "txtPert1", QStringLiteral("\u20AC 1.234,56"), "1.234,56",
+         QStringLiteral("\u20AC 1234,56")},
+        {InAcconto, "txtComune", QStringLiteral("Euro 1.234,56"), "1.234,56",
+         QStringLiteral("Euro 1234,56")},
+        {InCatasto, "txtRendita", QStringLiteral("EUR 1.234,56"), "1.234,56",
+         QStringLiteral("EUR 1234,56")},
+        {InRavvedimento, "Text1", QStringLiteral("1.234,56 \u20AC"), "1.234,56",
+         QStringLiteral("1234,56 \u20AC")},
+        // Separators of no Italian amount: the paste is refused whole, as one key refused.
+        {InCalcolo, "Text3", QStringLiteral("1,234.56"), "", QStringLiteral("x")},
+        {InCalcolo, "Text3", QStringLiteral("1.234.56"), "", QStringLiteral("x")},
+        {InCalcolo, "Text7", QStringLiteral("12,34,5"), "", QStringLiteral("x")},
+        {InPertinenze, "txtPrinc", QStringLiteral("USD 1,234.56"), "", QStringLiteral("x")},
+        {InCatasto, "txtRD", QStringLiteral("1.234.56"), "", QStringLiteral("x")},
+        {InRavvedimento, "Text5", QStringLiteral("1,234.56"), "", QStringLiteral("x")},
+        // A single "." or "," among digits goes in as typed.
+        {InCalcolo, "Text3", QStringLiteral("33.5"), "33,5"},
+        {InCalcolo, "Text3", QStringLiteral("1000.50"), "1.000,50"},
+        {InCalcolo, "Text3", QStringLiteral("1.000"), "1.000", QStringLiteral("1000")},
+        {InCatasto, "txtRA", QStringLiteral("1000.50"), "1.000,50"},
+        {InRavvedimento, "Text2", QStringLiteral("33.5"), "33,5"},
         {InCalcolo, "Text9", kMisto, "99,9,9"},
         // After each key a share above 100 becomes "100", selected: the next key replaces it.
         {InCalcolo, "Text9", QStringLiteral("250.5"), ",5"},
         {InCalcolo, "txtNum", kMisto, "99"},
         {InCalcolo, "txtFigli", QStringLiteral("9;8,7.x"), "8"},
-        {InPertinenze, "txtPrinc", kMisto, "99,99"},
-        {InPertinenze, "txtPert1", kMisto, "99,99"},
-        {InPertinenze, "txtPert2", kMisto, "99,99"},
-        {InPertinenze, "txtPert3", kMisto, "99,99"},
+        {InPertinenze, "txtPrinc", kImporto, "99,99"},
+        {InPertinenze, "txtPert1", kImporto, "99,99"},
+        {InPertinenze, "txtPert2", kImporto, "99,99"},
+        {InPertinenze, "txtPert3", kImporto, "99,99"},
         {InFigli, "txtMesi(0)", QStringLiteral("1;x.1"), "11"},
-        {InAcconto, "txtComune", kMisto, "99,99"},
-        {InAcconto, "txtStato", kMisto, "99,99"},
+        {InAcconto, "txtComune", kImporto, "99,99"},
+        {InAcconto, "txtStato", kImporto, "99,99"},
         {InCatasto, "Text1(0)", kMisto, "99,9,9"},
         {InCatasto, "Text1(1)", kMisto, "99,9,9X"},
         {InCatasto, "Text1(2)", kMisto, "99,9,9X"},
@@ -256,13 +289,13 @@ TEST_F(Incolla, EveryBoxTakesAPasteAsTyping) {
         {InCatasto, "Text1(7)", kMisto, "99,9,9"},
         {InCatasto, "Text1(8)", kMisto, "99,9,9"},
         {InCatasto, "Text1(9)", kMisto, "99,9,9"},
-        {InCatasto, "txtRendita", kMisto, "99,99"},
-        {InCatasto, "txtRA", kMisto, "99,99"},
-        {InCatasto, "txtRD", kMisto, "99,99"},
-        {InRavvedimento, "Text1", kMisto, "99,99"},
-        {InRavvedimento, "Text2", kMisto, "99,99"},
-        {InRavvedimento, "Text5", kMisto, "99,99"},
-        {InRavvedimento, "Text6", kMisto, "99,99"},
+        {InCatasto, "txtRendita", kImporto, "99,99"},
+        {InCatasto, "txtRA", kImporto, "99,99"},
+        {InCatasto, "txtRD", kImporto, "99,99"},
+        {InRavvedimento, "Text1", kImporto, "99,99"},
+        {InRavvedimento, "Text2", kImporto, "99,99"},
+        {InRavvedimento, "Text5", kImporto, "99,99"},
+        {InRavvedimento, "Text6", kImporto, "99,99"},
         {InRavvedimento, "Text3", kData, "12/05/2013"},
         {InRavvedimento, "Text4", kData, "12/05/2013"},
         {InRavvedimento, "Text7", kData, "12/05/2013"},
@@ -368,7 +401,9 @@ TEST_F(Incolla, EveryWayOfPastingTypes) {
     }
 }
 
-// Pasted over the whole text of its box and calculated: income 1000, rate 10, 12 months.
+// Pasted over the whole text of its box and calculated: income 1000, rate 10, 12 months. An
+// amount with its currency is that amount; one whose separators have no Italian reading leaves
+// the box as it was.
 TEST_F(Incolla, PastedAmountsCalculateAsTyped) {
     const struct Caso {
         const char* nome;
@@ -383,6 +418,13 @@ TEST_F(Incolla, PastedAmountsCalculateAsTyped) {
         {"Text3", QStringLiteral("1000.50"), "1.000,50", "1.680,84", "1.680,84"},
         {"Text3", QStringLiteral("1.000"), "1.000", "1.680,00", "1.680,00"},
         {"Text3", QStringLiteral("25"), "25", "42,00", "42,00"},
+        {"Text3", QStringLiteral("Euro 1.234,56"), "1.234,56", "2.074,06", "2.074,06", 1},
+        {"Text3", QStringLiteral("\u20AC 1.234,56"), "1.234,56", "2.074,06", "2.074,06", 1},
+        {"Text3", QStringLiteral("1.234,56\u00A0\u20AC"), "1.234,56", "2.074,06", "2.074,06", 1},
+        {"Text3", QStringLiteral("EUR 1.234,56"), "1.234,56", "2.074,06", "2.074,06", 1},
+        {"Text3", QStringLiteral("1,234.56"), "1.000,00", "1.680,00", "1.680,00", 1},
+        {"Text3", QStringLiteral("1.234.56"), "1.000,00", "1.680,00", "1.680,00", 1},
+        {"Text3", QStringLiteral("12,34,5"), "1.000,00", "1.680,00", "1.680,00", 1},
         {"Text3", QStringLiteral("abc"), "1.000,00", "1.680,00", "1.680,00", 1},
     };
     for (const Caso& c : casi) {
