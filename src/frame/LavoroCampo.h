@@ -40,14 +40,18 @@ inline bool Cifra(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
-// A pasted text without the blanks and line ends around it.
+// A blank of any kind: the space, the no-break and typographic spaces, tabs and line ends.
+inline bool Spazio(char32_t c) {
+    return c == U' ' || (c >= U'\t' && c <= U'\r') || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+// A pasted text without the blanks around it.
 inline std::u32string SenzaSpaziAttorno(std::u32string t) {
-    const auto vuoto = [](char32_t c) {
-        return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n';
-    };
-    while (!t.empty() && vuoto(t.back())) t.pop_back();
+    while (!t.empty() && Spazio(t.back())) t.pop_back();
     std::size_t inizio = 0;
-    while (inizio < t.size() && vuoto(t[inizio])) ++inizio;
+    while (inizio < t.size() && Spazio(t[inizio])) ++inizio;
     return t.substr(inizio);
 }
 

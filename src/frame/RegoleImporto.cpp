@@ -199,9 +199,20 @@ EsitoTasto ImportoKeyPress(StatoCampo& campo, char32_t carattere, int lunghezzaM
 IncolloImporto IncollaImporto(const StatoCampo& campo, std::string_view testo) {
     IncolloImporto incollo;
     incollo.caratteri = SenzaSpaziAttorno(Utf8::Decodifica(testo));
-    // A grouped amount: its "." are the grouping the box writes itself.
-    if (incollo.caratteri.find(U'.') != npos && CifreImporto(Utf8::Codifica(incollo.caratteri)))
+    std::string cifre;
+    int separatori = 0;
+    for (const char32_t c : incollo.caratteri) {
+        if (!Cifra(c) && c != U'.' && c != U',') continue;
+        cifre += static_cast<char>(c);
+        separatori += Cifra(c) ? 0 : 1;
+    }
+    if (CifreImporto(cifre)) {
         std::erase(incollo.caratteri, U'.');
+    } else if (separatori > 1) {
+        incollo.rifiutato = true;
+        incollo.caratteri.clear();
+        return incollo;
+    }
     incollo.svuota = campo.selezione > 0 && campo.selezione >= Utf8::Lunghezza(campo.testo);
     return incollo;
 }

@@ -17,11 +17,16 @@ EsitoTasto ImportoKeyPress(StatoCampo& campo, char32_t carattere, int lunghezzaM
                            bool decimali, double massimo = 0);
 
 // What a paste into an amount box types, one character after another through the same rules as
-// the keyboard: the pasted text without the blanks around it. When it is an Italian amount whose
-// "." stand only between groups of three digits before the "," ("1.234,56", "1.000"), its "." are
-// left out: they are the grouping the box writes itself. Any other "." is typed, and so taken as
-// typing takes it ("1000.50" gives "1.000,50"). A paste over the whole text empties the box first.
+// the keyboard: the pasted text without the blanks around it. Its figures, the digits, "." and ","
+// (the box refuses every other character), decide what its "." are. In an Italian amount whose
+// "." stand only between groups of three digits before the "," ("Euro 1.234,56", "1.000") they
+// are left out: they are the grouping the box writes itself. A single "." or "," is typed, and so
+// taken as typing takes it ("1000.50" gives "1.000,50"). More separators in no such amount
+// ("1,234.56", "1.234.56") have no reading to count on, and typing them would give a number a
+// thousand times smaller: the paste is refused whole. A paste over the whole text replaces it:
+// its first key is worked on an empty box.
 struct IncolloImporto {
+    bool rifiutato = false;
     bool svuota = false;
     std::u32string caratteri;
 

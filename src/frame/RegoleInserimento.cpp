@@ -2,6 +2,7 @@
 
 #include "frame/CaratteriUtf8.h"
 #include "frame/Interazione.h"
+#include "frame/LavoroCampo.h"
 #include "frame/RegoleCombo.h"
 #include "frame/RegoleData.h"
 #include "frame/RegoleImporto.h"
@@ -58,6 +59,11 @@ void Cancella(Azione azione) {
 // are gathered, and the paste sounds one for all of them.
 bool incollando = false;
 bool beepRimandato = false;
+
+// The amount box a paste replaces the whole text of: its first key that writes is worked on an
+// empty box, so the box goes from its old text to the new in one edit and no rule that follows
+// a change ever sees it empty.
+QPointer<QLineEdit> svuotando;
 
 void Beep() {
     if (incollando)
@@ -170,6 +176,26 @@ void Completa(QComboBox* combo, const VociCombo& voci, Modifica modifica) {
 // into a box without limit held the window for minutes. No box takes a longer value (an F24 box
 // holds 500 characters).
 constexpr int MassimoIncollati = 1000;
+
+// What of a pasted text a paste can use, cut before anything converts it, however long the
+// clipboard: at most `massimo` characters, without the control characters (line ends and tabs
+// part pasted lines, they are never typed) and, when `spaziPrima`, without the blanks before it
+// that the amount and date rules leave out.
+QString Utilizzabile(const QString& testo, int massimo, bool spaziPrima) {
+    QString parte;
+    int presi = 0;
+    for (qsizetype i = 0; i < testo.size() && presi < massimo;) {
+        const qsizetype da = i;
+        char32_t c = testo.at(i++).unicode();
+        if (QChar::isHighSurrogate(c) && i < testo.size() && testo.at(i).isLowSurrogate())
+            c = QChar::surrogateToUcs4(static_cast<char16_t>(c), testo.at(i++).unicode());
+        if (QChar::category(c) == QChar::Other_Control) continue;
+        if (spaziPrima && presi == 0 && Spazio(c)) continue;
+        parte.append(QStringView(testo).sliced(da, i - da));
+        ++presi;
+    }
+    return parte;
+}
 
 // The key a keyboard reports with the character: Qt numbers the keys of Latin-1 by the capital.
 int CodiceTasto(char32_t c) {
@@ -442,6 +468,11 @@ class FiltroInserimento : public QObject {
         }
 
         StatoCampo s = Leggi(box);
+        // A paste's first key over the whole text works on an empty box.
+        const bool tutto = s.selezione > 0 && s.selezione >= Utf8::Lunghezza(s.testo);
+        if (box == svuotando && !tutto) svuotando = nullptr;
+        const bool svuota = box == svuotando;
+        if (svuota) s = StatoCampo{};
         EsitoTasto esito;
         const Modulo1::Tasto giu = TastoDelleRegole(k);
         if (giu != Modulo1::Tasto::Altro) {
@@ -453,7 +484,11 @@ class FiltroInserimento : public QObject {
             for (const char32_t c : k->text().toUcs4()) esito.beep |= Premi(s, imp, c).beep;
         }
         if (!esito.consumato) return false;
-        Applica(box, s);
+        // A key refused leaves the box its old text, still to be replaced.
+        if (!svuota || !s.testo.empty()) {
+            Applica(box, s);
+            if (svuota) svuotando = nullptr;
+        }
         if (esito.beep) Beep();
         return true;
     }
@@ -493,24 +528,33 @@ class FiltroInserimento : public QObject {
     // A paste goes in as typing the same characters would: each is handed to the box as a key,
     // so the window's own filters and the rules that run after a key act as on a typed one.
     static void Incolla(QWidget* widget, QLineEdit* box, const Impostazioni& imp,
-                        const QString& testo) {
+                        const QString& appunti) {
         if (box->isReadOnly()) return;
+        const int massimo = std::min(box->maxLength(), MassimoIncollati);
+        const QString testo = Utilizzabile(appunti, massimo, imp.genere != Genere::Testo);
         // The completion takes a paste as one insertion, the rules applied to the whole of it.
         if (imp.autoCompleta) {
             InserisciTesto(box, imp.testo, testo);
             return;
         }
         std::u32string caratteri;
+        QLineEdit* svuota = nullptr;
         if (imp.genere == Genere::Importo) {
             IncolloImporto incollo = IncollaImporto(Leggi(box), testo.toStdString());
-            if (incollo.svuota) Scrivi(box, QString());
+            if (incollo.rifiutato) {
+                Beep();
+                return;
+            }
+            if (incollo.svuota) svuota = box;
             caratteri = std::move(incollo.caratteri);
         } else if (imp.genere == Genere::Data) {
             caratteri = IncollaData(testo.toStdString());
         } else {
             caratteri = testo.toStdU32String();
         }
-        Digita(widget, caratteri, std::min(box->maxLength(), MassimoIncollati));
+        const QPointer<QLineEdit> prima = std::exchange(svuotando, svuota);
+        Digita(widget, caratteri, massimo);
+        svuotando = prima;
     }
 
     // Hands the characters to the widget as keys pressed and released, at most `massimo` of them,

@@ -3,6 +3,7 @@
 // fresh one from the same state.
 #include "AiutiFinestra.h"
 #include "CartelleDiProva.h"
+#include "DigitaTesto.h"
 #include "app/Avvio.h"
 #include "app/Principale.h"
 #include "archives/Catasto.h"
@@ -96,6 +97,19 @@ class Incolla : public CartelleDiProva {
         ADD_FAILURE() << nome.toStdString();
         return nullptr;
     }
+    // The calculation window with a total of `mesi` months, which splits the half-years on
+    // leaving its box.
+    static Apertura InSemestri(const char* mesi) {
+        return [mesi](Incolla&, const QString& nome) -> QLineEdit* {
+            MainForm& f = Calcolo();
+            Sostituisci(f.Text8, QLatin1String(mesi));
+            QTest::keyClick(f.Text8, Qt::Key_Tab);
+            for (QLineEdit* box : {f.Text1, f.Text10})
+                if (box->objectName() == nome) return box;
+            ADD_FAILURE() << nome.toStdString();
+            return nullptr;
+        };
+    }
     static QLineEdit* InPertinenze(Incolla&, const QString& nome) {
         MainForm& f = Calcolo();
         Clicca(f.Check1);
@@ -154,18 +168,28 @@ class Incolla : public CartelleDiProva {
     struct Esito {
         QString testo;
         int beep = 0;
+        QString altra;  // the text of the box a rule fills from this one
     };
 
-    // Opens the window afresh, prepares the box and runs `azione` on it.
+    // Opens the window afresh, prepares the box (or, when `selezionato`, enters it, which selects
+    // the text the window gave it) and runs `azione` on it.
     Esito Prova(const Apertura& apri, const QString& nome,
-                const std::function<void(QLineEdit*)>& azione) {
+                const std::function<void(QLineEdit*)>& azione, bool selezionato = false,
+                const char* altra = nullptr) {
         QLineEdit* box = apri(*this, nome);
         if (!box) return {};
         EXPECT_TRUE(box->isEnabled()) << nome.toStdString();
-        Prepara(box);
+        if (selezionato) {
+            Entra(box);
+            EXPECT_FALSE(box->text().isEmpty());
+            EXPECT_EQ(box->selectedText(), box->text());
+        } else {
+            Prepara(box);
+        }
         finta.beep = 0;
         azione(box);
-        const Esito esito{box->text(), finta.beep};
+        Esito esito{box->text(), finta.beep, {}};
+        if (altra) esito.altra = Casella(box->parentWidget(), QLatin1String(altra))->text();
         Chiudi();
         return esito;
     }
@@ -174,6 +198,8 @@ class Incolla : public CartelleDiProva {
 };
 
 const QString kMisto = QStringLiteral("9;9,9.9x");
+// An amount box refuses a paste with more than one separator in no Italian amount.
+const QString kImporto = QStringLiteral("9;9.9x9");
 const QString kData = QStringLiteral("1x2/0.5/2013");
 
 TEST_F(Incolla, EveryBoxTakesAPasteAsTyping) {
@@ -182,29 +208,77 @@ TEST_F(Incolla, EveryBoxTakesAPasteAsTyping) {
         const char* nome;
         QString incollato;
         const char* atteso;
+        // What typing must match, when not the pasted text: an amount's grouping "." left out,
+        // and for a paste refused whole a key refused.
+        QString digitato = {};
+        // Pasted over the text the window gave the box, selected as entering the box selects it.
+        bool selezionato = false;
+        // The box a rule fills from this one, and its text after the paste.
+        const char* altra = nullptr;
+        const char* altraAttesa = nullptr;
     } casi[] = {
         {InCalcolo, "Text2", kMisto, "9999"},
-        {InCalcolo, "Text3", kMisto, "99,99"},
+        {InCalcolo, "Text3", kImporto, "99,99"},
         {InCalcolo, "Text4", kMisto, "99,9,9"},
         // The rate stays below 100 per thousand.
         {InCalcolo, "Text4", QStringLiteral("123.4"), "12,4"},
-        {InCalcolo, "Text7", kMisto, "99,99"},
+        {InCalcolo, "Text7", kImporto, "99,99"},
         {InCalcolo, "Text8", kMisto, "99"},
         // Digits 0 to 6 only, which the amount rules alone would not hold.
-        {InCalcolo, "Text1", QStringLiteral("9;3,5.x"), "3"},
-        {InCalcolo, "Text10", QStringLiteral("9;3,5.x"), "3"},
+        {InCalcolo, "Text1", QStringLiteral("9;3.5x"), "3"},
+        {InCalcolo, "Text10", QStringLiteral("9;3.5x"), "3"},
+        // A half-year pasted over is the number pasted; the other half makes up the total.
+        {InSemestri("7"), "Text1", QStringLiteral("3"), "3", {}, true, "Text10", "4"},
+        {InSemestri("7"), "Text10", QStringLiteral("3"), "3", {}, true, "Text1", "4"},
+        {InSemestri("9"), "Text1", QStringLiteral("4"), "4", {}, true, "Text10", "5"},
+        {InSemestri("9"), "Text10", QStringLiteral("4"), "4", {}, true, "Text1", "5"},
+        {InSemestri("5"), "Text1", QStringLiteral("3"), "3", {}, true, "Text10", "2"},
+        {InSemestri("7"), "Text1", QStringLiteral("x3"), "3", {}, true, "Text10", "4"},
+        // Every character refused: the halves stay as they were.
+        {InSemestri("7"), "Text1", QStringLiteral("9"), "6", {}, true, "Text10", "1"},
+        // An amount among other characters: its grouping is found among the figures, the rest
+        // typed and refused.
+        {InCalcolo, "Text3", QStringLiteral("Euro 1.234,56"), "1.234,56",
+         QStringLiteral("Euro 1234,56")},
+        {InCalcolo, "Text3", QStringLiteral("1.234,56 \u20AC"), "1.234,56",
+         QStringLiteral("1234,56 \u20AC")},
+        {InCalcolo, "Text3", QStringLiteral("\u20AC\u00A01.234,56"), "1.234,56",
+         QStringLiteral("\u20AC\u00A01234,56")},
+        {InCalcolo, "Text7", QStringLiteral("EUR 1.000,00"), "1.000,00",
+         QStringLiteral("EUR 1000,00")},
+        {InPertinenze, "txtPert1", QStringLiteral("\u20AC 1.234,56"), "1.234,56",
+         QStringLiteral("\u20AC 1234,56")},
+        {InAcconto, "txtComune", QStringLiteral("Euro 1.234,56"), "1.234,56",
+         QStringLiteral("Euro 1234,56")},
+        {InCatasto, "txtRendita", QStringLiteral("EUR 1.234,56"), "1.234,56",
+         QStringLiteral("EUR 1234,56")},
+        {InRavvedimento, "Text1", QStringLiteral("1.234,56 \u20AC"), "1.234,56",
+         QStringLiteral("1234,56 \u20AC")},
+        // Separators of no Italian amount: the paste is refused whole, as one key refused.
+        {InCalcolo, "Text3", QStringLiteral("1,234.56"), "", QStringLiteral("x")},
+        {InCalcolo, "Text3", QStringLiteral("1.234.56"), "", QStringLiteral("x")},
+        {InCalcolo, "Text7", QStringLiteral("12,34,5"), "", QStringLiteral("x")},
+        {InPertinenze, "txtPrinc", QStringLiteral("USD 1,234.56"), "", QStringLiteral("x")},
+        {InCatasto, "txtRD", QStringLiteral("1.234.56"), "", QStringLiteral("x")},
+        {InRavvedimento, "Text5", QStringLiteral("1,234.56"), "", QStringLiteral("x")},
+        // A single "." or "," among digits goes in as typed.
+        {InCalcolo, "Text3", QStringLiteral("33.5"), "33,5"},
+        {InCalcolo, "Text3", QStringLiteral("1000.50"), "1.000,50"},
+        {InCalcolo, "Text3", QStringLiteral("1.000"), "1.000", QStringLiteral("1000")},
+        {InCatasto, "txtRA", QStringLiteral("1000.50"), "1.000,50"},
+        {InRavvedimento, "Text2", QStringLiteral("33.5"), "33,5"},
         {InCalcolo, "Text9", kMisto, "99,9,9"},
         // After each key a share above 100 becomes "100", selected: the next key replaces it.
         {InCalcolo, "Text9", QStringLiteral("250.5"), ",5"},
         {InCalcolo, "txtNum", kMisto, "99"},
         {InCalcolo, "txtFigli", QStringLiteral("9;8,7.x"), "8"},
-        {InPertinenze, "txtPrinc", kMisto, "99,99"},
-        {InPertinenze, "txtPert1", kMisto, "99,99"},
-        {InPertinenze, "txtPert2", kMisto, "99,99"},
-        {InPertinenze, "txtPert3", kMisto, "99,99"},
+        {InPertinenze, "txtPrinc", kImporto, "99,99"},
+        {InPertinenze, "txtPert1", kImporto, "99,99"},
+        {InPertinenze, "txtPert2", kImporto, "99,99"},
+        {InPertinenze, "txtPert3", kImporto, "99,99"},
         {InFigli, "txtMesi(0)", QStringLiteral("1;x.1"), "11"},
-        {InAcconto, "txtComune", kMisto, "99,99"},
-        {InAcconto, "txtStato", kMisto, "99,99"},
+        {InAcconto, "txtComune", kImporto, "99,99"},
+        {InAcconto, "txtStato", kImporto, "99,99"},
         {InCatasto, "Text1(0)", kMisto, "99,9,9"},
         {InCatasto, "Text1(1)", kMisto, "99,9,9X"},
         {InCatasto, "Text1(2)", kMisto, "99,9,9X"},
@@ -215,13 +289,13 @@ TEST_F(Incolla, EveryBoxTakesAPasteAsTyping) {
         {InCatasto, "Text1(7)", kMisto, "99,9,9"},
         {InCatasto, "Text1(8)", kMisto, "99,9,9"},
         {InCatasto, "Text1(9)", kMisto, "99,9,9"},
-        {InCatasto, "txtRendita", kMisto, "99,99"},
-        {InCatasto, "txtRA", kMisto, "99,99"},
-        {InCatasto, "txtRD", kMisto, "99,99"},
-        {InRavvedimento, "Text1", kMisto, "99,99"},
-        {InRavvedimento, "Text2", kMisto, "99,99"},
-        {InRavvedimento, "Text5", kMisto, "99,99"},
-        {InRavvedimento, "Text6", kMisto, "99,99"},
+        {InCatasto, "txtRendita", kImporto, "99,99"},
+        {InCatasto, "txtRA", kImporto, "99,99"},
+        {InCatasto, "txtRD", kImporto, "99,99"},
+        {InRavvedimento, "Text1", kImporto, "99,99"},
+        {InRavvedimento, "Text2", kImporto, "99,99"},
+        {InRavvedimento, "Text5", kImporto, "99,99"},
+        {InRavvedimento, "Text6", kImporto, "99,99"},
         {InRavvedimento, "Text3", kData, "12/05/2013"},
         {InRavvedimento, "Text4", kData, "12/05/2013"},
         {InRavvedimento, "Text7", kData, "12/05/2013"},
@@ -229,26 +303,33 @@ TEST_F(Incolla, EveryBoxTakesAPasteAsTyping) {
     };
     for (const Caso& c : casi) {
         const QString nome = QLatin1String(c.nome);
-        SCOPED_TRACE(c.nome);
-        const Esito digitato =
-            Prova(c.apri, nome, [&](QLineEdit* box) { QTest::keyClicks(box, c.incollato); });
+        SCOPED_TRACE(std::string(c.nome) + " " + c.incollato.toStdString());
+        const QString tasti = c.digitato.isNull() ? c.incollato : c.digitato;
+        const Esito digitato = Prova(
+            c.apri, nome, [&](QLineEdit* box) { DigitaTesto(box, tasti); }, c.selezionato, c.altra);
         finta.appunti = c.incollato;
-        const Esito incollato = Prova(c.apri, nome, [](QLineEdit* box) {
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        });
+        const Esito incollato = Prova(
+            c.apri, nome,
+            [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); },
+            c.selezionato, c.altra);
         EXPECT_EQ(incollato.testo, digitato.testo);
         EXPECT_EQ(incollato.testo, QLatin1String(c.atteso));
+        EXPECT_EQ(incollato.altra, digitato.altra);
+        if (c.altra) {
+            EXPECT_EQ(incollato.altra, QLatin1String(c.altraAttesa));
+        }
         // What typing refuses with a beep, a paste refuses with one beep for all of it.
         EXPECT_EQ(incollato.beep, digitato.beep > 0 ? 1 : 0);
     }
 }
 
-// Shift+Insert, the box's own menu, the middle button and a drop paste the same way.
+// Shift+Insert, the box's own menu, the middle button and a drop paste the same way: the keys and
+// the menu at the caret, the middle button and a drop where they point, the caret elsewhere.
 TEST_F(Incolla, EveryWayOfPastingTypes) {
-    const auto tasti = [](QLineEdit* box, const QString&) {
+    const auto tasti = [](QLineEdit* box, const QString&, QPoint) {
         QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
     };
-    const auto menu = [](QLineEdit* box, const QString&) {
+    const auto menu = [](QLineEdit* box, const QString&, QPoint) {
         QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(2, 2),
                                  box->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(box, &evento);
@@ -259,21 +340,23 @@ TEST_F(Incolla, EveryWayOfPastingTypes) {
         incolla->trigger();
         m->close();
     };
-    const auto centrale = [this](QLineEdit* box, const QString& testo) {
+    const auto centrale = [this](QLineEdit* box, const QString& testo, QPoint punto) {
         finta.selezione = testo;
-        QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(4, box->height() / 2));
+        QTest::mouseClick(box, Qt::MiddleButton, {}, punto);
         finta.selezione.clear();
     };
-    const auto lascia = [](QLineEdit* box, const QString& testo) {
+    // Dragged with Shift, which proposes a move.
+    const auto lascia = [](QLineEdit* box, const QString& testo, QPoint punto) {
         QMimeData dati;
         dati.setText(testo);
-        const QPoint punto(4, box->height() / 2);
-        QDragEnterEvent entra(punto, Qt::CopyAction | Qt::MoveAction, &dati, Qt::LeftButton,
-                              Qt::NoModifier);
+        const auto azioni = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent entra(punto, azioni, &dati, Qt::LeftButton, Qt::ShiftModifier);
+        ASSERT_EQ(entra.proposedAction(), Qt::MoveAction);
         QApplication::sendEvent(box, &entra);
         EXPECT_TRUE(entra.isAccepted());
-        QDropEvent rilascio(QPointF(punto), Qt::CopyAction | Qt::MoveAction, &dati, Qt::LeftButton,
-                            Qt::NoModifier);
+        EXPECT_EQ(entra.dropAction(), Qt::CopyAction);
+        QDropEvent rilascio(QPointF(punto), azioni, &dati, Qt::LeftButton, Qt::ShiftModifier);
+        ASSERT_EQ(rilascio.proposedAction(), Qt::MoveAction);
         QApplication::sendEvent(box, &rilascio);
         EXPECT_TRUE(rilascio.isAccepted());
         // Copied: the place the text came from keeps it.
@@ -281,46 +364,71 @@ TEST_F(Incolla, EveryWayOfPastingTypes) {
     };
     const struct Modo {
         const char* nome;
-        std::function<void(QLineEdit*, const QString&)> incolla;
-    } modi[] = {{"Shift+Insert", tasti}, {"menu", menu}, {"middle", centrale}, {"drop", lascia}};
+        std::function<void(QLineEdit*, const QString&, QPoint)> incolla;
+        bool puntatore;  // pastes where it points, not at the caret
+    } modi[] = {{"Shift+Insert", tasti, false},
+                {"menu", menu, false},
+                {"middle", centrale, true},
+                {"drop", lascia, true}};
     const struct Caso {
         Apertura apri;
         const char* nome;
+        const char* prima;
+        int posizione;  // where the paste goes, inside the text
         const char* incollato;
         const char* atteso;
     } casi[] = {
-        {InCalcolo, "Text9", "33.5x", "33,5"},
-        {InCalcolo, "Text3", "1000.50", "1.000,50"},
-        {InRavvedimento, "Text3", "12/05/2013", "12/05/2013"},
+        {InCalcolo, "Text9", "50", 1, ".5x", "5,50"},
+        {InCalcolo, "Text3", "1.000", 2, "25x", "1.250"},
+        {InRavvedimento, "Text3", "12/05/2013", 3, "06", "12/06/2013"},
     };
     for (const Modo& m : modi) {
         for (const Caso& c : casi) {
             SCOPED_TRACE(std::string(m.nome) + " " + c.nome);
             const QString testo = QLatin1String(c.incollato);
             finta.appunti = testo;
-            const Esito e = Prova(c.apri, QLatin1String(c.nome),
-                                  [&](QLineEdit* box) { m.incolla(box, testo); });
+            const Esito e = Prova(c.apri, QLatin1String(c.nome), [&](QLineEdit* box) {
+                box->setText(QLatin1String(c.prima));
+                box->setCursorPosition(c.posizione);
+                const QPoint punto = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+                ASSERT_EQ(box->cursorPositionAt(punto), c.posizione);
+                // The pointer finds the caret at the end of the text.
+                if (m.puntatore) box->end(false);
+                m.incolla(box, testo, punto);
+            });
             EXPECT_EQ(e.testo, QLatin1String(c.atteso));
         }
     }
 }
 
-// The amounts of the report that found the fault, pasted and calculated: income 1000, rate 10,
-// 12 months.
+// Pasted over the whole text of its box and calculated: income 1000, rate 10, 12 months. An
+// amount with its currency is that amount; one whose separators have no Italian reading leaves
+// the box as it was.
 TEST_F(Incolla, PastedAmountsCalculateAsTyped) {
     const struct Caso {
         const char* nome;
-        const char* incollato;
+        QString incollato;
         const char* casella;
         const char* immobile;
         const char* contribuente;
+        int beep = 0;
     } casi[] = {
-        {"Text9", "33.5", "33,5", "1.680,00", "562,80"},
-        {"Text4", "8.6", "8,6", "1.444,80", "1.444,80"},
-        {"Text3", "1000.50", "1.000,50", "1.680,84", "1.680,84"},
+        {"Text9", QStringLiteral("33.5"), "33,5", "1.680,00", "562,80"},
+        {"Text4", QStringLiteral("8.6"), "8,6", "1.444,80", "1.444,80"},
+        {"Text3", QStringLiteral("1000.50"), "1.000,50", "1.680,84", "1.680,84"},
+        {"Text3", QStringLiteral("1.000"), "1.000", "1.680,00", "1.680,00"},
+        {"Text3", QStringLiteral("25"), "25", "42,00", "42,00"},
+        {"Text3", QStringLiteral("Euro 1.234,56"), "1.234,56", "2.074,06", "2.074,06", 1},
+        {"Text3", QStringLiteral("\u20AC 1.234,56"), "1.234,56", "2.074,06", "2.074,06", 1},
+        {"Text3", QStringLiteral("1.234,56\u00A0\u20AC"), "1.234,56", "2.074,06", "2.074,06", 1},
+        {"Text3", QStringLiteral("EUR 1.234,56"), "1.234,56", "2.074,06", "2.074,06", 1},
+        {"Text3", QStringLiteral("1,234.56"), "1.000,00", "1.680,00", "1.680,00", 1},
+        {"Text3", QStringLiteral("1.234.56"), "1.000,00", "1.680,00", "1.680,00", 1},
+        {"Text3", QStringLiteral("12,34,5"), "1.000,00", "1.680,00", "1.680,00", 1},
+        {"Text3", QStringLiteral("abc"), "1.000,00", "1.680,00", "1.680,00", 1},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
+        SCOPED_TRACE(c.incollato.toStdString());
         MainForm& f = Calcolo();
         Sostituisci(f.Text2, QStringLiteral("2013"));
         Sostituisci(f.Text3, QStringLiteral("1000"));
@@ -329,9 +437,11 @@ TEST_F(Incolla, PastedAmountsCalculateAsTyped) {
         ASSERT_NE(box, nullptr);
         Entra(box);
         box->selectAll();
-        finta.appunti = QLatin1String(c.incollato);
+        finta.appunti = c.incollato;
+        finta.beep = 0;
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(box->text(), QLatin1String(c.casella));
+        EXPECT_EQ(finta.beep, c.beep);
         QTest::mouseClick(f.Command1, Qt::LeftButton);
         EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
         EXPECT_EQ(f.Label8->text(), QLatin1String(c.immobile));
@@ -378,6 +488,16 @@ TEST_F(Incolla, AHugeClipboardIsCutShort) {
         EXPECT_EQ(conta.tasti, attesi);
         EXPECT_EQ(f.Text9->text(), QString(attesi, QLatin1Char(',')));
     }
+    // Line ends, and the blanks before an amount, count for none of the characters handed over.
+    Entra(f.Text3);
+    f.Text3->clear();
+    finta.appunti = QString(5000, QLatin1Char('\n')) + QString(5000, QLatin1Char(' ')) +
+                    QStringLiteral("1.234") + QStringLiteral("\r\n").repeated(5000) +
+                    QStringLiteral(",56") + QString(5000, QLatin1Char(' '));
+    finta.beep = 0;
+    QTest::keyClick(f.Text3, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("1.234,56"));
+    EXPECT_EQ(finta.beep, 0);
 }
 
 }  // namespace

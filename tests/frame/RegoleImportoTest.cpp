@@ -146,36 +146,49 @@ TEST(ImportoKeyPress, DigitBeforeTheGroupingSkipsIt) {
     for (const auto& c : casi) Verifica(c);
 }
 
-// A paste types its characters: only the grouping of a well-formed amount is left out, so any
-// other "." goes through the typing rules (as ",") and a refused character beeps there.
+// A paste types its characters: only the grouping of a well-formed amount is left out, found
+// among the figures alone (a currency or a word beside them is typed, and refused there), so a
+// single other "." goes through the typing rules (as ","); more separators in no Italian amount
+// refuse the paste whole.
 TEST(IncollaImporto, TypesAllButTheGroupingOfAnAmount) {
     struct CasoIncolla {
         const char* prima;
         const char* incollato;
+        bool rifiutato;
         bool svuota;
         const char32_t* caratteri;
         const char* dopo;  // typed into the box with decimals
         int beep;
     } casi[] = {
-        {"|", "1234", false, U"1234", "1.234|", 0},
-        {"|", " 1.234,56\n", false, U"1234,56", "1.234,56|", 0},
-        {"|", "1.000", false, U"1000", "1.000|", 0},
-        {"|", "12.345.678,9", false, U"12345678,9", "12.345.678,9|", 0},
-        {"|", "1000.50", false, U"1000.50", "1.000,50|", 0},
-        {"|", "33.5", false, U"33.5", "33,5|", 0},
-        {"|", "1.2.3", false, U"1.2.3", "1,23|", 1},
-        {"|", "1234.567", false, U"1234.567", "1.234,567|", 0},
-        {"|", "1.23,4", false, U"1.23,4", "1,234|", 1},
-        {"|", ".123", false, U".123", ",123|", 0},
-        {"|", "1.234,5.6", false, U"1.234,5.6", "1,23456|", 2},
-        {"|", "12a", false, U"12a", "12|", 1},
-        {"[9.999]", "12", true, U"12", "12|", 0},
-        {"9.[999]", "12", false, U"12", "9.12|9", 0},
-        {"|", "", false, U"", "|", 0},
+        {"|", "1234", false, false, U"1234", "1.234|", 0},
+        {"|", " 1.234,56\n", false, false, U"1234,56", "1.234,56|", 0},
+        {"|", "1.000", false, false, U"1000", "1.000|", 0},
+        {"|", "12.345.678,9", false, false, U"12345678,9", "12.345.678,9|", 0},
+        {"|", "1000.50", false, false, U"1000.50", "1.000,50|", 0},
+        {"|", "33.5", false, false, U"33.5", "33,5|", 0},
+        {"|", "1234.567", false, false, U"1234.567", "1.234,567|", 0},
+        {"|", ".123", false, false, U".123", ",123|", 0},
+        {"|", "12a", false, false, U"12a", "12|", 1},
+        {"|", "Euro 1.234,56", false, false, U"Euro 1234,56", "1.234,56|", 5},
+        {"|", "1.234,56 \u20AC", false, false, U"1234,56 \u20AC", "1.234,56|", 2},
+        {"|", "\u20AC\u00A01.234,56", false, false, U"\u20AC\u00A01234,56", "1.234,56|", 2},
+        {"|", "EUR 1.000,00", false, false, U"EUR 1000,00", "1.000,00|", 4},
+        {"|", "\u00A01.234\u202F", false, false, U"1234", "1.234|", 0},
+        {"|", "1,234.56", true, false, U"", "|", 0},
+        {"|", "1.234.56", true, false, U"", "|", 0},
+        {"|", "12,34,5", true, false, U"", "|", 0},
+        {"|", "1.2.3", true, false, U"", "|", 0},
+        {"|", "1.23,4", true, false, U"", "|", 0},
+        {"|", "USD 1,234.56", true, false, U"", "|", 0},
+        {"[9.999]", "12", false, true, U"12", "12|", 0},
+        {"[9.999]", "1.234.56", true, false, U"", "[9.999]", 0},
+        {"9.[999]", "12", false, false, U"12", "9.12|9", 0},
+        {"|", "", false, false, U"", "|", 0},
     };
     for (const auto& c : casi) {
         StatoCampo s = Campo(c.prima);
         const IncolloImporto incollo = IncollaImporto(s, c.incollato);
+        EXPECT_EQ(incollo.rifiutato, c.rifiutato) << c.incollato;
         EXPECT_EQ(incollo.svuota, c.svuota) << c.prima << " + " << c.incollato;
         EXPECT_EQ(incollo.caratteri, std::u32string(c.caratteri)) << c.incollato;
         if (incollo.svuota) s = {};
