@@ -58,22 +58,25 @@ TEST(ModificheImporto, OnlyAnEditOfAWellFormedTextIsRead) {
     EXPECT_EQ(finta.beep, 0);
 }
 
-// A text the program writes while the user's edit is being reported is the program's.
+// A text the program writes while the user's edit is being reported is the program's, whichever
+// of them hears of the edit first: a record's "1000.50" written there stays unread when typed into.
 TEST(ModificheImporto, AProgramWriteWithinAnEditIsTheProgramsWhateverTheOrderOfTheSignals) {
     InterazioneFinta finta;
     for (const bool primaIlProgramma : {false, true}) {
         SCOPED_TRACE(primaIlProgramma);
         QLineEdit box;
         const auto scrivi = [&box](const QString& testo) {
-            if (testo == QLatin1String("1.2345,00")) box.setText(QStringLiteral("33.5"));
+            if (testo == QLatin1String("1")) box.setText(QStringLiteral("1000.50"));
         };
         if (primaIlProgramma) QObject::connect(&box, &QLineEdit::textChanged, scrivi);
         CampoImporto(&box, 15, true);
         if (!primaIlProgramma) QObject::connect(&box, &QLineEdit::textChanged, scrivi);
-        box.setText(QStringLiteral("1.234,00"));
-        box.setCursorPosition(5);
+        QTest::keyClicks(&box, QStringLiteral("1"));
+        EXPECT_EQ(box.text(), QStringLiteral("1000.50"));
+        EXPECT_EQ(ImportoDaRiscrivere(&box), std::nullopt);
+        box.setCursorPosition(3);
         QTest::keyClicks(&box, QStringLiteral("5"));
-        EXPECT_EQ(box.text(), QStringLiteral("33.5"));
+        EXPECT_EQ(box.text(), QStringLiteral("1005.50"));
         EXPECT_EQ(ImportoDaRiscrivere(&box), std::nullopt);
     }
 }
