@@ -24,7 +24,8 @@ class SeguitoImporto : public QObject {
             modificato_ = testo;
         });
         connect(box, &QLineEdit::textChanged, this, [this](const QString& testo) {
-            // A change made within this one's signals has come first and counted already.
+            // Stale: a text written from within this change's signals is the box's now, and has
+            // been counted already.
             if (testo != box_->text()) return;
             if (std::exchange(inModifica_, false) && testo == modificato_)
                 cambiato_ = true;
