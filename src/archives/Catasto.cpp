@@ -13,6 +13,7 @@
 #include "frame/FileInUso.h"
 #include "frame/Interazione.h"
 #include "frame/IstanzaForm.h"
+#include "frame/ModificheImporto.h"
 #include "frame/RegoleInserimento.h"
 #include "frame/TestoImporti.h"
 #include "frame/modCodFis.h"
@@ -136,10 +137,14 @@ Catasto::Catasto(QWidget* genitore)
         t->setFont(grassetto);
         // The register hands these amounts to the calculation, which takes no more.
         Modulo1::CampoImporto(t, 15, true, Modulo1::ComportamentoStandard, Calcolo::ImportoMassimo);
-        // A text that is no amount (a record of an older program) is kept, for the calculation
-        // to refuse rather than take it for another number.
+        // An amount the user edited is written again in its format, its "." read as the
+        // thousands marks the edit moved. A text that is no amount (a record of an older
+        // program) is kept, for the calculation to refuse rather than take it for another number.
         connect(t, &QLineEdit::editingFinished, this, [t] {
-            if (!t->text().isEmpty()) t->setText(Q(Calcolo::ImportoLasciato(S(t->text()))));
+            if (const auto valore = Modulo1::ImportoDaRiscrivere(t))
+                t->setText(Q(Modulo1::FormatoImporto(*valore)));
+            else if (!t->text().isEmpty())
+                t->setText(Q(Calcolo::ImportoLasciato(S(t->text()))));
         });
         grigliaRedditi->addWidget(new QLabel(QLatin1String(etichetta), redditi), riga, 0);
         grigliaRedditi->addWidget(t, riga, 1);

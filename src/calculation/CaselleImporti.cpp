@@ -1,6 +1,9 @@
 #include "calculation/CaselleImporti.h"
 
+#include "calculation/Letture.h"
+#include "frame/ModificheImporto.h"
 #include "frame/RegoleInserimento.h"
+#include "frame/TestoImporti.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -23,6 +26,13 @@ QLineEdit* CasellaImporto(QGridLayout& griglia, QWidget* genitore, const char* n
     griglia.addWidget(c, riga, 1);
     Modulo1::CampoImporto(c, 15, true);
     return c;
+}
+
+void LasciaImporto(QLineEdit* casella) {
+    const auto valore = Modulo1::ImportoDaRiscrivere(casella);
+    casella->setText(
+        QString::fromStdString(valore ? Modulo1::FormatoImporto(*valore)
+                                      : Calcolo::ImportoLasciato(casella->text().toStdString())));
 }
 
 QLabel* EtichettaTotaleImporti(QWidget* genitore, const QFont& grassetto) {

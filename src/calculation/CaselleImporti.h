@@ -15,5 +15,9 @@ class QWidget;
 QLineEdit* CasellaImporto(QGridLayout& griglia, QWidget* genitore, const char* nome,
                           const QString& didascalia, int riga, const QFont& grassetto);
 
+// Tidies the box on leaving it: an amount the user edited is written again in its format, its "."
+// read as the thousands marks the edit moved; any other text as Calcolo::ImportoLasciato says.
+void LasciaImporto(QLineEdit* casella);
+
 // The label "lblTotale" for their total, as wide as the boxes and bold, sunk in a panel.
 QLabel* EtichettaTotaleImporti(QWidget* genitore, const QFont& grassetto);

@@ -12,7 +12,9 @@
 #include "frame/Interazione.h"
 #include "frame/ListaRighe.h"
 #include "frame/ModelloRighe.h"
+#include "frame/ModificheImporto.h"
 #include "frame/RegoleInserimento.h"
+#include "frame/TestoImporti.h"
 #include "frame/frmCodComune.h"
 #include "frame/modCodFis.h"
 
@@ -844,6 +846,11 @@ bool MainForm::eventFilter(QObject* oggetto, QEvent* evento) {
     if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return false;
     const int anno = interazione().Oggi().year();
     const std::string prima = m_modello.Testo(*c);
+    // An amount the user edited is written again in its format, its "." read as the thousands
+    // marks the edit moved; the model's own rule keeps a text a record brought as it is.
+    if (const auto valore =
+            *c == C::Text3 || *c == C::Text7 ? Modulo1::ImportoDaRiscrivere(casella) : std::nullopt)
+        Inoltra([&] { m_modello.ImpostaTesto(*c, Modulo1::FormatoImporto(*valore)); });
     Inoltra([&] { m_modello.Lascia(*c, anno); });
     if (*c == C::Combo2) {
         // The list's spelling is an item of the box's list when the archive holds it: the item

@@ -148,7 +148,7 @@ bool frmAcconto::eventFilter(QObject* oggetto, QEvent* evento) {
         const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
         auto* c = qobject_cast<QLineEdit*>(oggetto);
         if (c && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            c->setText(Q(Calcolo::ImportoLasciato(S(c->text()))));
+            LasciaImporto(c);
         }
     }
     return DialogoSenzaPrincipale::eventFilter(oggetto, evento);

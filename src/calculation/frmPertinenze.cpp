@@ -118,7 +118,7 @@ bool frmPertinenze::eventFilter(QObject* oggetto, QEvent* evento) {
         const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
         auto* c = qobject_cast<QLineEdit*>(oggetto);
         if (c && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            c->setText(QString::fromStdString(Calcolo::ImportoLasciato(S(c->text()))));
+            LasciaImporto(c);
         }
     }
     return DialogoSenzaPrincipale::eventFilter(oggetto, evento);

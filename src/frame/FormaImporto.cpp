@@ -1,5 +1,7 @@
 #include "frame/FormaImporto.h"
 
+#include "frame/TestoImporti.h"
+
 #include <algorithm>
 
 namespace Modulo1 {
@@ -29,6 +31,16 @@ bool CifreImporto(std::string_view testo) {
         virgola == std::string_view::npos ? std::string_view() : testo.substr(virgola + 1);
     return ParteIntera(intera) && SoloCifre(decimali) &&
            std::any_of(testo.begin(), testo.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<double> ImportoModificato(std::string_view testo) {
+    const auto ammesso = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
+    if (!std::all_of(testo.begin(), testo.end(), ammesso) ||
+        std::count(testo.begin(), testo.end(), ',') > 1 ||
+        std::none_of(testo.begin(), testo.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    // The amount reading passes over every ".".
+    return ValoreImporto(testo);
 }
 
 }  // namespace Modulo1

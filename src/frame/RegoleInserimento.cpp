@@ -3,6 +3,7 @@
 #include "frame/CaratteriUtf8.h"
 #include "frame/Interazione.h"
 #include "frame/LavoroCampo.h"
+#include "frame/ModificheImporto.h"
 #include "frame/RegoleCombo.h"
 #include "frame/RegoleData.h"
 #include "frame/RegoleImporto.h"
@@ -684,6 +685,7 @@ void CampoImporto(QLineEdit* box, int lunghezzaMassima, bool decimali, unsigned 
     imp.massimo = massimo;
     imp.comportamento = comportamento;
     Filtro().Aggiungi(box, box, imp);
+    SeguiModificheImporto(box);
 }
 
 void CampoData(QLineEdit* box, unsigned comportamento) {

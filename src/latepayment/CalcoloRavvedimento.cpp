@@ -4,6 +4,7 @@
 #include "frame/TestoImporti.h"
 #include "latepayment/DateRavvedimento.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -134,7 +135,10 @@ std::optional<double> LeggiImporto(std::string_view testo) {
 }
 
 std::string ImportoUscita(std::string_view testo) {
-    return Modulo1::FormatoImporto(LeggiImporto(testo).value_or(0.0));
+    if (const auto valore = LeggiImporto(testo)) return Modulo1::FormatoImporto(*valore);
+    const bool cifre =
+        std::any_of(testo.begin(), testo.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return cifre ? std::string(testo) : Modulo1::FormatoImporto(0.0);
 }
 
 bool ImportoNonZero(std::string_view testo) {

@@ -96,7 +96,9 @@ std::int64_t EuroArrotondatiPari(std::int64_t centesimi);
 // groups of three before the ","). Blanks around it are ignored; an empty text is 0.
 std::optional<double> LeggiImporto(std::string_view testo);
 
-// The text an amount box gets on leaving it: "#,##0.00", and "0,00" for text that is no amount.
+// The text an amount box gets on leaving it: "#,##0.00", and "0,00" for a text without a digit.
+// A text with a digit that is no amount stays as it is, for "Calcola" to refuse: a figure is
+// never wiped.
 std::string ImportoUscita(std::string_view testo);
 
 // The amount is readable and not zero.

@@ -3,8 +3,10 @@
 #include "frame/CasellaBianca.h"
 #include "frame/ElementiFinestra.h"
 #include "frame/Interazione.h"
+#include "frame/ModificheImporto.h"
 #include "frame/RegoleInserimento.h"
 #include "frame/Risorse.h"
+#include "frame/TestoImporti.h"
 #include "latepayment/CalcoloRavvedimento.h"
 #include "latepayment/DateRavvedimento.h"
 
@@ -360,14 +362,19 @@ void Ravvedimento::EntraData(QLineEdit* box) {
     if (const auto data = DataNormalizzata(S(box))) box->setText(Q(*data));
 }
 
+void Ravvedimento::LasciaImporto(QLineEdit* box) {
+    const auto valore = Modulo1::ImportoDaRiscrivere(box);
+    box->setText(Q(valore ? Modulo1::FormatoImporto(*valore) : ImportoUscita(S(box))));
+}
+
 void Ravvedimento::EsceDovuta(QLineEdit* box) {
-    box->setText(Q(ImportoUscita(S(box))));
+    LasciaImporto(box);
     cmdCalcola->setEnabled(ImportoNonZero(S(Text1)) || ImportoNonZero(S(Text5)));
 }
 
 void Ravvedimento::EsceVersata(QLineEdit* versata, QLineEdit* data, const QDate& scadenza,
                                bool avanti) {
-    versata->setText(Q(ImportoUscita(S(versata))));
+    LasciaImporto(versata);
     if (ImportoNonZero(S(versata)) || cmdCalcola->isEnabled()) {
         data->setEnabled(true);
         data->setText(Scritta(scadenza));

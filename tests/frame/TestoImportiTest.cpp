@@ -1,10 +1,12 @@
 #include "frame/Arrotonda.h"
+#include "frame/FormaImporto.h"
 #include "frame/TestoImporti.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <locale>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -132,6 +134,36 @@ TEST(ValoreImporto, ItalianAmounts) {
         {"-1.234,50", -1234.5}, {"0,00", 0},    {"7,6", 7.6}, {"12a3", 12},   {" 1 2", 12},
     };
     for (const auto& c : casi) EXPECT_DOUBLE_EQ(ValoreImporto(c.testo), c.atteso) << c.testo;
+}
+
+// An edited amount's "." are its thousands marks wherever the edit left them; any character the
+// amount rules never type, or a second ",", leaves it unread.
+TEST(ImportoModificato, PointsAreThousandsMarksWhereverTheEditLeftThem) {
+    const struct {
+        const char* testo;
+        std::optional<double> atteso;
+    } casi[] = {
+        {"1.000000,00", 1000000},
+        {"1.2340,56", 12340.56},
+        {"1.234,56", 1234.56},
+        {"1000.50", 100050},
+        {"12.34", 1234},
+        {".5", 5},
+        {"1.000,", 1000},
+        {",5", 0.5},
+        {"0", 0},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {",", std::nullopt},
+        {".,", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"-1.000,00", std::nullopt},
+        {" 1.000,00", std::nullopt},
+        {"1.000,00 ", std::nullopt},
+        {"1a000", std::nullopt},
+        {"1.000,00\xE2\x82\xAC", std::nullopt},
+    };
+    for (const auto& c : casi) EXPECT_EQ(ImportoModificato(c.testo), c.atteso) << c.testo;
 }
 
 TEST(LetturaSemplice, StopsAtComma) {

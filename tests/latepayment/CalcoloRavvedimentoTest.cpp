@@ -277,14 +277,15 @@ TEST(CalcoloRavvedimento, AmountBoxes) {
         {"0,00", "0,00", false},
         {"", "0,00", false},
         {"  7 ", "7,00", true},
+        // "0,00" only for a text without a digit: a figure is never wiped.
         {"abc", "0,00", false},
-        {"12,3,4", "0,00", false},
-        {"0,001", "0,00", true},
         {",", "0,00", false},
-        // "." only between groups of three: never another number.
-        {"1000.50", "0,00", false},
-        {"33.5", "0,00", false},
-        {"1.00", "0,00", false},
+        {"12,3,4", "12,3,4", false},
+        {"0,001", "0,00", true},
+        // "." only between groups of three: never another number, kept for "Calcola" to refuse.
+        {"1000.50", "1000.50", false},
+        {"33.5", "33.5", false},
+        {"1.00", "1.00", false},
         {"1.234.567,8", "1.234.567,80", true},
     };
     for (const auto& c : casi) {

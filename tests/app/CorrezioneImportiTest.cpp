@@ -1,0 +1,374 @@
+// An amount corrected in its box by typing digits before its ",": leaving the box writes it again
+// in the box's format, its "." read as the thousands marks the edit moved, and the windows
+// calculate and store that amount. A text the program set, a record's "1000.50", is never read as
+// another number, touched or not.
+#include "AiutiFinestra.h"
+#include "CartelleDiProva.h"
+#include "app/Avvio.h"
+#include "app/Principale.h"
+#include "archives/Catasto.h"
+#include "archives/Immobili.h"
+#include "archives/ModoCatasto.h"
+#include "archives/SchedaCatastale.h"
+#include "calculation/MainForm.h"
+#include "calculation/frmAcconto.h"
+#include "calculation/frmPertinenze.h"
+#include "frame/IstanzaForm.h"
+#include "latepayment/Ravvedimento.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+using AiutiFinestra::Attiva;
+using AiutiFinestra::Clicca;
+using AiutiFinestra::Entra;
+using AiutiFinestra::Sostituisci;
+
+class CorrezioneImporto : public CartelleDiProva {
+  protected:
+    void SetUp() override {
+        CartelleDiProva::SetUp();
+        finta.oggi = QDate(2014, 7, 16);
+    }
+    void TearDown() override {
+        Chiudi();
+        CartelleDiProva::TearDown();
+    }
+
+    void Chiudi() {
+        catasto.reset();
+        Modulo1::ScaricaFinestre();
+    }
+
+    // The calculation with the year, income and rate of the example: 12 months, the default kind.
+    static MainForm& Calcolo() {
+        MainForm& f = Modulo1::Form<MainForm>();
+        f.Show();
+        Attiva(f);
+        Sostituisci(f.Text2, QStringLiteral("2013"));
+        Sostituisci(f.Text3, QStringLiteral("1000"));
+        Sostituisci(f.Text4, QStringLiteral("10"));
+        return f;
+    }
+
+    static QWidget* Dialogo(const char* nome) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(nome) && w->isVisible()) {
+                Attiva(*w);
+                return w;
+            }
+        ADD_FAILURE() << nome;
+        return nullptr;
+    }
+
+    template <class T>
+    static std::string Testo(const T* controllo) {
+        return controllo->text().toStdString();
+    }
+
+    static QLineEdit* Casella(const QWidget* finestra, const char* nome) {
+        auto* box = finestra ? finestra->findChild<QLineEdit*>(QLatin1String(nome)) : nullptr;
+        EXPECT_NE(box, nullptr) << nome;
+        return box;
+    }
+
+    // The opening of each window, as far as the box to correct.
+    using Apertura = std::function<QLineEdit*(CorrezioneImporto&, const char*)>;
+
+    static QLineEdit* InCalcolo(CorrezioneImporto&, const char* nome) {
+        MainForm& f = Calcolo();
+        // The deduction belongs to a main home.
+        Clicca(f.Check1);
+        return nome == std::string_view("Text3") ? f.Text3 : f.Text7;
+    }
+    static QLineEdit* InPertinenze(CorrezioneImporto&, const char* nome) {
+        MainForm& f = Calcolo();
+        Clicca(f.Check1);
+        QTest::mouseClick(f.cmdPertinenze, Qt::LeftButton);
+        return Casella(Dialogo("frmPertinenze"), nome);
+    }
+    static QLineEdit* InAcconto(CorrezioneImporto&, const char* nome) {
+        MainForm& f = Calcolo();
+        Sostituisci(f.Text2, QStringLiteral("2012"));
+        // The State's share is paid without a main home, the first home's deduction with one.
+        if (nome == std::string_view("txtPrima")) Clicca(f.Check1);
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        Clicca(f.chkManuale);
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        return Casella(Dialogo("frmAcconto"), nome);
+    }
+    static QLineEdit* InCatasto(CorrezioneImporto& prova, const char* nome) {
+        Modulo1::ModoCatasto = 1;
+        prova.catasto = std::make_unique<Catasto>();
+        Attiva(*prova.catasto);
+        return Casella(prova.catasto.get(), nome);
+    }
+    static QLineEdit* InRavvedimento(CorrezioneImporto&, const char* nome) {
+        Modulo1::Form<Ravvedimento>().Show();
+        Attiva(Modulo1::Form<Principale>());
+        return Casella(&Modulo1::Form<Ravvedimento>(), nome);
+    }
+
+    // Types over the whole text and leaves the box with Tab.
+    static void Scrivi(QLineEdit* box, const QString& testo) {
+        Sostituisci(box, testo);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+
+    // Comes back into the box, puts the caret just before its "," and types `cifre` there.
+    static void InserisciPrimaDellaVirgola(QLineEdit* box, const QString& cifre) {
+        Entra(box);
+        box->setCursorPosition(static_cast<int>(box->text().indexOf(QLatin1Char(','))));
+        QTest::keyClicks(box, cifre);
+    }
+
+    static void Lascia(QLineEdit* box) {
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_FALSE(box->hasFocus());
+    }
+
+    // Types `digitato`, leaves, corrects it with `cifre` before the "," and leaves again.
+    static void Correggi(QLineEdit* box, const char* digitato, const char* cifre,
+                         const char* corretto) {
+        Scrivi(box, QLatin1String(digitato));
+        InserisciPrimaDellaVirgola(box, QLatin1String(cifre));
+        EXPECT_EQ(Testo(box), std::string(corretto));
+        Lascia(box);
+    }
+
+    std::unique_ptr<Catasto> catasto;
+};
+
+TEST_F(CorrezioneImporto, EveryAmountBoxRegroupsACorrectionOnLeaving) {
+    const struct Caso {
+        Apertura apri;
+        const char* nome;
+    } casi[] = {
+        {InCalcolo, "Text3"},       {InCalcolo, "Text7"},       {InPertinenze, "txtPrinc"},
+        {InPertinenze, "txtPert1"}, {InPertinenze, "txtPert2"}, {InPertinenze, "txtPert3"},
+        {InAcconto, "txtComune"},   {InAcconto, "txtStato"},    {InAcconto, "txtPrima"},
+        {InCatasto, "txtRendita"},  {InCatasto, "txtRA"},       {InCatasto, "txtRD"},
+        {InRavvedimento, "Text1"},  {InRavvedimento, "Text2"},  {InRavvedimento, "Text5"},
+        {InRavvedimento, "Text6"},
+    };
+    // Each "." the amount rules leave where the edit put it is a thousands mark.
+    const struct Correzione {
+        const char* digitato;
+        const char* lasciato;
+        const char* cifre;
+        const char* corretto;
+        const char* riscritto;
+    } correzioni[] = {
+        {"1000", "1.000,00", "00", "1.00000,00", "100.000,00"},
+        {"1234,5", "1.234,50", "0", "1.2340,50", "12.340,50"},
+    };
+    for (const Caso& c : casi) {
+        for (const Correzione& k : correzioni) {
+            SCOPED_TRACE(std::string(c.nome) + " " + k.corretto);
+            QLineEdit* box = c.apri(*this, c.nome);
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isEnabled());
+            Scrivi(box, QString::fromLatin1(k.digitato));
+            EXPECT_EQ(Testo(box), std::string(k.lasciato));
+            InserisciPrimaDellaVirgola(box, QString::fromLatin1(k.cifre));
+            EXPECT_EQ(Testo(box), std::string(k.corretto));
+            Lascia(box);
+            EXPECT_EQ(Testo(box), std::string(k.riscritto));
+            EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
+            Chiudi();
+        }
+    }
+}
+
+// Income 1000, rate 10, 12 months, the default kind: the corrected income calculates as typed.
+TEST_F(CorrezioneImporto, TheCorrectedIncomeAndDeductionCalculate) {
+    MainForm& f = Calcolo();
+    Correggi(f.Text3, "1000", "000", "1.000000,00");
+    EXPECT_EQ(Testo(f.Text3), "1.000.000,00");
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
+    EXPECT_EQ(Testo(f.Label8), "1.680.000,00");
+    EXPECT_EQ(Testo(f.Label10), "1.680.000,00");
+
+    // A main home of 2012 takes the deduction.
+    Sostituisci(f.Text2, QStringLiteral("2012"));
+    Clicca(f.Check1);
+    Correggi(f.Text7, "1234,5", "0", "1.2340,50");
+    EXPECT_EQ(Testo(f.Text7), "12.340,50");
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
+    EXPECT_EQ(Testo(f.Label8), "1.680.000,00");
+    // The advance takes half the deduction.
+    EXPECT_EQ(Testo(f.Label13), "6.170,25");
+}
+
+TEST_F(CorrezioneImporto, TheAppurtenancesTotalTheCorrectedIncome) {
+    QLineEdit* principale = InPertinenze(*this, "txtPrinc");
+    ASSERT_NE(principale, nullptr);
+    auto* pertinenze = static_cast<frmPertinenze*>(principale->window());
+    Correggi(principale, "1000", "000", "1.000000,00");
+    Correggi(pertinenze->txtPert1, "1234,5", "0", "1.2340,50");
+    EXPECT_EQ(Testo(pertinenze->lblTotale), "1.012.340,50");
+    QTest::mouseClick(pertinenze->cmdRiporta, Qt::LeftButton);
+    EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
+    EXPECT_EQ(Modulo1::Form<MainForm>().Text3->text(), "1.012.340,50");
+}
+
+TEST_F(CorrezioneImporto, TheAdvancePaidTakesTheCorrectedAmounts) {
+    QLineEdit* comune = InAcconto(*this, "txtComune");
+    ASSERT_NE(comune, nullptr);
+    auto* acconto = static_cast<frmAcconto*>(comune->window());
+    Correggi(comune, "1234,5", "0", "1.2340,50");
+    Correggi(acconto->txtStato, "1000", "0", "1.0000,00");
+    EXPECT_EQ(Testo(acconto->txtStato), "10.000,00");
+    EXPECT_EQ(Testo(acconto->lblTotale), "22.340,50");
+    QTest::mouseClick(acconto->cmdCalcola, Qt::LeftButton);
+    for (const auto& m : finta.messaggi)
+        EXPECT_FALSE(m.testo.startsWith(QLatin1String("Devi immettere"))) << m.testo.toStdString();
+    EXPECT_FALSE(acconto->isVisible());
+}
+
+// The June instalment due 1.234,56, corrected to 12.340,56, paid on 16 July 2014: a month late.
+TEST_F(CorrezioneImporto, TheLatePaymentCalculatesTheCorrectedFigure) {
+    QLineEdit* dovuta = InRavvedimento(*this, "Text1");
+    ASSERT_NE(dovuta, nullptr);
+    Ravvedimento& r = Modulo1::Form<Ravvedimento>();
+    Correggi(dovuta, "1234,56", "0", "1.2340,56");
+    EXPECT_EQ(Testo(dovuta), "12.340,56");
+    ASSERT_TRUE(r.cmdCalcola->isEnabled());
+    QTest::mouseClick(r.cmdCalcola, Qt::LeftButton);
+    EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
+    EXPECT_EQ(Testo(r.Label15), "12.340,56");
+    EXPECT_EQ(Testo(r.Label16), "462,77");
+    EXPECT_EQ(Testo(r.Label18), "12.828,69");
+    EXPECT_EQ(Testo(r.Label23), "12.829,00");
+}
+
+// The register stores the corrected income, which then calculates.
+TEST_F(CorrezioneImporto, TheRegisterStoresTheCorrectedIncome) {
+    QLineEdit* rendita = InCatasto(*this, "txtRendita");
+    ASSERT_NE(rendita, nullptr);
+    Catasto& scheda = *catasto;
+    scheda.txtNome->setEditText(QStringLiteral("ROSSI"));
+    scheda.txtComune->setEditText(QStringLiteral("ROMA"));
+    scheda.txtUbicazione->setText(QStringLiteral("Casa"));
+    Correggi(rendita, "1000", "000", "1.000000,00");
+    Correggi(scheda.txtRA, "1234,5", "0", "1.2340,50");
+    Correggi(scheda.txtRD, "12,3", "4", "124,30");
+    InserisciPrimaDellaVirgola(scheda.txtRD, QStringLiteral("5"));
+    EXPECT_EQ(Testo(scheda.txtRD), "1245,30");
+    QTest::mouseClick(scheda.Command2, Qt::LeftButton);
+    EXPECT_EQ(finta.UltimoMessaggio(), "Dati catastali archiviati!");
+    const SchedaCatastale salvata = SchedaCatastale::DaRiga(
+        Leggi(programma + QStringLiteral("/imucat.dat")).chopped(2).toStdString());
+    EXPECT_EQ(salvata.RenditaCatastale, "1.000.000,00");
+    EXPECT_EQ(salvata.RedditoAgrario, "12.340,50");
+    EXPECT_EQ(salvata.RedditoDominicale, "1.245,30");
+    catasto.reset();
+
+    Immobili& registro = Modulo1::Form<Immobili>();
+    registro.Show();
+    const int rossi = registro.cboUtente->findText(QStringLiteral("ROSSI"));
+    ASSERT_GE(rossi, 0);
+    registro.cboUtente->setCurrentIndex(rossi);
+    emit registro.cboUtente->activated(rossi);
+    ASSERT_EQ(registro.lstCatasto->count(), 1);
+    registro.lstCatasto->setCurrentRow(0);
+    registro.lstCatasto->item(0)->setSelected(true);
+    registro.Command1[4]->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MainForm& f = Modulo1::Form<MainForm>();
+    EXPECT_EQ(Testo(f.Text3), "1.000.000,00");
+    f.Text2->setText(QStringLiteral("2013"));
+    f.Text4->setText(QStringLiteral("10"));
+    finta.messaggi.clear();
+    f.Command1->click();
+    EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
+    EXPECT_EQ(Testo(f.Label8), "1.680.000,00");
+}
+
+// A record's "1000.50" is no amount: left untouched it stays as it is, and a digit typed into it
+// never makes it another number.
+TEST_F(CorrezioneImporto, ARecordsAmountWithAPointIsNeverReadAsAnotherNumber) {
+    const struct Caso {
+        Apertura apri;
+        const char* nome;
+    } casi[] = {
+        {InCalcolo, "Text3"},      {InCalcolo, "Text7"},      {InPertinenze, "txtPrinc"},
+        {InAcconto, "txtComune"},  {InCatasto, "txtRendita"}, {InCatasto, "txtRD"},
+        {InRavvedimento, "Text1"}, {InRavvedimento, "Text6"},
+    };
+    // Typed into, the text keeps a "." that may be no thousands mark: read as one, it would give
+    // 100.550,00.
+    const char* const digitati[] = {"", "5"};
+    for (const Caso& c : casi) {
+        for (const char* digitato : digitati) {
+            SCOPED_TRACE(std::string(c.nome) + " '" + digitato + "'");
+            QLineEdit* box = c.apri(*this, c.nome);
+            ASSERT_NE(box, nullptr);
+            Entra(box);
+            box->setText(QStringLiteral("1000.50"));
+            box->setCursorPosition(3);
+            QTest::keyClicks(box, QString::fromLatin1(digitato));
+            const std::string atteso = *digitato ? "1005.50" : "1000.50";
+            EXPECT_EQ(Testo(box), atteso);
+            Lascia(box);
+            // Kept as it stands, for the calculation to refuse.
+            EXPECT_EQ(Testo(box), atteso);
+            Chiudi();
+        }
+    }
+}
+
+// The calculation and the late payment refuse such a text, loaded or edited.
+TEST_F(CorrezioneImporto, AnEditedRecordsAmountWithAPointIsRefused) {
+    for (const bool digitato : {false, true}) {
+        SCOPED_TRACE(digitato);
+        MainForm& f = Calcolo();
+        Entra(f.Text3);
+        f.Text3->setText(QStringLiteral("1000.50"));
+        f.Text3->setCursorPosition(3);
+        if (digitato) QTest::keyClicks(f.Text3, QStringLiteral("5"));
+        Lascia(f.Text3);
+        finta.messaggi.clear();
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        EXPECT_EQ(finta.UltimoMessaggio(), "Devi immettere il valore della rendita catastale!");
+        EXPECT_EQ(Testo(f.Label8), "");
+
+        QLineEdit* dovuta = InRavvedimento(*this, "Text1");
+        ASSERT_NE(dovuta, nullptr);
+        Ravvedimento& r = Modulo1::Form<Ravvedimento>();
+        Entra(dovuta);
+        dovuta->setText(QStringLiteral("1000.50"));
+        dovuta->setCursorPosition(3);
+        if (digitato) QTest::keyClicks(dovuta, QStringLiteral("5"));
+        Lascia(dovuta);
+        EXPECT_NE(Testo(dovuta), "0,00");
+        finta.messaggi.clear();
+        r.CalcolaRavvedimento();
+        EXPECT_EQ(finta.UltimoMessaggio(),
+                  QString::fromUtf8("Il valore immesso non è un importo."));
+        EXPECT_EQ(Testo(r.Label23), "");
+        Chiudi();
+    }
+}
+
+}  // namespace
