@@ -3,7 +3,7 @@
 // calculate and store that amount. A text the program set, a record's "1000.50", is never read as
 // another number, touched or not.
 #include "AiutiFinestra.h"
-#include "CartelleDiProva.h"
+#include "FinestreDiProva.h"
 #include "app/Avvio.h"
 #include "app/Principale.h"
 #include "archives/Catasto.h"
@@ -27,12 +27,6 @@
 #include <functional>
 #include <memory>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
-
 namespace {
 
 using AiutiFinestra::Attiva;
@@ -40,21 +34,9 @@ using AiutiFinestra::Clicca;
 using AiutiFinestra::Entra;
 using AiutiFinestra::Sostituisci;
 
-class CorrezioneImporto : public CartelleDiProva {
+class CorrezioneImporto : public FinestreDiProva {
   protected:
-    void SetUp() override {
-        CartelleDiProva::SetUp();
-        finta.oggi = QDate(2014, 7, 16);
-    }
-    void TearDown() override {
-        Chiudi();
-        CartelleDiProva::TearDown();
-    }
-
-    void Chiudi() {
-        catasto.reset();
-        Modulo1::ScaricaFinestre();
-    }
+    CorrezioneImporto() : FinestreDiProva(QDate(2014, 7, 16)) {}
 
     // The calculation with the year, income and rate of the example: 12 months, the default kind.
     static MainForm& Calcolo() {
@@ -67,25 +49,16 @@ class CorrezioneImporto : public CartelleDiProva {
         return f;
     }
 
+    // The dialog of that name, activated as the user finds it.
     static QWidget* Dialogo(const char* nome) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(nome) && w->isVisible()) {
-                Attiva(*w);
-                return w;
-            }
-        ADD_FAILURE() << nome;
-        return nullptr;
+        QWidget* w = FinestreDiProva::Dialogo(nome);
+        if (w) Attiva(*w);
+        return w;
     }
 
     template <class T>
     static std::string Testo(const T* controllo) {
         return controllo->text().toStdString();
-    }
-
-    static QLineEdit* Casella(const QWidget* finestra, const char* nome) {
-        auto* box = finestra ? finestra->findChild<QLineEdit*>(QLatin1String(nome)) : nullptr;
-        EXPECT_NE(box, nullptr) << nome;
-        return box;
     }
 
     // The opening of each window, as far as the box to correct.
@@ -153,8 +126,6 @@ class CorrezioneImporto : public CartelleDiProva {
         EXPECT_EQ(Testo(box), std::string(corretto));
         Lascia(box);
     }
-
-    std::unique_ptr<Catasto> catasto;
 };
 
 TEST_F(CorrezioneImporto, EveryAmountBoxRegroupsACorrectionOnLeaving) {

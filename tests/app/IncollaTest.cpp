@@ -2,8 +2,8 @@
 // would: each box of the program is pasted into through its real window, and typed into in a
 // fresh one from the same state.
 #include "AiutiFinestra.h"
-#include "CartelleDiProva.h"
 #include "DigitaTesto.h"
+#include "FinestreDiProva.h"
 #include "app/Avvio.h"
 #include "app/Principale.h"
 #include "archives/Catasto.h"
@@ -29,12 +29,6 @@
 #include <functional>
 #include <memory>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
-
 namespace {
 
 using AiutiFinestra::Attiva;
@@ -42,40 +36,15 @@ using AiutiFinestra::Clicca;
 using AiutiFinestra::Entra;
 using AiutiFinestra::Sostituisci;
 
-class Incolla : public CartelleDiProva {
+class Incolla : public FinestreDiProva {
   protected:
-    void SetUp() override {
-        CartelleDiProva::SetUp();
-        finta.oggi = QDate(2026, 5, 10);
-    }
-    void TearDown() override {
-        Chiudi();
-        CartelleDiProva::TearDown();
-    }
-
-    void Chiudi() {
-        catasto.reset();
-        Modulo1::ScaricaFinestre();
-    }
+    Incolla() : FinestreDiProva(QDate(2026, 5, 10)) {}
 
     static MainForm& Calcolo() {
         MainForm& f = Modulo1::Form<MainForm>();
         f.Show();
         Attiva(f);
         return f;
-    }
-
-    static QWidget* Dialogo(const char* nome) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(nome) && w->isVisible()) return w;
-        ADD_FAILURE() << nome;
-        return nullptr;
-    }
-
-    static QLineEdit* Casella(const QWidget* finestra, const QString& nome) {
-        auto* box = finestra ? finestra->findChild<QLineEdit*>(nome) : nullptr;
-        EXPECT_NE(box, nullptr) << nome.toStdString();
-        return box;
     }
 
     // The opening of each window, as far as the box to paste into.
@@ -193,8 +162,6 @@ class Incolla : public CartelleDiProva {
         Chiudi();
         return esito;
     }
-
-    std::unique_ptr<Catasto> catasto;
 };
 
 const QString kMisto = QStringLiteral("9;9,9.9x");

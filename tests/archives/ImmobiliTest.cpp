@@ -69,6 +69,18 @@ class FinestraImmobili : public CartelleDiProva {
         Seleziona(0);
         I().Command1[4]->click();
     }
+    // A dwelling of income 1.000,00 held with `possesso`, loaded into the calculation.
+    void CaricaQuota(const char* possesso) {
+        SchedaCatastale s;
+        s.Nome = "ROSSI";
+        s.Comune = "ROMA";
+        s.Ubicazione = "Lotto 3";
+        s.Tipologia = "0";
+        s.RenditaCatastale = "1.000,00";
+        s.Possesso = possesso;
+        CaricaNelCalcolo(QByteArray::fromStdString(s.Riga()) + "\r\n");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 TEST_F(FinestraImmobili, OwnerListGroupsByTypeAndEnablesButtons) {
@@ -407,15 +419,7 @@ TEST_F(FinestraImmobili, RecordIntoTheCalculation) {
 // A share saved with a point by an older program comes into the calculation as it is and is
 // refused there, never read as 335 %.
 TEST_F(FinestraImmobili, AShareWithAPointIsRefusedByTheCalculation) {
-    SchedaCatastale s;
-    s.Nome = "ROSSI";
-    s.Comune = "ROMA";
-    s.Ubicazione = "Lotto 3";
-    s.Tipologia = "0";
-    s.RenditaCatastale = "1.000,00";
-    s.Possesso = "33.5";
-    CaricaNelCalcolo(QByteArray::fromStdString(s.Riga()) + "\r\n");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CaricaQuota("33.5");
     MainForm& m = Modulo1::Form<MainForm>();
     ASSERT_EQ(m.Text9->text(), "33.5");
     m.Text2->setText(QStringLiteral("2013"));
@@ -448,15 +452,7 @@ TEST_F(FinestraImmobili, AShareAbove100IsRefusedByTheCalculation) {
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.possesso);
-        SchedaCatastale s;
-        s.Nome = "ROSSI";
-        s.Comune = "ROMA";
-        s.Ubicazione = "Lotto 3";
-        s.Tipologia = "0";
-        s.RenditaCatastale = "1.000,00";
-        s.Possesso = c.possesso;
-        CaricaNelCalcolo(QByteArray::fromStdString(s.Riga()) + "\r\n");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CaricaQuota(c.possesso);
         MainForm& m = Modulo1::Form<MainForm>();
         QApplication::setActiveWindow(m.window());
         ASSERT_EQ(m.Text9->text(), QLatin1String(c.possesso));
