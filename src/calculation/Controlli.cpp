@@ -36,10 +36,6 @@ std::optional<Messaggio> FuoriMisura(const DatiCalcolo& d) {
     return std::nullopt;
 }
 
-// A share is a percentage. The box stops a typed share at 100, but a register's record ("250")
-// reaches the box as it was saved.
-constexpr double QuotaMassima = 100;
-
 }  // namespace
 
 AliquoteStato ImpostaAliquoteStato(std::string_view Text2, AliquoteStato attuali) {

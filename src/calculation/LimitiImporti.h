@@ -14,6 +14,10 @@ inline constexpr double ImportoMassimo = 9999999.99;
 // The largest main-home deduction: 999.999,99.
 inline constexpr double DetrazioneMassima = 999999.99;
 
+// The largest share of ownership, in per cent. The share's box stops a typed share there; a
+// register's record ("250") reaches the box as it was saved, and the calculation refuses it.
+inline constexpr int QuotaMassima = 100;
+
 // Wider than any result: the income, the rate and the multipliers keep them below a thousand
 // million euro, negative December amounts included. Windows size their result boxes on it.
 inline constexpr std::string_view ImportoPiuLungo = "-999.999.999,99";

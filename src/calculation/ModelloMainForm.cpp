@@ -2,6 +2,7 @@
 
 #include "calculation/ArchivioImu.h"
 #include "calculation/Letture.h"
+#include "calculation/LimitiImporti.h"
 #include "calculation/ValoriCondivisi.h"
 #include "frame/TestoImporti.h"
 
@@ -475,8 +476,8 @@ bool ModelloMainForm::RisultatiSuperati() const {
 }
 
 bool ModelloMainForm::RilascioTastoQuota() {
-    if (NumeroIniziale(Testo(C::Text9)) <= 100) return false;
-    ImpostaTesto(C::Text9, "100");
+    if (NumeroIniziale(Testo(C::Text9)) <= Calcolo::QuotaMassima) return false;
+    ImpostaTesto(C::Text9, Intero(Calcolo::QuotaMassima));
     return true;
 }
 
