@@ -13,9 +13,9 @@
 #include "frame/FileInUso.h"
 #include "frame/Interazione.h"
 #include "frame/IstanzaForm.h"
-#include "frame/ModificheImporto.h"
 #include "frame/RegoleInserimento.h"
 #include "frame/TestoImporti.h"
+#include "frame/UscitaImporto.h"
 #include "frame/modCodFis.h"
 
 #include <QCheckBox>
@@ -137,14 +137,10 @@ Catasto::Catasto(QWidget* genitore)
         t->setFont(grassetto);
         // The register hands these amounts to the calculation, which takes no more.
         Modulo1::CampoImporto(t, 15, true, Modulo1::ComportamentoStandard, Calcolo::ImportoMassimo);
-        // An amount the user edited is written again in its format, its "." read as the
-        // thousands marks the edit moved. A text that is no amount (a record of an older
-        // program) is kept, for the calculation to refuse rather than take it for another number.
-        connect(t, &QLineEdit::editingFinished, this, [t] {
-            if (const auto valore = Modulo1::ImportoDaRiscrivere(t))
-                t->setText(Q(Modulo1::FormatoImporto(*valore)));
-            else if (!t->text().isEmpty())
-                t->setText(Q(Calcolo::ImportoLasciato(S(t->text()))));
+        // An empty box stays empty. A text that is no amount (a record of an older program) is
+        // kept, for the calculation to refuse rather than take it for another number.
+        Modulo1::UscitaImporto(t, [](std::string_view testo) {
+            return testo.empty() ? std::string() : Calcolo::ImportoLasciato(testo);
         });
         grigliaRedditi->addWidget(new QLabel(QLatin1String(etichetta), redditi), riga, 0);
         grigliaRedditi->addWidget(t, riga, 1);

@@ -1,9 +1,8 @@
 #include "calculation/CaselleImporti.h"
 
 #include "calculation/Letture.h"
-#include "frame/ModificheImporto.h"
 #include "frame/RegoleInserimento.h"
-#include "frame/TestoImporti.h"
+#include "frame/UscitaImporto.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -25,14 +24,9 @@ QLineEdit* CasellaImporto(QGridLayout& griglia, QWidget* genitore, const char* n
     griglia.addWidget(new QLabel(didascalia, genitore), riga, 0, Qt::AlignRight);
     griglia.addWidget(c, riga, 1);
     Modulo1::CampoImporto(c, 15, true);
+    // An empty box or a text that is no amount is left as the calculation reads it.
+    Modulo1::UscitaImporto(c, Calcolo::ImportoLasciato);
     return c;
-}
-
-void LasciaImporto(QLineEdit* casella) {
-    const auto valore = Modulo1::ImportoDaRiscrivere(casella);
-    casella->setText(
-        QString::fromStdString(valore ? Modulo1::FormatoImporto(*valore)
-                                      : Calcolo::ImportoLasciato(casella->text().toStdString())));
 }
 
 QLabel* EtichettaTotaleImporti(QWidget* genitore, const QFont& grassetto) {

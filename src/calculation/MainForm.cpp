@@ -12,9 +12,9 @@
 #include "frame/Interazione.h"
 #include "frame/ListaRighe.h"
 #include "frame/ModelloRighe.h"
-#include "frame/ModificheImporto.h"
 #include "frame/RegoleInserimento.h"
 #include "frame/TestoImporti.h"
+#include "frame/UscitaImporto.h"
 #include "frame/frmCodComune.h"
 #include "frame/modCodFis.h"
 
@@ -844,25 +844,25 @@ bool MainForm::eventFilter(QObject* oggetto, QEvent* evento) {
     // Leaving a field is the user's move to another control; another window coming up is not.
     const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
     if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return false;
+    // The amount boxes are left by the entry rules, which come here once the amount is written.
+    if (*c != C::Text3 && *c != C::Text7 && *c != C::Text1 && *c != C::Text10) LasciaControllo(*c);
+    return false;
+}
+
+void MainForm::LasciaControllo(Controllo c) {
     const int anno = interazione().Oggi().year();
-    const std::string prima = m_modello.Testo(*c);
-    // An amount the user edited is written again in its format, its "." read as the thousands
-    // marks the edit moved; the model's own rule keeps a text a record brought as it is.
-    if (const auto valore =
-            *c == C::Text3 || *c == C::Text7 ? Modulo1::ImportoDaRiscrivere(casella) : std::nullopt)
-        Inoltra([&] { m_modello.ImpostaTesto(*c, Modulo1::FormatoImporto(*valore)); });
-    Inoltra([&] { m_modello.Lascia(*c, anno); });
-    if (*c == C::Combo2) {
+    const std::string prima = m_modello.Testo(c);
+    Inoltra([&] { m_modello.Lascia(c, anno); });
+    if (c == C::Combo2) {
         // The list's spelling is an item of the box's list when the archive holds it: the item
         // chosen brings the archive's code, as choosing it would.
-        if (m_modello.Testo(*c) != prima && !Modulo1::NoAutoCompleta) {
+        if (m_modello.Testo(c) != prima && !Modulo1::NoAutoCompleta) {
             const int voce = Combo2->findText(Combo2->currentText());
             if (voce >= 0 && voce != Combo2->currentIndex()) Combo2->setCurrentIndex(voce);
         }
         // A long name is read from its start once the box is left.
         Combo2->lineEdit()->setCursorPosition(0);
     }
-    return false;
 }
 
 // In front of the shared entry rules: the keys each field refuses, and "." as ",".
@@ -930,6 +930,10 @@ void MainForm::LegaRegole() {
                           Calcolo::DetrazioneMassima);
     Modulo1::CampoImporto(Text1, LunghezzaMassima(C::Text1), false);
     Modulo1::CampoImporto(Text10, LunghezzaMassima(C::Text10), false);
+    // The model's own rule keeps a text a record brought as it is.
+    for (const Controllo c : {C::Text3, C::Text7, C::Text1, C::Text10})
+        Modulo1::UscitaImporto(static_cast<QLineEdit*>(Widget(c)), {},
+                               [this, c](Qt::FocusReason) { LasciaControllo(c); });
     RegoleTesto anagrafica;
     anagrafica.rifiutati = QStringLiteral(",;");
     Modulo1::ComboAutoCompleta(Combo1, anagrafica);

@@ -142,6 +142,8 @@ class MainForm : public FinestraCompito, private EffettiMainForm {
     void SincronizzaElenco(Controllo c, QComboBox* combo);
 
     bool TastoPremuto(Controllo c, QLineEdit* casella, QKeyEvent* tasto);
+    // The field's own rule once the user leaves it.
+    void LasciaControllo(Controllo c);
     std::optional<Controllo> ControlloDi(QObject* oggetto) const;
 
     // EffettiMainForm

@@ -9,7 +9,6 @@
 #include "frame/TestoImporti.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -47,7 +46,6 @@ frmAcconto::frmAcconto(MainForm& calcolo) : DialogoSenzaPrincipale(&calcolo), m_
     grassetto.setBold(true);
     const auto casella = [&](const char* nome, const QString& didascalia, int riga) {
         QLineEdit* c = CasellaImporto(*g, gruppo, nome, didascalia, riga, grassetto);
-        c->installEventFilter(this);
         connect(c, &QLineEdit::textChanged, this, [this] {
             if (m_sincronizzando) return;
             Leggi();
@@ -141,15 +139,4 @@ void frmAcconto::Calcola() {
     MainForm& calcolo = m_calcolo;
     Chiudi();
     calcolo.CalcolaAccontoVersato();
-}
-
-bool frmAcconto::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusOut) {
-        const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
-        auto* c = qobject_cast<QLineEdit*>(oggetto);
-        if (c && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            LasciaImporto(c);
-        }
-    }
-    return DialogoSenzaPrincipale::eventFilter(oggetto, evento);
 }

@@ -24,9 +24,6 @@ class frmAcconto : public DialogoSenzaPrincipale {
     QPushButton* cmdCalcola = nullptr;
     QPushButton* cmdAnnulla = nullptr;
 
-  protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-
   private:
     void Leggi();
     void Sincronizza();

@@ -7,7 +7,6 @@
 #include "calculation/MostraMessaggio.h"
 #include "frame/TestoImporti.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +39,6 @@ frmPertinenze::frmPertinenze(MainForm& calcolo)
 
     const auto casella = [&](const char* nome, const QString& didascalia, int riga) {
         QLineEdit* c = CasellaImporto(*l, this, nome, didascalia, riga, grassetto);
-        c->installEventFilter(this);
         // The total follows every change, pasted or typed.
         connect(c, &QLineEdit::textChanged, this, &frmPertinenze::AggiornaTotale);
         return c;
@@ -111,15 +109,4 @@ void frmPertinenze::AggiornaTotale() {
     // The opening puts "0" in the boxes and the total; from the first change on the total is
     // an amount.
     lblTotale->setText(Totale());
-}
-
-bool frmPertinenze::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusOut) {
-        const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
-        auto* c = qobject_cast<QLineEdit*>(oggetto);
-        if (c && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            LasciaImporto(c);
-        }
-    }
-    return DialogoSenzaPrincipale::eventFilter(oggetto, evento);
 }

@@ -23,9 +23,6 @@ class frmPertinenze : public DialogoSenzaPrincipale {
     QPushButton* cmdClose = nullptr;
     QPushButton* cmdRiporta = nullptr;
 
-  protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-
   private:
     void AzzeraRendite();
     void AggiornaTotale();

@@ -10,6 +10,10 @@ namespace Modulo1 {
 
 namespace {
 
+bool BenFormato(const QString& testo) {
+    return testo.isEmpty() || CifreImporto(testo.toStdString());
+}
+
 // Lives as a child of its box. A user's edit emits textEdited and then textChanged; the program's
 // setText emits textChanged alone.
 class SeguitoImporto : public QObject {
@@ -27,10 +31,14 @@ class SeguitoImporto : public QObject {
             // Stale: a text written from within this change's signals is the box's now, and has
             // been counted already.
             if (testo != box_->text()) return;
-            if (std::exchange(inModifica_, false) && testo == modificato_)
+            if (std::exchange(inModifica_, false) && testo == modificato_) {
                 cambiato_ = true;
-            else
+                // The user made an amount of a malformed text: from now on it is edited and left
+                // as any amount.
+                if (!daBenFormato_ && BenFormato(testo)) daBenFormato_ = true;
+            } else {
                 Impostato(testo);
+            }
         });
     }
 
@@ -39,15 +47,20 @@ class SeguitoImporto : public QObject {
         return ImportoModificato(box_->text().toStdString());
     }
 
+    bool Cambiato() const { return cambiato_; }
+    bool Grezzo() const { return !daBenFormato_; }
+
+    bool sostituisci = false;
+
   private:
     void Impostato(const QString& testo) {
         cambiato_ = false;
-        daBenFormato_ = testo.isEmpty() || CifreImporto(testo.toStdString());
+        daBenFormato_ = BenFormato(testo);
     }
 
     QLineEdit* box_;
     bool cambiato_ = false;     // the user changed the text since the program set it
-    bool daBenFormato_ = true;  // the text the program last set was empty or a well-formed amount
+    bool daBenFormato_ = true;  // the program's last text, or the user's since, was an amount
     bool inModifica_ = false;   // textEdited seen, its textChanged not yet
     QString modificato_;        // the text of that textEdited
 };
@@ -67,6 +80,25 @@ void SeguiModificheImporto(QLineEdit* box) {
 std::optional<double> ImportoDaRiscrivere(const QLineEdit* box) {
     const SeguitoImporto* seguito = Seguito(box);
     return seguito ? seguito->Valore() : std::nullopt;
+}
+
+bool ImportoInModifica(const QLineEdit* box) {
+    const SeguitoImporto* seguito = Seguito(box);
+    return seguito && seguito->Cambiato();
+}
+
+bool ImportoGrezzo(const QLineEdit* box) {
+    const SeguitoImporto* seguito = Seguito(box);
+    return seguito && seguito->Grezzo();
+}
+
+void SostituisciAlProssimoTasto(QLineEdit* box, bool sostituisci) {
+    if (SeguitoImporto* seguito = Seguito(box)) seguito->sostituisci = sostituisci;
+}
+
+bool SostituisceAlProssimoTasto(const QLineEdit* box) {
+    const SeguitoImporto* seguito = Seguito(box);
+    return seguito && seguito->sostituisci;
 }
 
 }  // namespace Modulo1

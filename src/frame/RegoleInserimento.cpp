@@ -7,6 +7,7 @@
 #include "frame/RegoleCombo.h"
 #include "frame/RegoleData.h"
 #include "frame/RegoleImporto.h"
+#include "frame/UscitaImporto.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -60,11 +61,6 @@ void Cancella(Azione azione) {
 // are gathered, and the paste sounds one for all of them.
 bool incollando = false;
 bool beepRimandato = false;
-
-// The amount box a paste replaces the whole text of: its first key that writes is worked on an
-// empty box, so the box goes from its old text to the new in one edit and no rule that follows
-// a change ever sees it empty.
-QPointer<QLineEdit> svuotando;
 
 void Beep() {
     if (incollando)
@@ -285,6 +281,14 @@ class FiltroInserimento : public QObject {
         switch (evento->type()) {
             case QEvent::KeyPress:
                 return Tasto(widget, box, imp, static_cast<QKeyEvent*>(evento));
+            case QEvent::FocusOut: {
+                // Switching to another program or opening a menu is not leaving the box.
+                const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
+                if (imp.genere == Genere::Importo && motivo != Qt::ActiveWindowFocusReason &&
+                    motivo != Qt::PopupFocusReason)
+                    LasciaImporto(box, motivo);
+                return false;
+            }
             case QEvent::FocusIn: {
                 const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
                 // Coming back to its window, a field is entered only when the program moved the
@@ -437,6 +441,9 @@ class FiltroInserimento : public QObject {
             SpostaFuoco(widget, false);
             return true;
         }
+        // Enter that presses a dialog's default button reads the amount as leaving would.
+        if ((tasto == Qt::Key_Return || tasto == Qt::Key_Enter) && imp.genere == Genere::Importo)
+            LasciaImportoInCorso();
         if (tasto == Qt::Key_Tab || tasto == Qt::Key_Backtab || tasto == Qt::Key_Return ||
             tasto == Qt::Key_Enter || tasto == Qt::Key_Escape || box->isReadOnly())
             return false;
@@ -471,9 +478,12 @@ class FiltroInserimento : public QObject {
         StatoCampo s = Leggi(box);
         // A paste's first key over the whole text works on an empty box.
         const bool tutto = s.selezione > 0 && s.selezione >= Utf8::Lunghezza(s.testo);
-        if (box == svuotando && !tutto) svuotando = nullptr;
-        const bool svuota = box == svuotando;
-        if (svuota) s = StatoCampo{};
+        if (!tutto) SostituisciAlProssimoTasto(box, false);
+        const bool svuota = SostituisceAlProssimoTasto(box);
+        if (svuota)
+            s = StatoCampo{};
+        else if (imp.genere == Genere::Importo && ImportoGrezzo(box))
+            return TastoGrezzo(box, imp, k);
         EsitoTasto esito;
         const Modulo1::Tasto giu = TastoDelleRegole(k);
         if (giu != Modulo1::Tasto::Altro) {
@@ -487,10 +497,38 @@ class FiltroInserimento : public QObject {
         if (!esito.consumato) return false;
         // A key refused leaves the box its old text, still to be replaced.
         if (!svuota || !s.testo.empty()) {
+            if (svuota) SostituisciAlProssimoTasto(box, false);
             Applica(box, s);
-            if (svuota) svuotando = nullptr;
         }
         if (esito.beep) Beep();
+        return true;
+    }
+
+    // A malformed amount the program set is edited as plain text: the box removes what Backspace
+    // and Delete remove, and the characters an amount takes go in at the caret, never regrouped.
+    static bool TastoGrezzo(QLineEdit* box, const Impostazioni& imp, QKeyEvent* k) {
+        if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) return true;
+        if (TastoCancella(k)) return false;
+        const QString testo = k->text();
+        if (testo.isEmpty() || (k->modifiers() & Qt::AltModifier)) return false;
+        QString resto = box->text();
+        if (box->hasSelectedText()) resto.remove(box->selectionStart(), box->selectedText().size());
+        QString inseriti;
+        bool beep = false;
+        for (const char32_t c : testo.toUcs4()) {
+            if (Cifra(c))
+                inseriti += QChar(c);
+            else if ((c == U',' || c == U'.') && imp.decimali && !resto.contains(u',') &&
+                     !inseriti.contains(u','))
+                inseriti += u',';
+            else
+                beep = true;
+        }
+        // Past the maximum length a figure goes unwritten, as typing at the end of an amount.
+        if (imp.lunghezzaMassima > 0)
+            inseriti.truncate(std::max<qsizetype>(imp.lunghezzaMassima - resto.toUcs4().size(), 0));
+        if (!inseriti.isEmpty()) box->insert(inseriti);
+        if (beep) Beep();
         return true;
     }
 
@@ -553,9 +591,9 @@ class FiltroInserimento : public QObject {
         } else {
             caratteri = testo.toStdU32String();
         }
-        const QPointer<QLineEdit> prima = std::exchange(svuotando, svuota);
+        if (svuota) SostituisciAlProssimoTasto(svuota, true);
         Digita(widget, caratteri, massimo);
-        svuotando = prima;
+        if (svuota) SostituisciAlProssimoTasto(svuota, false);
     }
 
     // Hands the characters to the widget as keys pressed and released, at most `massimo` of them,
@@ -686,6 +724,7 @@ void CampoImporto(QLineEdit* box, int lunghezzaMassima, bool decimali, unsigned 
     imp.comportamento = comportamento;
     Filtro().Aggiungi(box, box, imp);
     SeguiModificheImporto(box);
+    LegaUscitaImporto(box, decimali);
 }
 
 void CampoData(QLineEdit* box, unsigned comportamento) {

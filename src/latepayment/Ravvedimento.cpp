@@ -3,10 +3,10 @@
 #include "frame/CasellaBianca.h"
 #include "frame/ElementiFinestra.h"
 #include "frame/Interazione.h"
-#include "frame/ModificheImporto.h"
 #include "frame/RegoleInserimento.h"
 #include "frame/Risorse.h"
 #include "frame/TestoImporti.h"
+#include "frame/UscitaImporto.h"
 #include "latepayment/CalcoloRavvedimento.h"
 #include "latepayment/DateRavvedimento.h"
 
@@ -226,6 +226,21 @@ Ravvedimento::Ravvedimento()
         QWidget::setTabOrder(ordine[i - 1], ordine[i]);
 
     for (QLineEdit* box : {Text1, Text2, Text5, Text6}) Modulo1::CampoImporto(box, 15, true);
+    // Leaving an amount, or a command read while the user is still in it.
+    const auto uscita = [this](QLineEdit* box, auto regola) {
+        Modulo1::UscitaImporto(box, ImportoUscita, [this, regola](Qt::FocusReason motivo) {
+            // Leaving rules must not run on boxes that are going away.
+            if (!chiusa_) regola(motivo);
+        });
+    };
+    uscita(Text1, [this](Qt::FocusReason) { EsceDovuta(); });
+    uscita(Text5, [this](Qt::FocusReason) { EsceDovuta(); });
+    uscita(Text2, [this](Qt::FocusReason motivo) {
+        EsceVersata(Text2, Text3, ScadenzaAcconto(), motivo == Qt::TabFocusReason);
+    });
+    uscita(Text6, [this](Qt::FocusReason motivo) {
+        EsceVersata(Text6, Text7, ScadenzaSaldo(), motivo == Qt::TabFocusReason);
+    });
     for (QLineEdit* box : {Text3, Text4, Text7, Text8}) Modulo1::CampoData(box);
     // Installed after the entry rules, so the window sees the focus first.
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8})
@@ -339,13 +354,7 @@ bool Ravvedimento::eventFilter(QObject* oggetto, QEvent* evento) {
         if (box == Text3 || box == Text4 || box == Text7 || box == Text8) EntraData(box);
         return false;
     }
-    if (box == Text1 || box == Text5)
-        EsceDovuta(box);
-    else if (box == Text2)
-        EsceVersata(Text2, Text3, ScadenzaAcconto(), motivo == Qt::TabFocusReason);
-    else if (box == Text6)
-        EsceVersata(Text6, Text7, ScadenzaSaldo(), motivo == Qt::TabFocusReason);
-    else if (box == Text3)
+    if (box == Text3)
         EsceDataVersamento(Text3, ScadenzaAcconto());
     else if (box == Text7)
         EsceDataVersamento(Text7, ScadenzaSaldo());
@@ -362,19 +371,12 @@ void Ravvedimento::EntraData(QLineEdit* box) {
     if (const auto data = DataNormalizzata(S(box))) box->setText(Q(*data));
 }
 
-void Ravvedimento::LasciaImporto(QLineEdit* box) {
-    const auto valore = Modulo1::ImportoDaRiscrivere(box);
-    box->setText(Q(valore ? Modulo1::FormatoImporto(*valore) : ImportoUscita(S(box))));
-}
-
-void Ravvedimento::EsceDovuta(QLineEdit* box) {
-    LasciaImporto(box);
+void Ravvedimento::EsceDovuta() {
     cmdCalcola->setEnabled(ImportoNonZero(S(Text1)) || ImportoNonZero(S(Text5)));
 }
 
 void Ravvedimento::EsceVersata(QLineEdit* versata, QLineEdit* data, const QDate& scadenza,
                                bool avanti) {
-    LasciaImporto(versata);
     if (ImportoNonZero(S(versata)) || cmdCalcola->isEnabled()) {
         data->setEnabled(true);
         data->setText(Scritta(scadenza));

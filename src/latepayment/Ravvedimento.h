@@ -83,10 +83,8 @@ class Ravvedimento : public FinestraCompito {
     void cmdHelp_Click();
 
     void EntraData(QLineEdit* box);
-    // The amount box's text on leaving it: an amount the user edited written again in its format,
-    // its "." read as the thousands marks the edit moved; any other text as ImportoUscita says.
-    static void LasciaImporto(QLineEdit* box);
-    void EsceDovuta(QLineEdit* box);
+    // After a due amount is left: "Calcola" follows whether anything is due.
+    void EsceDovuta();
     // `avanti`: left by Tab or Enter, so the focus goes on to the payment date.
     void EsceVersata(QLineEdit* versata, QLineEdit* data, const QDate& scadenza, bool avanti);
     void EsceDataVersamento(QLineEdit* data, const QDate& scadenza);

@@ -2,131 +2,13 @@
 // in the box's format, its "." read as the thousands marks the edit moved, and the windows
 // calculate and store that amount. A text the program set, a record's "1000.50", is never read as
 // another number, touched or not.
-#include "AiutiFinestra.h"
-#include "FinestreDiProva.h"
-#include "app/Avvio.h"
-#include "app/Principale.h"
-#include "archives/Catasto.h"
-#include "archives/Immobili.h"
-#include "archives/ModoCatasto.h"
-#include "archives/SchedaCatastale.h"
-#include "calculation/MainForm.h"
-#include "calculation/frmAcconto.h"
-#include "calculation/frmPertinenze.h"
-#include "frame/IstanzaForm.h"
-#include "latepayment/Ravvedimento.h"
+#include "CorrezioneImporto.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTest>
-
-#include <functional>
-#include <memory>
+#include <QCoreApplication>
 
 namespace {
 
-using AiutiFinestra::Attiva;
-using AiutiFinestra::Clicca;
-using AiutiFinestra::Entra;
-using AiutiFinestra::Sostituisci;
-
-class CorrezioneImporto : public FinestreDiProva {
-  protected:
-    CorrezioneImporto() : FinestreDiProva(QDate(2014, 7, 16)) {}
-
-    // The calculation with the year, income and rate of the example: 12 months, the default kind.
-    static MainForm& Calcolo() {
-        MainForm& f = Modulo1::Form<MainForm>();
-        f.Show();
-        Attiva(f);
-        Sostituisci(f.Text2, QStringLiteral("2013"));
-        Sostituisci(f.Text3, QStringLiteral("1000"));
-        Sostituisci(f.Text4, QStringLiteral("10"));
-        return f;
-    }
-
-    // The dialog of that name, activated as the user finds it.
-    static QWidget* Dialogo(const char* nome) {
-        QWidget* w = FinestreDiProva::Dialogo(nome);
-        if (w) Attiva(*w);
-        return w;
-    }
-
-    template <class T>
-    static std::string Testo(const T* controllo) {
-        return controllo->text().toStdString();
-    }
-
-    // The opening of each window, as far as the box to correct.
-    using Apertura = std::function<QLineEdit*(CorrezioneImporto&, const char*)>;
-
-    static QLineEdit* InCalcolo(CorrezioneImporto&, const char* nome) {
-        MainForm& f = Calcolo();
-        // The deduction belongs to a main home.
-        Clicca(f.Check1);
-        return nome == std::string_view("Text3") ? f.Text3 : f.Text7;
-    }
-    static QLineEdit* InPertinenze(CorrezioneImporto&, const char* nome) {
-        MainForm& f = Calcolo();
-        Clicca(f.Check1);
-        QTest::mouseClick(f.cmdPertinenze, Qt::LeftButton);
-        return Casella(Dialogo("frmPertinenze"), nome);
-    }
-    static QLineEdit* InAcconto(CorrezioneImporto&, const char* nome) {
-        MainForm& f = Calcolo();
-        Sostituisci(f.Text2, QStringLiteral("2012"));
-        // The State's share is paid without a main home, the first home's deduction with one.
-        if (nome == std::string_view("txtPrima")) Clicca(f.Check1);
-        QTest::mouseClick(f.Command1, Qt::LeftButton);
-        Clicca(f.chkManuale);
-        QTest::mouseClick(f.Command1, Qt::LeftButton);
-        return Casella(Dialogo("frmAcconto"), nome);
-    }
-    static QLineEdit* InCatasto(CorrezioneImporto& prova, const char* nome) {
-        Modulo1::ModoCatasto = 1;
-        prova.catasto = std::make_unique<Catasto>();
-        Attiva(*prova.catasto);
-        return Casella(prova.catasto.get(), nome);
-    }
-    static QLineEdit* InRavvedimento(CorrezioneImporto&, const char* nome) {
-        Modulo1::Form<Ravvedimento>().Show();
-        Attiva(Modulo1::Form<Principale>());
-        return Casella(&Modulo1::Form<Ravvedimento>(), nome);
-    }
-
-    // Types over the whole text and leaves the box with Tab.
-    static void Scrivi(QLineEdit* box, const QString& testo) {
-        Sostituisci(box, testo);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-
-    // Comes back into the box, puts the caret just before its "," and types `cifre` there.
-    static void InserisciPrimaDellaVirgola(QLineEdit* box, const QString& cifre) {
-        Entra(box);
-        box->setCursorPosition(static_cast<int>(box->text().indexOf(QLatin1Char(','))));
-        QTest::keyClicks(box, cifre);
-    }
-
-    static void Lascia(QLineEdit* box) {
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-        EXPECT_FALSE(box->hasFocus());
-    }
-
-    // Types `digitato`, leaves, corrects it with `cifre` before the "," and leaves again.
-    static void Correggi(QLineEdit* box, const char* digitato, const char* cifre,
-                         const char* corretto) {
-        Scrivi(box, QLatin1String(digitato));
-        InserisciPrimaDellaVirgola(box, QLatin1String(cifre));
-        EXPECT_EQ(Testo(box), std::string(corretto));
-        Lascia(box);
-    }
-};
+using namespace ProvaImporti;
 
 TEST_F(CorrezioneImporto, EveryAmountBoxRegroupsACorrectionOnLeaving) {
     const struct Caso {
@@ -299,7 +181,8 @@ TEST_F(CorrezioneImporto, ARecordsAmountWithAPointIsNeverReadAsAnotherNumber) {
             box->setText(QStringLiteral("1000.50"));
             box->setCursorPosition(3);
             QTest::keyClicks(box, QString::fromLatin1(digitato));
-            const std::string atteso = *digitato ? "1005.50" : "1000.50";
+            // Edited as plain text: the digit goes in at the caret, nothing regrouped.
+            const std::string atteso = *digitato ? "10050.50" : "1000.50";
             EXPECT_EQ(Testo(box), atteso);
             Lascia(box);
             // Kept as it stands, for the calculation to refuse.
@@ -309,15 +192,41 @@ TEST_F(CorrezioneImporto, ARecordsAmountWithAPointIsNeverReadAsAnotherNumber) {
     }
 }
 
-// The calculation and the late payment refuse such a text, loaded or edited.
+// The calculation and the late payment refuse such a text, loaded or edited: no key turns it into
+// another number (End and Backspace once gave 10.005 and ten times the tax).
 TEST_F(CorrezioneImporto, AnEditedRecordsAmountWithAPointIsRefused) {
-    for (const bool digitato : {false, true}) {
-        SCOPED_TRACE(digitato);
+    const struct Modifica {
+        const char* nome;
+        std::function<void(QLineEdit*)> fai;
+    } modifiche[] = {
+        {"untouched", [](QLineEdit*) {}},
+        {"a digit inside",
+         [](QLineEdit* box) {
+             box->setCursorPosition(3);
+             QTest::keyClicks(box, QStringLiteral("5"));
+         }},
+        {"End, Backspace",
+         [](QLineEdit* box) {
+             box->end(false);
+             QTest::keyClick(box, Qt::Key_Backspace);
+         }},
+        {"Delete on the last digit",
+         [](QLineEdit* box) {
+             box->setCursorPosition(static_cast<int>(box->text().size()) - 1);
+             QTest::keyClick(box, Qt::Key_Delete);
+         }},
+        {"a digit at the end",
+         [](QLineEdit* box) {
+             box->end(false);
+             QTest::keyClicks(box, QStringLiteral("0"));
+         }},
+    };
+    for (const Modifica& m : modifiche) {
+        SCOPED_TRACE(m.nome);
         MainForm& f = Calcolo();
         Entra(f.Text3);
         f.Text3->setText(QStringLiteral("1000.50"));
-        f.Text3->setCursorPosition(3);
-        if (digitato) QTest::keyClicks(f.Text3, QStringLiteral("5"));
+        m.fai(f.Text3);
         Lascia(f.Text3);
         finta.messaggi.clear();
         QTest::mouseClick(f.Command1, Qt::LeftButton);
@@ -329,8 +238,7 @@ TEST_F(CorrezioneImporto, AnEditedRecordsAmountWithAPointIsRefused) {
         Ravvedimento& r = Modulo1::Form<Ravvedimento>();
         Entra(dovuta);
         dovuta->setText(QStringLiteral("1000.50"));
-        dovuta->setCursorPosition(3);
-        if (digitato) QTest::keyClicks(dovuta, QStringLiteral("5"));
+        m.fai(dovuta);
         Lascia(dovuta);
         EXPECT_NE(Testo(dovuta), "0,00");
         finta.messaggi.clear();
@@ -339,6 +247,83 @@ TEST_F(CorrezioneImporto, AnEditedRecordsAmountWithAPointIsRefused) {
                   QString::fromUtf8("Il valore immesso non è un importo."));
         EXPECT_EQ(Testo(r.Label23), "");
         Chiudi();
+    }
+}
+
+// A malformed text a record brought is edited by every key as plain text, never regrouped: each
+// edit at its end leaves the text the user sees, which no reading takes for another number. Once
+// wholly deleted, the box is an amount box again: typed, corrected in place and regrouped.
+TEST_F(CorrezioneImporto, ARecordsMalformedAmountIsEditedAsPlainText) {
+    const struct Caso {
+        Apertura apri;
+        const char* nome;
+        bool zeroSenzaCifre;  // the late payment writes "0,00" for a text without a digit
+    } casi[] = {
+        {InCalcolo, "Text3", false},       {InCalcolo, "Text7", false},
+        {InPertinenze, "txtPrinc", false}, {InAcconto, "txtComune", false},
+        {InCatasto, "txtRendita", false},  {InCatasto, "txtRD", false},
+        {InRavvedimento, "Text1", true},   {InRavvedimento, "Text6", true},
+    };
+    const struct Modifica {
+        const char* nome;
+        std::function<void(QLineEdit*)> fai;
+    } modifiche[] = {
+        {"Backspace",
+         [](QLineEdit* box) {
+             box->end(false);
+             QTest::keyClick(box, Qt::Key_Backspace);
+         }},
+        {"Delete",
+         [](QLineEdit* box) {
+             box->setCursorPosition(static_cast<int>(box->text().size()) - 1);
+             QTest::keyClick(box, Qt::Key_Delete);
+         }},
+        {"digit",
+         [](QLineEdit* box) {
+             box->end(false);
+             QTest::keyClicks(box, QStringLiteral("0"));
+         }},
+    };
+    // The text left after each edit; ",5" is an amount, 0,5, and edited as one.
+    const struct Registrato {
+        const char* testo;
+        const char* lasciati[3];
+    } registrati[] = {
+        {"1000.50", {"1000.5", "1000.5", "1000.500"}},
+        {"33.5", {"33.", "33.", "33.50"}},
+        {",5", {",", ",", "0,50"}},
+    };
+    for (const Caso& c : casi) {
+        for (const Registrato& r : registrati) {
+            for (std::size_t k = 0; k < std::size(modifiche); ++k) {
+                SCOPED_TRACE(std::string(c.nome) + " " + r.testo + " " + modifiche[k].nome);
+                QLineEdit* box = c.apri(*this, c.nome);
+                ASSERT_NE(box, nullptr);
+                Entra(box);
+                box->setText(QString::fromLatin1(r.testo));
+                modifiche[k].fai(box);
+                Lascia(box);
+                const std::string atteso =
+                    c.zeroSenzaCifre && r.lasciati[k] == std::string(",") ? "0,00" : r.lasciati[k];
+                EXPECT_EQ(Testo(box), atteso);
+                Chiudi();
+            }
+            SCOPED_TRACE(std::string(c.nome) + " " + r.testo + " deleted and typed");
+            QLineEdit* box = c.apri(*this, c.nome);
+            ASSERT_NE(box, nullptr);
+            box->setText(QString::fromLatin1(r.testo));
+            Entra(box);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            EXPECT_EQ(Testo(box), "");
+            QTest::keyClicks(box, QStringLiteral("1000,00"));
+            EXPECT_EQ(Testo(box), "1.000,00");
+            InserisciPrimaDellaVirgola(box, QStringLiteral("00"));
+            EXPECT_EQ(Testo(box), "1.00000,00");
+            Lascia(box);
+            EXPECT_EQ(Testo(box), "100.000,00");
+            Chiudi();
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "frame/FormAttiva.h"
 #include "frame/IntestazioneColonne.h"
 #include "frame/IstanzaForm.h"
+#include "frame/UscitaImporto.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -302,17 +303,16 @@ TEST_F(FinestraImmobili, TypingRulesOfTheRegisterFields) {
     EXPECT_EQ(scheda.txtNote->toPlainText(), "abcd\ne");
     scheda.txtRA->setFocus();
     QTest::keyClicks(scheda.txtRA, "1234");
-    scheda.txtRA->clearFocus();
-    emit scheda.txtRA->editingFinished();
+    Modulo1::LasciaImporto(scheda.txtRA, Qt::TabFocusReason);
     EXPECT_EQ(scheda.txtRA->text(), "1.234,00");
     // A text of an older record that is no amount stays as it is, never another number.
     for (const char* testo : {"1000.50", "1.2.3", "33.5"}) {
         scheda.txtRD->setText(QLatin1String(testo));
-        emit scheda.txtRD->editingFinished();
+        Modulo1::LasciaImporto(scheda.txtRD, Qt::TabFocusReason);
         EXPECT_EQ(scheda.txtRD->text(), QLatin1String(testo));
     }
     scheda.txtRD->setText(QStringLiteral("1.000,5"));
-    emit scheda.txtRD->editingFinished();
+    Modulo1::LasciaImporto(scheda.txtRD, Qt::TabFocusReason);
     EXPECT_EQ(scheda.txtRD->text(), "1.000,50");
 }
 

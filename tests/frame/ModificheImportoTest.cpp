@@ -49,7 +49,7 @@ TEST(ModificheImporto, OnlyAnEditOfAWellFormedTextIsRead) {
     box.setText(QStringLiteral("1000.50"));
     box.setCursorPosition(3);
     QTest::keyClicks(&box, QStringLiteral("5"));
-    EXPECT_EQ(box.text(), QStringLiteral("1005.50"));
+    EXPECT_EQ(box.text(), QStringLiteral("10050.50"));
     EXPECT_EQ(ImportoDaRiscrivere(&box), std::nullopt);
     // Emptied by the program, then typed: the user's again.
     box.clear();
@@ -76,7 +76,7 @@ TEST(ModificheImporto, AProgramWriteWithinAnEditIsTheProgramsWhateverTheOrderOfT
         EXPECT_EQ(ImportoDaRiscrivere(&box), std::nullopt);
         box.setCursorPosition(3);
         QTest::keyClicks(&box, QStringLiteral("5"));
-        EXPECT_EQ(box.text(), QStringLiteral("1005.50"));
+        EXPECT_EQ(box.text(), QStringLiteral("10050.50"));
         EXPECT_EQ(ImportoDaRiscrivere(&box), std::nullopt);
     }
 }
