@@ -21,6 +21,14 @@
 #include <QTest>
 
 #include <functional>
+#include <ostream>
+
+// A text a check finds wrong is printed as text.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace {
 
