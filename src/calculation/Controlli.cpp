@@ -4,6 +4,7 @@
 
 #include "calculation/Letture.h"
 #include "calculation/LimitiImporti.h"
+#include "calculation/Rivalutazione.h"
 #include "frame/TestoImporti.h"
 
 namespace Calcolo {
@@ -82,6 +83,7 @@ std::optional<Messaggio> ControllaValori(const DatiCalcolo& d) {
 
     if (d.Option1 < 0 || d.Option1 > 8)
         return DatoMancante("tipologia dell'immobile", "Option1(0)");
+    if (auto rivalutazione = ControllaRivalutazione(d)) return rivalutazione;
 
     const auto quota = LeggiImporto(d.Text9);
     if (!quota || !(*quota > 0) || *quota > QuotaMassima)
@@ -127,10 +129,22 @@ std::optional<Messaggio> ControllaLettureTerreni(const DatiCalcolo& d) {
     if (!ImportoLeggibile(d.Text3)) return DatoMancante("rendita catastale", "Text3");
     if (!ImportoLeggibile(d.Text4)) return DatoMancante("aliquota IMU", "Text4");
     if (auto fuori = FuoriMisura(d)) return fuori;
-    if (!ImportoLeggibile(d.Text6))
-        return DatoMancante("rivalutazione del reddito dominicale", "Text6");
+    if (auto rivalutazione = ControllaRivalutazione(d)) return rivalutazione;
     const auto quota = LeggiImporto(d.Text9);
     if (!quota || *quota > QuotaMassima) return DatoMancante("quota di possesso", "Text9");
+    return std::nullopt;
+}
+
+std::optional<Messaggio> RifiutoDelCalcolo(const DatiCalcolo& d) {
+    const PianoCalcolo piano = PianificaCalcolo(d);
+    if (piano.controlli) {
+        if (auto m = ControllaValori(d)) return m;
+    }
+    // The land variants read their inputs with checks of their own, also after the advance paid.
+    const bool terreni =
+        piano.variante == Variante::Terreni || piano.variante == Variante::TerreniAccontoFisso ||
+        (piano.variante == Variante::AccontoVersato && d.chkTerreni && d.Option1 == 3);
+    if (terreni) return ControllaLettureTerreni(d);
     return std::nullopt;
 }
 

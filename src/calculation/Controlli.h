@@ -49,16 +49,21 @@ struct EsitoControllo {
 };
 
 // The input checks of the buildings variants, on values rather than texts: a missing, zero or
-// unreadable year, income, rate, share or months, a share above 100, half-years that do not add up
-// to the months, fewer than one owner of a main home or an unreadable deduction are refused; a main
-// home without deduction asks whether to go on.
+// unreadable year, income, rate, share or months, a share above 100, a revaluation that is no
+// number, half-years that do not add up to the months, fewer than one owner of a main home or an
+// unreadable deduction are refused; a main home without deduction asks whether to go on.
 EsitoControllo ControllaDati(const DatiCalcolo& dati);
 
 // The same refusals without the question: what every buildings variant needs of its inputs.
 std::optional<Messaggio> ControllaValori(const DatiCalcolo& dati);
 
-// What the land variants need: income, rate, revaluation and share that read as amounts, the share
-// at most 100.
+// What the land variants need: income, rate and share that read as amounts, the share at most
+// 100, and a revaluation that is a number.
 std::optional<Messaggio> ControllaLettureTerreni(const DatiCalcolo& dati);
+
+// What "&Calcola IMU" refuses of these inputs, for the variant the check boxes choose: the checks
+// of the click and those of the variant. The question about a main home without deduction is left
+// out: the calculation shown has had its answer. "&Archivia dati" writes nothing these refuse.
+std::optional<Messaggio> RifiutoDelCalcolo(const DatiCalcolo& dati);
 
 }  // namespace Calcolo

@@ -679,6 +679,9 @@ void MainForm::Collega() {
             if (!si || m_modello.Tipologia() == k) return;
             Inoltra([&] { m_modello.ScegliTipologia(k); });
         });
+        // A click, or Space, on the kind already chosen chooses it again.
+        connect(Option1[k], &QRadioButton::clicked, this,
+                [this, k] { Inoltra([&] { m_modello.RiscegliTipologia(k); }); });
     }
     // An item of the municipality list chosen by the user, or selected by the completion.
     const auto scelto = [this](int indice) {

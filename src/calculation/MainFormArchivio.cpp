@@ -1,4 +1,5 @@
 // The calculation window's side of the archive imu.dat: its lists, and "&Archivia dati".
+#include "calculation/Controlli.h"
 #include "calculation/MainForm.h"
 #include "calculation/ValoriCondivisi.h"
 #include "frame/Cartelle.h"
@@ -27,6 +28,11 @@ void MainForm::Archivia() {
     // The record would pair the inputs shown with results computed from others.
     if (m_modello.RisultatiSuperati()) {
         MostraMessaggio(Calcolo::RisultatiDaRicalcolare());
+        return;
+    }
+    // Nothing the calculation would refuse goes into the archive, whatever a record brought.
+    if (const auto rifiuto = Calcolo::RifiutoDelCalcolo(Dati())) {
+        MostraMessaggio(*rifiuto);
         return;
     }
     if (!MostraMessaggio(Calcolo::DomandaArchiviazione())) return;

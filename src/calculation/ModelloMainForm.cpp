@@ -3,6 +3,7 @@
 #include "calculation/ArchivioImu.h"
 #include "calculation/Letture.h"
 #include "calculation/LimitiImporti.h"
+#include "calculation/Rivalutazione.h"
 #include "calculation/ValoriCondivisi.h"
 #include "frame/TestoImporti.h"
 
@@ -283,6 +284,17 @@ void ModelloMainForm::ScegliTipologia(int tipologia) {
     ApplicaTipologia(tipologia);
 }
 
+void ModelloMainForm::RiscegliTipologia(int tipologia) {
+    if (tipologia != m_tipologia) return ScegliTipologia(tipologia);
+    ScriviRivalutazioni(tipologia);
+}
+
+void ModelloMainForm::ScriviRivalutazioni(int k) {
+    const Calcolo::RivalutazioniTipologia r = Calcolo::Rivalutazioni(k);
+    ImpostaTesto(C::Text5, r.catastale);
+    ImpostaTesto(C::Text6, r.dominicale);
+}
+
 void ModelloMainForm::ApplicaTipologia(int k) {
     if (k == 3) {
         Mostra(C::chkTerreni, true);
@@ -297,8 +309,7 @@ void ModelloMainForm::ApplicaTipologia(int k) {
         ImpostaSpunta(C::Check1, false);
         Abilita(C::Check1, false);
     }
-    ImpostaTesto(C::Text5, k == 3 || k == 4 ? "0" : "5");
-    ImpostaTesto(C::Text6, k == 3 ? "25" : "0");
+    ScriviRivalutazioni(k);
     ImpostaTesto(C::Label2, k == 3   ? "Reddito dominicale euro:"
                             : k == 4 ? "Valore venale in euro:"
                                      : "Reddito catastale in euro:");
@@ -457,8 +468,10 @@ Calcolo::DatiCalcolo Letti(Calcolo::DatiCalcolo d) {
     for (std::string* importo : {&d.Text3, &d.Text4, &d.Text7, &d.Text9})
         if (const auto valore = Calcolo::LeggiImporto(*importo))
             *importo = Calcolo::TestoNumero(*valore);
+    // A revaluation that is no number stays as it is: it is no other number.
     for (std::string* percento : {&d.Text5, &d.Text6})
-        *percento = Calcolo::TestoNumero(Modulo1::LetturaSemplice(*percento));
+        if (const auto valore = Calcolo::LeggiRivalutazione(*percento))
+            *percento = Calcolo::TestoNumero(*valore);
     return d;
 }
 

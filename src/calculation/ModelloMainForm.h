@@ -59,6 +59,9 @@ class ModelloMainForm {
     void ImpostaTesto(Controllo c, std::string testo);
     void ImpostaSpunta(Controllo c, bool spuntato);
     void ScegliTipologia(int tipologia);
+    // The user's choice of a kind, also of the one already chosen: that writes the kind's
+    // revaluations again, over those a record brought.
+    void RiscegliTipologia(int tipologia);
     // An item of the municipality list chosen, by the user or by the auto-completion.
     void ScegliComune(const std::string& comune);
 
@@ -104,6 +107,7 @@ class ModelloMainForm {
     void ReazioneTesto(Controllo c);
     void ReazioneSpunta(Controllo c);
     void ApplicaTipologia(int tipologia);
+    void ScriviRivalutazioni(int tipologia);
     void Abilita(Controllo c, bool abilitato) { m_abilitato[Indice(c)] = abilitato; }
     void Mostra(Controllo c, bool visibile) { m_visibile[Indice(c)] = visibile; }
     void Fuoco(Controllo c);

@@ -5,6 +5,7 @@
 
 #include "calculation/Calcoli.h"
 #include "calculation/Letture.h"
+#include "calculation/Rivalutazione.h"
 #include "frame/TestoImporti.h"
 
 namespace Calcolo::Passi {
@@ -73,7 +74,7 @@ void Base(Contesto& c) {
     // Each reduction starts again from the typed amount.
     if (c.d.chkInagibile) c.w.Base = rendita / 2;
     if (c.d.chkConcordato) c.w.Base = rendita / 4 * 3;
-    const double percentuale = LetturaSemplice(c.tipo == 3 ? c.d.Text6 : c.d.Text5);
+    const double percentuale = Rivalutazione(c.d);
     if (percentuale != 0) c.w.Base = (percentuale / 100 + 1) * c.w.Base;
     c.w.Aliquota = ValoreImporto(c.d.Text4);
     c.w.Moltiplicatore = Moltiplicatore(c.tipo, c.anno);
@@ -197,7 +198,7 @@ void CodiciF24(Contesto& c) {
 
 void BaseTerreni(Contesto& c) {
     c.w.Base = ValoreImporto(c.d.Text3);
-    const double percentuale = ValoreImporto(c.d.Text6);
+    const double percentuale = Rivalutazione(c.d);
     if (percentuale != 0) c.w.Base = (percentuale / 100 + 1) * c.w.Base;
     c.w.Moltiplicatore = 75;
     c.w.Aliquota = ValoreImporto(c.d.Text4);

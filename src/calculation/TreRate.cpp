@@ -3,6 +3,7 @@
 #include "calculation/Calcoli.h"
 #include "calculation/Letture.h"
 #include "calculation/PassiCalcolo.h"
+#include "calculation/Rivalutazione.h"
 #include "frame/TestoImporti.h"
 
 namespace Calcolo {
@@ -19,7 +20,7 @@ Esito<RisultatoTreRate> CalcolaIMUtreRate(const DatiCalcolo& d) {
 
     // Multiplier 160 and no reductions, whatever the kind; the revaluation always applies.
     w.Base = ValoreImporto(d.Text3);
-    w.Base = (LetturaSemplice(d.Text5) / 100 + 1) * w.Base;
+    w.Base = (Rivalutazione(d) / 100 + 1) * w.Base;
     w.Aliquota = ValoreImporto(d.Text4);
     w.Moltiplicatore = 160;
 

@@ -205,6 +205,126 @@ TEST(ControllaDati, ThreeInstalmentsWithRateZeroGiveOneMessage) {
     EXPECT_FALSE(CalcolaIMUtreRate(d));
 }
 
+// What a click on "&Calcola IMU" refuses, step by step as the window runs it: the input checks
+// when the plan asks for them (a main home without deduction only asks), then the variant's own.
+std::optional<Messaggio> RifiutoDelClic(const DatiCalcolo& d) {
+    const PianoCalcolo piano = PianificaCalcolo(d);
+    if (piano.controlli) {
+        const EsitoControllo esito = ControllaDati(d);
+        if (esito.tipo == EsitoControllo::Tipo::Rifiuto) return esito.messaggio;
+    }
+    const auto rifiuto = [](const auto& esito) -> std::optional<Messaggio> {
+        if (esito) return std::nullopt;
+        return esito.rifiuto();
+    };
+    switch (piano.variante) {
+        case Variante::TreRate:
+            return rifiuto(CalcolaIMUtreRate(d));
+        case Variante::AccontoVersato:
+            if (d.chkTerreni && d.Option1 == 3) return rifiuto(CalcolaIMUterreniManuale(d, {}));
+            return rifiuto(Fiscoramamanuale(d, {}));
+        default:
+            return rifiuto(CalcolaVariante(piano.variante, d));
+    }
+}
+
+// "&Archivia dati" refuses what the calculation of the variant chosen refuses, with the same
+// message and focus, and nothing else: a share above 100 or a revaluation that is no number, as
+// an older record brings them, never reaches the archive; land farmed directly, which runs without
+// the zero checks, archives a zero income.
+TEST(RifiutoDelCalcolo, WhatTheCalculationRefusesInEveryVariant) {
+    const struct {
+        const char* nome;
+        DatiCalcolo dati;
+    } varianti[] = {
+        {"standard", AbitazionePrincipale("1.000,00", "8", 2013)},
+        {"acconto fisso",
+         [] {
+             auto d = Immobile(0, "1.000,00", "8", 2013);
+             d.chkFisso = true;
+             return d;
+         }()},
+        {"tre rate",
+         [] {
+             auto d = AbitazionePrincipale("1.000,00", "8", 2013);
+             d.chkTre = true;
+             return d;
+         }()},
+        {"acconto versato",
+         [] {
+             auto d = Immobile(0, "1.000,00", "8", 2013);
+             d.chkManuale = true;
+             return d;
+         }()},
+        {"terreni non condotti", Immobile(3, "1.000,00", "8", 2013)},
+        {"terreni",
+         [] {
+             auto d = Immobile(3, "1.000,00", "8", 2013);
+             d.chkTerreni = true;
+             return d;
+         }()},
+        {"terreni acconto fisso",
+         [] {
+             auto d = Immobile(3, "1.000,00", "8", 2013);
+             d.chkTerreni = true;
+             d.chkFisso = true;
+             return d;
+         }()},
+        {"terreni acconto versato",
+         [] {
+             auto d = Immobile(3, "1.000,00", "8", 2013);
+             d.chkTerreni = true;
+             d.chkManuale = true;
+             return d;
+         }()},
+    };
+    const struct {
+        const char* nome;
+        void (*modifica)(DatiCalcolo&);
+    } modifiche[] = {
+        {"nulla", [](DatiCalcolo&) {}},
+        {"quota 250", [](DatiCalcolo& d) { d.Text9 = "250"; }},
+        {"quota 33.5", [](DatiCalcolo& d) { d.Text9 = "33.5"; }},
+        {"rivalutazioni ,5",
+         [](DatiCalcolo& d) {
+             d.Text5 = ",5";
+             d.Text6 = ",5";
+         }},
+        {"rendita 0", [](DatiCalcolo& d) { d.Text3 = "0"; }},
+        {"rendita vuota", [](DatiCalcolo& d) { d.Text3 = ""; }},
+        {"aliquota 100", [](DatiCalcolo& d) { d.Text4 = "100"; }},
+        {"mesi 13", [](DatiCalcolo& d) { d.Text8 = "13"; }},
+        {"anno vuoto", [](DatiCalcolo& d) { d.Text2 = ""; }},
+        {"proprietari 0", [](DatiCalcolo& d) { d.txtNum = "0"; }},
+        {"detrazione 0", [](DatiCalcolo& d) { d.Text7 = "0"; }},
+        {"tipologia 9", [](DatiCalcolo& d) { d.Option1 = 9; }},
+    };
+    for (const auto& v : varianti) {
+        for (const auto& m : modifiche) {
+            SCOPED_TRACE(std::string(v.nome) + ", " + m.nome);
+            DatiCalcolo d = v.dati;
+            m.modifica(d);
+            EXPECT_EQ(RifiutoDelCalcolo(d), RifiutoDelClic(d));
+        }
+        SCOPED_TRACE(v.nome);
+        DatiCalcolo d = v.dati;
+        d.Text9 = "250";
+        const auto quota = RifiutoDelCalcolo(d);
+        ASSERT_TRUE(quota);
+        EXPECT_EQ(quota->testo, "Devi immettere il valore della quota di possesso!");
+        EXPECT_EQ(quota->controllo, "Text9");
+        d = v.dati;
+        (d.Option1 == 3 ? d.Text6 : d.Text5) = ",5";
+        const auto rivalutazione = RifiutoDelCalcolo(d);
+        ASSERT_TRUE(rivalutazione);
+        EXPECT_EQ(rivalutazione->controllo, "Option1(" + std::to_string(d.Option1) + ")");
+        EXPECT_FALSE(RifiutoDelCalcolo(v.dati));
+    }
+    DatiCalcolo zero = varianti[5].dati;
+    zero.Text3 = "0";
+    EXPECT_FALSE(RifiutoDelCalcolo(zero));
+}
+
 // "." only between groups of three before the ",": a text the lenient reading would take for
 
 // A deduction with a point that groups no thousands is refused as unreadable, not read as 20.000

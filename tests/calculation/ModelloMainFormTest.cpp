@@ -1,6 +1,7 @@
 #include "NomiControlli.h"
 #include "calculation/Letture.h"
 #include "calculation/ModelloMainForm.h"
+#include "calculation/Rivalutazione.h"
 #include "calculation/TastiMainForm.h"
 #include "calculation/ValoriCondivisi.h"
 
@@ -146,6 +147,35 @@ TEST_F(ModelloTest, EveryKindAppliesItsSettings) {
         EXPECT_EQ(m.Spuntato(C::chkInagibile), r.riduzioni);
         EXPECT_EQ(m.Abilitato(C::chkFisso), r.fisso);
         EXPECT_EQ(m.Spuntato(C::chkFisso), r.fisso);
+    }
+}
+
+// The kind chosen again by the user writes its revaluations over those a record brought that are
+// no number, and changes nothing else: a main home stays one with its deduction, land stays farmed
+// directly. Written by another window, the kind already chosen changes nothing, so a loaded record
+// shows its own.
+TEST_F(ModelloTest, ChoosingTheKindAgainWritesItsRevaluations) {
+    for (int k = 0; k < NumeroTipologie; ++k) {
+        SCOPED_TRACE(k);
+        m.Azzera(Oggi);
+        m.ScegliTipologia(k);
+        if (k == 0) {
+            m.ImpostaSpunta(C::Check1, true);
+            m.ImpostaTesto(C::Text7, "150,00");
+        }
+        if (k == 3) m.ImpostaSpunta(C::chkTerreni, true);
+        m.ImpostaTesto(C::Text5, ",5");
+        m.ImpostaTesto(C::Text6, ".5");
+        const Calcolo::DatiCalcolo prima = m.Dati();
+        m.ScegliTipologia(k);
+        EXPECT_EQ(m.Dati(), prima);
+
+        m.RiscegliTipologia(k);
+        Calcolo::DatiCalcolo atteso = prima;
+        atteso.Text5 = Calcolo::Rivalutazioni(k).catastale;
+        atteso.Text6 = Calcolo::Rivalutazioni(k).dominicale;
+        EXPECT_EQ(m.Dati(), atteso);
+        EXPECT_EQ(m.Testo(C::Text5), k == 3 || k == 4 ? "0" : "5");
     }
 }
 

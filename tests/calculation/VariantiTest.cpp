@@ -499,7 +499,7 @@ TEST(Terreni, UnreadableTextsAreRefusedZerosAreNot) {
     } casi[] = {
         {[](DatiCalcolo& d) { d.Text3 = ""; }, "Text3"},
         {[](DatiCalcolo& d) { d.Text4 = "7,,6"; }, "Text4"},
-        {[](DatiCalcolo& d) { d.Text6 = "x"; }, "Text6"},
+        {[](DatiCalcolo& d) { d.Text6 = "x"; }, "Option1(3)"},
         {[](DatiCalcolo& d) { d.Text9 = "1,2,3"; }, "Text9"},
     };
     for (const auto& c : casi) {
