@@ -178,6 +178,15 @@ void Completa(QComboBox* combo, const VociCombo& voci, Modifica modifica) {
 // holds 500 characters).
 constexpr int MassimoIncollati = 1000;
 
+// Characters the pastes have looked at and converted.
+long long esaminati = 0;
+
+// A paste's text as the rules take it, counted.
+std::string InUtf8(const QString& testo) {
+    esaminati += testo.size();
+    return testo.toStdString();
+}
+
 // What of a pasted text a paste can use, cut before anything converts it, however long the
 // clipboard: at most `massimo` characters, without the control characters (line ends and tabs
 // part pasted lines, they are never typed) and, when `spaziPrima`, without the blanks before it
@@ -187,6 +196,7 @@ QString Utilizzabile(const QString& testo, int massimo, bool spaziPrima) {
     int presi = 0;
     for (qsizetype i = 0; i < testo.size() && presi < massimo;) {
         const qsizetype da = i;
+        ++esaminati;
         char32_t c = testo.at(i++).unicode();
         if (QChar::isHighSurrogate(c) && i < testo.size() && testo.at(i).isLowSurrogate())
             c = QChar::surrogateToUcs4(static_cast<char16_t>(c), testo.at(i++).unicode());
@@ -541,7 +551,8 @@ class FiltroInserimento : public QObject {
         std::u32string caratteri;
         QLineEdit* svuota = nullptr;
         if (imp.genere == Genere::Importo) {
-            IncolloImporto incollo = IncollaImporto(Leggi(box), testo.toStdString());
+            IncolloImporto incollo = IncollaImporto(Leggi(box), InUtf8(testo), imp.lunghezzaMassima,
+                                                    imp.decimali, imp.massimo);
             if (incollo.rifiutato) {
                 Beep();
                 return;
@@ -549,9 +560,9 @@ class FiltroInserimento : public QObject {
             if (incollo.svuota) svuota = box;
             caratteri = std::move(incollo.caratteri);
         } else if (imp.genere == Genere::Data) {
-            caratteri = IncollaData(testo.toStdString());
+            caratteri = IncollaData(InUtf8(testo));
         } else {
-            caratteri = testo.toStdU32String();
+            caratteri = Utf8::Decodifica(InUtf8(testo));
         }
         const QPointer<QLineEdit> prima = std::exchange(svuotando, svuota);
         Digita(widget, caratteri, massimo);
@@ -732,6 +743,10 @@ void OrdinaCombo(QComboBox* combo, int primo) {
 
 void VociDaElenco(QComboBox* combo, VociCombo::Elenco elenco) {
     Filtro().Consegna(combo, std::move(elenco));
+}
+
+long long CaratteriEsaminatiIncollando() {
+    return esaminati;
 }
 
 }  // namespace Modulo1
