@@ -195,8 +195,8 @@ TEST_F(Incolla, EveryBoxTakesAPasteAsTyping) {
         {InCalcolo, "Text4", QStringLiteral("123.4"), "12,4"},
         {InCalcolo, "Text7", kImporto, "99,99"},
         {InCalcolo, "Text8", kMisto, "99"},
-        // Digits 0 to 6 only (below, "9"), which the amount rules alone would not hold; what the
-        // window refuses it refuses without a sound.
+        // Digits 0 to 6 only (the "9" below), which the amount rules alone would not hold; what
+        // the window refuses it refuses without a sound.
         {InCalcolo, "Text1", QStringLiteral("x;.5"), "5"},
         {InCalcolo, "Text10", QStringLiteral("x;.5"), "5"},
         // A half-year pasted over is the number pasted; the other half makes up the total.
@@ -421,6 +421,7 @@ TEST_F(Incolla, APasteThatDoesNotFitIsRefusedWhole) {
         {InCalcolo, "Text1", "", "56", false},
         {InCalcolo, "Text10", "", "4", true},
         {InCalcolo, "Text10", "", "45", false},
+        // More figures than the box takes, whichever of them the window refuses.
         {InCalcolo, "Text1", "", "9;3.5x", false},
     };
     for (const Caso& c : casi) {
