@@ -40,6 +40,11 @@ inline bool Cifra(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
+// A control character (Unicode's Cc): never typed by a paste, which drops line ends and tabs.
+inline bool Controllo(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 // A blank of any kind: the space, the no-break and typographic spaces, tabs and line ends.
 inline bool Spazio(char32_t c) {
     return c == U' ' || (c >= U'\t' && c <= U'\r') || c == 0x85 || c == 0xA0 || c == 0x1680 ||

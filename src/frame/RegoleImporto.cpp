@@ -14,18 +14,19 @@ std::u32string Raggruppa(std::u32string_view testo) {
     return Utf8::Decodifica(FormattaMigliaia(Utf8::Codifica(testo)));
 }
 
-int CifreDa(const std::u32string& t, std::size_t da) {
+// The characters of a text that stay through a regrouping: all but the "." marks.
+int FigureDa(const std::u32string& t, std::size_t da) {
     int n = 0;
-    for (std::size_t i = da; i < t.size(); ++i) n += Cifra(t[i]) ? 1 : 0;
+    for (std::size_t i = da; i < t.size(); ++i) n += t[i] != U'.' ? 1 : 0;
     return n;
 }
 
-// The caret that leaves `cifre` digits to its right.
-int CursoreConCifreADestra(const std::u32string& t, int cifre) {
+// The caret that leaves `figure` characters other than "." to its right.
+int CursoreConFigureADestra(const std::u32string& t, int figure) {
     int pos = static_cast<int>(t.size());
-    for (int n = 0; pos > 0 && n < cifre;) {
+    for (int n = 0; pos > 0 && n < figure;) {
         --pos;
-        if (Cifra(t[static_cast<std::size_t>(pos)])) ++n;
+        if (t[static_cast<std::size_t>(pos)] != U'.') ++n;
     }
     return pos;
 }
@@ -34,16 +35,39 @@ int CursoreConCifreADestra(const std::u32string& t, int cifre) {
 // the digits that followed it.
 void TogliVirgola(LavoroCampo& w, std::size_t virgola, int cifreADestra) {
     w.t = Raggruppa(w.t.substr(0, virgola) + w.t.substr(virgola + 1));
-    w.c = CursoreConCifreADestra(w.t, cifreADestra);
+    w.c = CursoreConFigureADestra(w.t, cifreADestra);
+}
+
+// A selection in an amount with decimals goes whole: removing one character of it would keep
+// the rest, and a "," selected and removed alone joins the decimals to the whole part. The
+// whole part left is regrouped when the selection took figures of it or the ","; the caret
+// stays where the selection was. The whole text selected goes too, leaving the box empty.
+void TogliSelezione(LavoroCampo& w) {
+    if (w.sel == w.Lunghezza()) {
+        w.t.clear();
+        w.c = 0;
+        w.sel = 0;
+        return;
+    }
+    const auto virgola = w.t.find(U',');
+    const auto inizio = static_cast<std::size_t>(w.c);
+    const int aDestra = FigureDa(w.t, inizio + static_cast<std::size_t>(w.sel));
+    w.t.erase(inizio, static_cast<std::size_t>(w.sel));
+    w.sel = 0;
+    if (inizio > virgola) return;
+    const auto resta = w.t.find(U',');
+    w.t = Raggruppa(w.t.substr(0, resta)) + (resta == npos ? std::u32string() : w.t.substr(resta));
+    w.c = CursoreConFigureADestra(w.t, aDestra);
 }
 
 // What the box itself does with a character passed on: insert it at the caret, replacing the
-// selection, within the maximum length.
-void Inserisci(LavoroCampo& w, char32_t carattere, int lunghezzaMassima) {
-    if (lunghezzaMassima > 0 && w.Lunghezza() - w.sel + 1 > lunghezzaMassima) return;
+// selection, within the maximum length. False when the length leaves no room for it.
+bool Inserisci(LavoroCampo& w, char32_t carattere, int lunghezzaMassima) {
+    if (lunghezzaMassima > 0 && w.Lunghezza() - w.sel + 1 > lunghezzaMassima) return false;
     w.t.replace(static_cast<std::size_t>(w.c), static_cast<std::size_t>(w.sel), 1, carattere);
     ++w.c;
     w.sel = 0;
+    return true;
 }
 
 void SaltaPunto(LavoroCampo& w) {
@@ -52,6 +76,11 @@ void SaltaPunto(LavoroCampo& w) {
 
 void Canc(LavoroCampo& w) {
     const int L = w.Lunghezza();
+    const auto virgola = w.t.find(U',');
+    if (w.sel > 0 && virgola != npos) {
+        TogliSelezione(w);
+        return;
+    }
     if (w.sel == L) {
         w.t = U"0";
         w.c = 0;
@@ -59,7 +88,6 @@ void Canc(LavoroCampo& w) {
         return;
     }
     const int p = w.c < L ? w.c + 1 : L;
-    const auto virgola = w.t.find(U',');
     if (virgola == npos || static_cast<std::size_t>(p - 1) < virgola) {
         // Only the whole part is regrouped, so decimals survive.
         std::u32string intera = w.t.substr(0, virgola);
@@ -69,7 +97,7 @@ void Canc(LavoroCampo& w) {
         const int c = w.Lunghezza() - (L - p);
         w.c = c < 0 ? p - 1 : c;
     } else if (static_cast<std::size_t>(p - 1) == virgola) {
-        TogliVirgola(w, virgola, CifreDa(w.t, static_cast<std::size_t>(p)));
+        TogliVirgola(w, virgola, FigureDa(w.t, static_cast<std::size_t>(p)));
     } else {
         w.t.erase(static_cast<std::size_t>(p - 1), 1);
         w.c = std::min(w.c, w.Lunghezza());
@@ -79,17 +107,21 @@ void Canc(LavoroCampo& w) {
 }
 
 EsitoTasto Backspace(LavoroCampo& w) {
+    const auto virgola = w.t.find(U',');
+    if (w.sel > 0 && virgola != npos) {
+        TogliSelezione(w);
+        return {true, false};
+    }
     if (w.c == 0) return {true, true};
     const int L = w.Lunghezza();
     const bool inFondo = w.c == L;
     int scritta = w.c;
     if (!inFondo && scritta > 1 && w.In(scritta) == U'.') --scritta;
-    const auto virgola = w.t.find(U',');
     const auto indice = static_cast<std::size_t>(scritta - 1);
     if (virgola != npos && indice >= virgola) {
         // In the decimals the box edits normally: one character goes.
         if (indice == virgola) {
-            TogliVirgola(w, virgola, CifreDa(w.t, static_cast<std::size_t>(w.c)));
+            TogliVirgola(w, virgola, FigureDa(w.t, static_cast<std::size_t>(w.c)));
             SaltaPunto(w);
         } else {
             w.t.erase(indice, 1);
@@ -106,13 +138,14 @@ EsitoTasto Backspace(LavoroCampo& w) {
     return {true, false};
 }
 
-void ScriviCifra(LavoroCampo& w, char32_t cifra, int lunghezzaMassima) {
+// False when the digit would go past the maximum length, and so is dropped.
+bool ScriviCifra(LavoroCampo& w, char32_t cifra, int lunghezzaMassima) {
     const int L = w.Lunghezza();
     int a = w.c + 1;
     // A caret put by the mouse just before a "." writes past it, never over it.
     if (a <= L && w.In(a) == U'.') ++a;
     if (a > L) {
-        if (lunghezzaMassima > 0 && w.c + 1 > lunghezzaMassima) return;
+        if (lunghezzaMassima > 0 && w.c + 1 > lunghezzaMassima) return false;
         w.t = Raggruppa(w.t + cifra);
         w.c = w.Lunghezza();
     } else {
@@ -128,6 +161,34 @@ void ScriviCifra(LavoroCampo& w, char32_t cifra, int lunghezzaMassima) {
             w.c = 0;
         }
     }
+    return true;
+}
+
+// What became of a character typed into an amount box.
+enum class Battuta {
+    Scritta,
+    Rifiutata,       // with a beep: no character the box takes there
+    OltreLunghezza,  // dropped without a sound: the box is full
+    OltreMassimo,    // with a beep: the amount would pass the box's bound
+};
+
+Battuta Batti(LavoroCampo& w, char32_t carattere, int lunghezzaMassima, bool decimali,
+              double massimo) {
+    const bool haVirgola = w.t.find(U',') != npos;
+    if (carattere == CarattereBackspace)
+        return Backspace(w).beep ? Battuta::Rifiutata : Battuta::Scritta;
+    if (Cifra(carattere)) {
+        const bool entra = decimali && haVirgola ? Inserisci(w, carattere, lunghezzaMassima)
+                                                 : ScriviCifra(w, carattere, lunghezzaMassima);
+        if (!entra) return Battuta::OltreLunghezza;
+    } else if (carattere == U',' || carattere == U'.') {
+        if (!decimali || haVirgola) return Battuta::Rifiutata;
+        if (!Inserisci(w, U',', lunghezzaMassima)) return Battuta::OltreLunghezza;
+    } else {
+        return Battuta::Rifiutata;
+    }
+    if (massimo > 0 && ValoreImporto(Utf8::Codifica(w.t)) > massimo) return Battuta::OltreMassimo;
+    return Battuta::Scritta;
 }
 
 }  // namespace
@@ -173,30 +234,20 @@ EsitoTasto ImportoKeyDown(StatoCampo& campo, Tasto tasto) {
 EsitoTasto ImportoKeyPress(StatoCampo& campo, char32_t carattere, int lunghezzaMassima,
                            bool decimali, double massimo) {
     LavoroCampo w(campo);
-    EsitoTasto esito{true, false};
-    const bool haVirgola = w.t.find(U',') != npos;
-    if (carattere == CarattereBackspace) {
-        esito = Backspace(w);
-    } else if (Cifra(carattere)) {
-        if (decimali && haVirgola)
-            Inserisci(w, carattere, lunghezzaMassima);
-        else
-            ScriviCifra(w, carattere, lunghezzaMassima);
-    } else if (carattere == U',' || carattere == U'.') {
-        if (!decimali || haVirgola) return {true, true};
-        Inserisci(w, U',', lunghezzaMassima);
-    } else {
-        return {true, true};
-    }
-    if (massimo > 0 && carattere != CarattereBackspace &&
-        ValoreImporto(Utf8::Codifica(w.t)) > massimo) {
-        return {true, true};
+    switch (Batti(w, carattere, lunghezzaMassima, decimali, massimo)) {
+        case Battuta::Rifiutata:
+        case Battuta::OltreMassimo:
+            return {true, true};
+        case Battuta::Scritta:
+        case Battuta::OltreLunghezza:
+            break;
     }
     w.Scrivi(campo);
-    return esito;
+    return {true, false};
 }
 
-IncolloImporto IncollaImporto(const StatoCampo& campo, std::string_view testo) {
+IncolloImporto IncollaImporto(const StatoCampo& campo, std::string_view testo, int lunghezzaMassima,
+                              bool decimali, double massimo) {
     IncolloImporto incollo;
     incollo.caratteri = SenzaSpaziAttorno(Utf8::Decodifica(testo));
     std::string cifre;
@@ -214,6 +265,18 @@ IncolloImporto IncollaImporto(const StatoCampo& campo, std::string_view testo) {
         return incollo;
     }
     incollo.svuota = campo.selezione > 0 && campo.selezione >= Utf8::Lunghezza(campo.testo);
+    // Typed on a copy of the box: a figure the box would drop, full or at its bound, would leave
+    // a smaller number than the one pasted, and no warning of it.
+    LavoroCampo w(incollo.svuota ? StatoCampo{} : campo);
+    for (const char32_t c : incollo.caratteri) {
+        if (Controllo(c)) continue;
+        const Battuta b = Batti(w, c, lunghezzaMassima, decimali, massimo);
+        if (b == Battuta::OltreLunghezza || b == Battuta::OltreMassimo) {
+            incollo = {};
+            incollo.rifiutato = true;
+            return incollo;
+        }
+    }
     return incollo;
 }
 

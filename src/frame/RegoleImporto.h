@@ -24,7 +24,9 @@ EsitoTasto ImportoKeyPress(StatoCampo& campo, char32_t carattere, int lunghezzaM
 // taken as typing takes it ("1000.50" gives "1.000,50"). More separators in no such amount
 // ("1,234.56", "1.234.56") have no reading to count on, and typing them would give a number a
 // thousand times smaller: the paste is refused whole. A paste over the whole text replaces it:
-// its first key is worked on an empty box.
+// its first key is worked on an empty box. A paste whose figures do not all fit the box, its
+// length or its bound (`massimo`, as for ImportoKeyPress), is refused whole too: typed, the box
+// would keep a smaller number.
 struct IncolloImporto {
     bool rifiutato = false;
     bool svuota = false;
@@ -33,6 +35,7 @@ struct IncolloImporto {
     bool operator==(const IncolloImporto&) const = default;
 };
 
-IncolloImporto IncollaImporto(const StatoCampo& campo, std::string_view testo);
+IncolloImporto IncollaImporto(const StatoCampo& campo, std::string_view testo, int lunghezzaMassima,
+                              bool decimali, double massimo = 0);
 
 }  // namespace Modulo1

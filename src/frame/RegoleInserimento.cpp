@@ -174,6 +174,15 @@ void Completa(QComboBox* combo, const VociCombo& voci, Modifica modifica) {
 // holds 500 characters).
 constexpr int MassimoIncollati = 1000;
 
+// Characters the pastes have looked at and converted.
+long long esaminati = 0;
+
+// A paste's text as the rules take it, counted.
+std::string InUtf8(const QString& testo) {
+    esaminati += testo.size();
+    return testo.toStdString();
+}
+
 // What of a pasted text a paste can use, cut before anything converts it, however long the
 // clipboard: at most `massimo` characters, without the control characters (line ends and tabs
 // part pasted lines, they are never typed) and, when `spaziPrima`, without the blanks before it
@@ -183,6 +192,7 @@ QString Utilizzabile(const QString& testo, int massimo, bool spaziPrima) {
     int presi = 0;
     for (qsizetype i = 0; i < testo.size() && presi < massimo;) {
         const qsizetype da = i;
+        ++esaminati;
         char32_t c = testo.at(i++).unicode();
         if (QChar::isHighSurrogate(c) && i < testo.size() && testo.at(i).isLowSurrogate())
             c = QChar::surrogateToUcs4(static_cast<char16_t>(c), testo.at(i++).unicode());
@@ -579,7 +589,8 @@ class FiltroInserimento : public QObject {
         std::u32string caratteri;
         QLineEdit* svuota = nullptr;
         if (imp.genere == Genere::Importo) {
-            IncolloImporto incollo = IncollaImporto(Leggi(box), testo.toStdString());
+            IncolloImporto incollo = IncollaImporto(Leggi(box), InUtf8(testo), imp.lunghezzaMassima,
+                                                    imp.decimali, imp.massimo);
             if (incollo.rifiutato) {
                 Beep();
                 return;
@@ -587,13 +598,15 @@ class FiltroInserimento : public QObject {
             if (incollo.svuota) svuota = box;
             caratteri = std::move(incollo.caratteri);
         } else if (imp.genere == Genere::Data) {
-            caratteri = IncollaData(testo.toStdString());
+            caratteri = IncollaData(InUtf8(testo));
         } else {
-            caratteri = testo.toStdU32String();
+            caratteri = Utf8::Decodifica(InUtf8(testo));
         }
-        if (svuota) SostituisciAlProssimoTasto(svuota, true);
+        // The keys may take the box away with its window.
+        const QPointer<QLineEdit> sostituita = svuota;
+        if (sostituita) SostituisciAlProssimoTasto(sostituita, true);
         Digita(widget, caratteri, massimo);
-        if (svuota) SostituisciAlProssimoTasto(svuota, false);
+        if (sostituita) SostituisciAlProssimoTasto(sostituita, false);
     }
 
     // Hands the characters to the widget as keys pressed and released, at most `massimo` of them,
@@ -771,6 +784,10 @@ void OrdinaCombo(QComboBox* combo, int primo) {
 
 void VociDaElenco(QComboBox* combo, VociCombo::Elenco elenco) {
     Filtro().Consegna(combo, std::move(elenco));
+}
+
+long long CaratteriEsaminatiIncollando() {
+    return esaminati;
 }
 
 }  // namespace Modulo1

@@ -77,4 +77,8 @@ void OrdinaCombo(QComboBox* combo, int primo);
 // items: the owner hands the list again, before the items, whenever it gives the combo other ones.
 void VociDaElenco(QComboBox* combo, VociCombo::Elenco elenco);
 
+// The characters of clipboards that the pastes have looked at and converted so far: a paste
+// works on no more than its box can use, however long the clipboard.
+long long CaratteriEsaminatiIncollando();
+
 }  // namespace Modulo1

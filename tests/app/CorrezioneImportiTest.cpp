@@ -158,6 +158,90 @@ TEST_F(CorrezioneImporto, TheRegisterStoresTheCorrectedIncome) {
     EXPECT_EQ(Testo(f.Label8), "1.680.000,00");
 }
 
+// Decimals selected and deleted go whole with their ",": the box keeps the whole part, regrouped
+// when the selection took figures of it, and leaving writes that amount. A "," deleted alone
+// would leave a number a hundred times greater.
+TEST_F(CorrezioneImporto, DeletedDecimalsGoWithTheirComma) {
+    const struct Caso {
+        Apertura apri;
+        const char* nome;
+    } casi[] = {
+        {InCalcolo, "Text3"},
+        {InCalcolo, "Text7"},
+        {InCatasto, "txtRendita"},
+        {InRavvedimento, "Text1"},
+    };
+    // Selected from the end of 1.234,56 with Shift+Left, after `salta` Left keys.
+    const struct Selezione {
+        int salta;
+        int seleziona;
+        const char* selezionato;
+        const char* lasciato;
+    } selezioni[] = {
+        {0, 3, ",56", "1.234,00"},
+        {1, 2, ",5", "12.346,00"},
+        {1, 3, "4,5", "1.236,00"},
+    };
+    for (const Caso& c : casi) {
+        for (const Selezione& k : selezioni) {
+            for (const Qt::Key tasto : {Qt::Key_Delete, Qt::Key_Backspace}) {
+                SCOPED_TRACE(std::string(c.nome) + " " + k.selezionato + " " +
+                             (tasto == Qt::Key_Delete ? "Delete" : "Backspace"));
+                QLineEdit* box = c.apri(*this, c.nome);
+                ASSERT_NE(box, nullptr);
+                Scrivi(box, QStringLiteral("1234,56"));
+                ASSERT_EQ(Testo(box), "1.234,56");
+                SelezionaDallaFine(box, k.salta, k.seleziona);
+                ASSERT_EQ(box->selectedText(), QLatin1String(k.selezionato));
+                finta.beep = 0;
+                QTest::keyClick(box, tasto);
+                EXPECT_EQ(finta.beep, 0);
+                Lascia(box);
+                EXPECT_EQ(Testo(box), std::string(k.lasciato));
+                Chiudi();
+            }
+        }
+    }
+}
+
+// Income and deduction 1.234,56 less their selected decimals, rate 10, 12 months, a main home of
+// 2012: the tax of the amounts the boxes show.
+TEST_F(CorrezioneImporto, DeletedDecimalsCalculateAsTheBoxesShow) {
+    const struct Caso {
+        int salta;
+        int seleziona;
+        const char* reddito;
+        const char* imposta;
+        const char* detrazione;
+        const char* dovuto;
+    } casi[] = {
+        {0, 3, "1.234,00", "2.073,12", "1.234,00", "839,12"},
+        {1, 2, "12.346,00", "20.741,28", "12.346,00", "8.395,28"},
+        {1, 3, "1.236,00", "2.076,48", "1.236,00", "840,48"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.reddito);
+        MainForm& f = Calcolo();
+        Sostituisci(f.Text2, QStringLiteral("2012"));
+        Clicca(f.Check1);
+        for (QLineEdit* box : {f.Text3, f.Text7}) {
+            Scrivi(box, QStringLiteral("1234,56"));
+            SelezionaDallaFine(box, c.salta, c.seleziona);
+            QTest::keyClick(box, box == f.Text3 ? Qt::Key_Delete : Qt::Key_Backspace);
+            Lascia(box);
+        }
+        EXPECT_EQ(Testo(f.Text3), std::string(c.reddito));
+        EXPECT_EQ(Testo(f.Text7), std::string(c.detrazione));
+        finta.messaggi.clear();
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
+        EXPECT_EQ(Testo(f.Label8), std::string(c.imposta));
+        EXPECT_EQ(Testo(f.Label11), std::string(c.detrazione));
+        EXPECT_EQ(Testo(f.Label18), std::string(c.dovuto));
+        Chiudi();
+    }
+}
+
 // A record's "1000.50" is no amount: left untouched it stays as it is, and a digit typed into it
 // never makes it another number.
 TEST_F(CorrezioneImporto, ARecordsAmountWithAPointIsNeverReadAsAnotherNumber) {

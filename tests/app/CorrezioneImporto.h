@@ -113,6 +113,15 @@ class CorrezioneImporto : public FinestreDiProva {
         QTest::keyClicks(box, cifre);
     }
 
+    // Comes back into the box and selects, with Shift+Left, `seleziona` characters ending
+    // `salta` characters before the end of its text.
+    static void SelezionaDallaFine(QLineEdit* box, int salta, int seleziona) {
+        Entra(box);
+        QTest::keyClick(box, Qt::Key_End);
+        for (int i = 0; i < salta; ++i) QTest::keyClick(box, Qt::Key_Left);
+        for (int i = 0; i < seleziona; ++i) QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+    }
+
     static void Lascia(QLineEdit* box) {
         QTest::keyClick(box, Qt::Key_Tab);
         QApplication::processEvents();

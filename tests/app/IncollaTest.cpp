@@ -11,6 +11,7 @@
 #include "calculation/MainForm.h"
 #include "frame/IstanzaForm.h"
 #include "frame/RegoleData.h"
+#include "frame/RegoleInserimento.h"
 #include "latepayment/Ravvedimento.h"
 
 #include <QAction>
@@ -27,7 +28,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -138,6 +141,7 @@ class Incolla : public FinestreDiProva {
         QString testo;
         int beep = 0;
         QString altra;  // the text of the box a rule fills from this one
+        int cursore = 0;
     };
 
     // Opens the window afresh, prepares the box (or, when `selezionato`, enters it, which selects
@@ -157,7 +161,7 @@ class Incolla : public FinestreDiProva {
         }
         finta.beep = 0;
         azione(box);
-        Esito esito{box->text(), finta.beep, {}};
+        Esito esito{box->text(), finta.beep, {}, box->cursorPosition()};
         if (altra) esito.altra = Casella(box->parentWidget(), QLatin1String(altra))->text();
         Chiudi();
         return esito;
@@ -191,9 +195,10 @@ TEST_F(Incolla, EveryBoxTakesAPasteAsTyping) {
         {InCalcolo, "Text4", QStringLiteral("123.4"), "12,4"},
         {InCalcolo, "Text7", kImporto, "99,99"},
         {InCalcolo, "Text8", kMisto, "99"},
-        // Digits 0 to 6 only, which the amount rules alone would not hold.
-        {InCalcolo, "Text1", QStringLiteral("9;3.5x"), "3"},
-        {InCalcolo, "Text10", QStringLiteral("9;3.5x"), "3"},
+        // Digits 0 to 6 only (the "9" below), which the amount rules alone would not hold; what
+        // the window refuses it refuses without a sound.
+        {InCalcolo, "Text1", QStringLiteral("x;.5"), "5"},
+        {InCalcolo, "Text10", QStringLiteral("x;.5"), "5"},
         // A half-year pasted over is the number pasted; the other half makes up the total.
         {InSemestri("7"), "Text1", QStringLiteral("3"), "3", {}, true, "Text10", "4"},
         {InSemestri("7"), "Text10", QStringLiteral("3"), "3", {}, true, "Text1", "4"},
@@ -318,12 +323,15 @@ TEST_F(Incolla, EveryWayOfPastingTypes) {
         dati.setText(testo);
         const auto azioni = Qt::CopyAction | Qt::MoveAction;
         QDragEnterEvent entra(punto, azioni, &dati, Qt::LeftButton, Qt::ShiftModifier);
-        ASSERT_EQ(entra.proposedAction(), Qt::MoveAction);
         QApplication::sendEvent(box, &entra);
         EXPECT_TRUE(entra.isAccepted());
         EXPECT_EQ(entra.dropAction(), Qt::CopyAction);
+        // Moving over the box, the drag is still offered a copy: what the source shows, and does.
+        QDragMoveEvent sopra(punto, azioni, &dati, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(box, &sopra);
+        EXPECT_TRUE(sopra.isAccepted());
+        EXPECT_EQ(sopra.dropAction(), Qt::CopyAction);
         QDropEvent rilascio(QPointF(punto), azioni, &dati, Qt::LeftButton, Qt::ShiftModifier);
-        ASSERT_EQ(rilascio.proposedAction(), Qt::MoveAction);
         QApplication::sendEvent(box, &rilascio);
         EXPECT_TRUE(rilascio.isAccepted());
         // Copied: the place the text came from keeps it.
@@ -349,8 +357,11 @@ TEST_F(Incolla, EveryWayOfPastingTypes) {
         {InCalcolo, "Text3", "1.000", 2, "25x", "1.250"},
         {InRavvedimento, "Text3", "12/05/2013", 3, "06", "12/06/2013"},
     };
+    // The caret each case leaves, pasted at the caret by the keys.
+    std::vector<int> cursori;
     for (const Modo& m : modi) {
-        for (const Caso& c : casi) {
+        for (std::size_t k = 0; k < std::size(casi); ++k) {
+            const Caso& c = casi[k];
             SCOPED_TRACE(std::string(m.nome) + " " + c.nome);
             const QString testo = QLatin1String(c.incollato);
             finta.appunti = testo;
@@ -364,7 +375,66 @@ TEST_F(Incolla, EveryWayOfPastingTypes) {
                 m.incolla(box, testo, punto);
             });
             EXPECT_EQ(e.testo, QLatin1String(c.atteso));
+            // Pasted where it points, the text leaves the caret after it there.
+            if (cursori.size() < std::size(casi))
+                cursori.push_back(e.cursore);
+            else
+                EXPECT_EQ(e.cursore, cursori[k]);
         }
+    }
+}
+
+// A paste whose figures do not all fit the box, its length or its largest amount, is refused
+// whole with one beep, the box as it was: typed, it would leave a smaller number without a word.
+// Up to the limit it goes in.
+TEST_F(Incolla, APasteThatDoesNotFitIsRefusedWhole) {
+    const struct Caso {
+        Apertura apri;
+        const char* nome;
+        const char* prima;  // the caret at its end
+        const char* incollato;
+        bool entra;
+    } casi[] = {
+        // The income: up to 9.999.999,99.
+        {InCalcolo, "Text3", "", "9.999.999,99", true},
+        {InCalcolo, "Text3", "", "10.000.000,00", false},
+        {InCalcolo, "Text3", "", "12.345.678,00", false},
+        {InCalcolo, "Text3", "9.999.999,9", "9", true},
+        {InCalcolo, "Text3", "9.999.999,9", "91", false},
+        // The deduction: up to 999.999,99.
+        {InCalcolo, "Text7", "", "999.999,99", true},
+        {InCalcolo, "Text7", "", "1.000.000,00", false},
+        {InCalcolo, "Text7", "", "1.234.567,00", false},
+        // The register's income: up to 9.999.999,99.
+        {InCatasto, "txtRendita", "", "9.999.999,99", true},
+        {InCatasto, "txtRendita", "", "10.000.000,00", false},
+        // Boxes of 15 characters.
+        {InRavvedimento, "Text1", "", "2.345.678.901,2", true},
+        {InRavvedimento, "Text1", "", "2.345.678.901,23", false},
+        {InRavvedimento, "Text1", "", "123.456.789.012", true},
+        {InRavvedimento, "Text1", "", "1.234.567.890.123", false},
+        {InRavvedimento, "Text1", "", "1.234.567.890.123,45", false},
+        {InPertinenze, "txtPrinc", "", "123.456.789.012", true},
+        {InPertinenze, "txtPrinc", "", "1.234.567.890.123", false},
+        // The halves of the year: one figure.
+        {InCalcolo, "Text1", "", "5", true},
+        {InCalcolo, "Text1", "", "56", false},
+        {InCalcolo, "Text10", "", "4", true},
+        {InCalcolo, "Text10", "", "45", false},
+        // More figures than the box takes, whichever of them the window refuses.
+        {InCalcolo, "Text1", "", "9;3.5x", false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.nome) + " " + c.prima + " + " + c.incollato);
+        const QString prima = QString::fromUtf8(c.prima);
+        finta.appunti = QString::fromUtf8(c.incollato);
+        const Esito e = Prova(c.apri, QLatin1String(c.nome), [&](QLineEdit* box) {
+            box->setText(prima);
+            box->end(false);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        });
+        EXPECT_EQ(e.testo, c.entra ? prima + finta.appunti : prima);
+        EXPECT_EQ(e.beep, c.entra ? 0 : 1);
     }
 }
 
@@ -424,6 +494,36 @@ TEST_F(Incolla, TheCadastralShareTakesAPasteAsTyping) {
     finta.appunti = QStringLiteral("33.5");
     QTest::keyClick(quota, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(quota->text(), QStringLiteral("33,5"));
+}
+
+// A paste looks at and converts no more of the clipboard than its box can use: a clipboard a
+// hundred times longer costs it no more work.
+TEST_F(Incolla, APasteWorksOnWhatItCanUseOnly) {
+    // Characters a paste hands over at most, to a box without a maximum length.
+    constexpr long long kUsati = 1000;
+    const struct Caso {
+        Apertura apri;
+        const char* nome;
+    } casi[] = {
+        {InCalcolo, "Text3"},       // an amount
+        {InCalcolo, "Text9"},       // a plain text
+        {InRavvedimento, "Text3"},  // a date
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::vector<long long> lavoro;
+        for (const qsizetype lunghezza : {5'000, 500'000}) {
+            finta.appunti = QString(lunghezza, QLatin1Char('1'));
+            const long long prima = Modulo1::CaratteriEsaminatiIncollando();
+            Prova(c.apri, QLatin1String(c.nome),
+                  [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); });
+            lavoro.push_back(Modulo1::CaratteriEsaminatiIncollando() - prima);
+        }
+        // Looked at once to be cut, converted once.
+        EXPECT_GE(lavoro[0], kUsati);
+        EXPECT_LE(lavoro[0], 2 * kUsati);
+        EXPECT_EQ(lavoro[1], lavoro[0]);
+    }
 }
 
 // A huge clipboard is handed over no further than the box's maximum length, and never more than

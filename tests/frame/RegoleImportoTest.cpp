@@ -90,8 +90,37 @@ TEST(ImportoKeyDown, ArrowsJumpTheGroupingAndDeleteRegroups) {
         {"12.3|45", "<DEL>", "1.23|5"},
         {"[1.234]", "<DEL>", "|0"},
         {"|", "<DEL>", "|0"},
-        // Delete acts on the character after the caret, whatever is selected.
+        // Without decimals Delete acts on the character after the caret, whatever is selected.
         {"1.[23]4", "<DEL>", "1|34"},
+    };
+    for (const auto& c : casi) Verifica(c);
+}
+
+// In an amount with decimals a selection goes whole, and the whole part left is regrouped when
+// the selection took figures of it or the ",": deleting one character of ",56" would leave a
+// number a hundred times greater. Without a selection (BackspaceAndDeleteKeepTheDecimals), or
+// without a ",", one character goes.
+TEST(ImportoKeyPress, ASelectionInAnAmountWithDecimalsGoesWhole) {
+    const Caso casi[] = {
+        {"1.234[,56]", "<DEL>", "1.234|", 0, true},
+        {"1.234[,56]", "<BS>", "1.234|", 0, true},
+        {"1.234[,5]6", "<DEL>", "12.34|6", 0, true},
+        {"1.234[,5]6", "<BS>", "12.34|6", 0, true},
+        {"1.23[4,5]6", "<DEL>", "1.23|6", 0, true},
+        {"1.23[4,5]6", "<BS>", "1.23|6", 0, true},
+        {"1.234,[56]", "<DEL>", "1.234,|", 0, true},
+        {"1.[23]4,56", "<BS>", "1|4,56", 0, true},
+        {"12.[34]5,6", "<DEL>", "12|5,6", 0, true},
+        {"[1.234],56", "<DEL>", "0|,56", 0, true},
+        {"[1.234],56", "<BS>", "0|,56", 0, true},
+        // The whole text selected goes whole: the box is empty.
+        {"[1.234,56]", "<BS>", "|", 0, true},
+        {"[1.234,56]", "<DEL>", "|", 0, true},
+        {"1.234.[567,8]9", "<BS>", "12.34|9", 0, true},
+        {"0[,5]", "<BS>", "0|", 0, true},
+        // No ",": Backspace acts left of the caret, as without a selection.
+        {"1.[23]4", "<BS>", "|234"},
+        {"[1.234]", "<BS>", "[1.234]", 1},
     };
     for (const auto& c : casi) Verifica(c);
 }
@@ -187,7 +216,7 @@ TEST(IncollaImporto, TypesAllButTheGroupingOfAnAmount) {
     };
     for (const auto& c : casi) {
         StatoCampo s = Campo(c.prima);
-        const IncolloImporto incollo = IncollaImporto(s, c.incollato);
+        const IncolloImporto incollo = IncollaImporto(s, c.incollato, 15, true);
         EXPECT_EQ(incollo.rifiutato, c.rifiutato) << c.incollato;
         EXPECT_EQ(incollo.svuota, c.svuota) << c.prima << " + " << c.incollato;
         EXPECT_EQ(incollo.caratteri, std::u32string(c.caratteri)) << c.incollato;
@@ -197,6 +226,66 @@ TEST(IncollaImporto, TypesAllButTheGroupingOfAnAmount) {
             beep += ImportoKeyPress(s, k, 15, true).beep ? 1 : 0;
         EXPECT_EQ(Notazione(s), c.dopo) << c.prima << " + " << c.incollato;
         EXPECT_EQ(beep, c.beep) << c.incollato;
+    }
+}
+
+// A paste whose figures do not all fit the box, its length or its bound, is refused whole: typed,
+// the box would keep a smaller number, and no warning of it. Up to the limit it goes in as typed.
+TEST(IncollaImporto, APasteThatDoesNotFitIsRefusedWhole) {
+    constexpr double kReddito = 9999999.99;
+    constexpr double kDetrazione = 999999.99;
+    struct CasoLimite {
+        const char* prima;
+        const char* incollato;
+        int lunghezza;
+        bool decimali;
+        double massimo;
+        const char* dopo;  // "" when refused
+    } casi[] = {
+        // The income: 15 characters, up to 9.999.999,99.
+        {"|", "9.999.999,99", 15, true, kReddito, "9.999.999,99|"},
+        {"|", "10.000.000,00", 15, true, kReddito, ""},
+        {"|", "12.345.678,00", 15, true, kReddito, ""},
+        {"|", "9999999,999", 15, true, kReddito, ""},
+        {"[1.000,00]", "9.999.999,99", 15, true, kReddito, "9.999.999,99|"},
+        {"[1.000,00]", "10.000.000", 15, true, kReddito, ""},
+        {"9.999.999,9|", "9", 15, true, kReddito, "9.999.999,99|"},
+        {"9.999.999,9|", "91", 15, true, kReddito, ""},
+        {"1|.000", "5", 15, true, kReddito, "1.5|00"},
+        // The deduction: 12 characters, up to 999.999,99.
+        {"|", "999.999,99", 12, true, kDetrazione, "999.999,99|"},
+        {"|", "1.000.000,00", 12, true, kDetrazione, ""},
+        {"|", "1.234.567,00", 12, true, kDetrazione, ""},
+        // A box of 15 characters and no bound.
+        {"|", "123.456.789.012", 15, true, 0, "123.456.789.012|"},
+        {"|", "1.234.567.890.123", 15, true, 0, ""},
+        {"|", "2.345.678.901,2", 15, true, 0, "2.345.678.901,2|"},
+        {"|", "2.345.678.901,23", 15, true, 0, ""},
+        {"|", "1.234.567.890.123,45", 15, true, 0, ""},
+        // Overwritten figures take no room.
+        {"1.2|34", "99", 5, false, 0, "1.299|"},
+        {"1.234,5|", "6", 7, true, 0, ""},
+        // A box of one figure without decimals: a "," is refused as typing refuses it.
+        {"|", "5", 1, false, 0, "5|"},
+        {"|", "56", 1, false, 0, ""},
+        {"[6]", "5", 1, false, 0, "5|"},
+        {"[6]", "56", 1, false, 0, ""},
+        {"|", "5,", 1, false, 0, "5|"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.prima) + " + " + c.incollato);
+        StatoCampo s = Campo(c.prima);
+        const IncolloImporto incollo =
+            IncollaImporto(s, c.incollato, c.lunghezza, c.decimali, c.massimo);
+        EXPECT_EQ(incollo.rifiutato, *c.dopo == 0);
+        if (incollo.rifiutato) {
+            EXPECT_TRUE(incollo.caratteri.empty());
+            continue;
+        }
+        if (incollo.svuota) s = {};
+        for (const char32_t k : incollo.caratteri)
+            ImportoKeyPress(s, k, c.lunghezza, c.decimali, c.massimo);
+        EXPECT_EQ(Notazione(s), c.dopo);
     }
 }
 
