@@ -72,6 +72,11 @@ void FineDuranteAvvio() {
     }
 }
 
+// Checked without loading it: a window that went away is not made again, hidden.
+bool FinestraPrincipaleInVista() {
+    return Caricata<Principale>() && IstanzaForm<Principale>()->isVisible();
+}
+
 // An error that is not the program's own, in words for the user: the library's descriptions are
 // English and name its own insides. A system error keeps its number; anything else has none.
 QString DescrizioneEstranea(const std::exception* errore, long& numero) {
@@ -136,6 +141,14 @@ EsitoAvvio Passi(const OpzioniAvvio& opzioni, bool& presa) {
     Passo(opzioni, PassoAvvio::Comuni);
     modCodFis::EstraiFileComuni();
     AvvioApplicazione(opzioni);
+    // Showing the windows handles events: a close of the main window among them has run its
+    // clean-up, and ends the program now as it would once the event loop runs. Left alone, the
+    // process would go on with no window and the lock held.
+    if (!FinestraPrincipaleInVista()) {
+        FineDuranteAvvio();
+        RilasciaIstanzaUnica();
+        return {};
+    }
     return {true};
 }
 
@@ -216,7 +229,8 @@ void AvvioApplicazione(const OpzioniAvvio& opzioni) {
     Passo(opzioni, PassoAvvio::Splash);
     splash = new Splash();
     splash->MostraDisegnato();
-    splash->InPrimoPiano(true);
+    // A close handled while it was painted has discarded it: the start goes on without it.
+    if (splash) splash->InPrimoPiano(true);
     // The pause blocks on purpose: nothing reacts until the splash has had its time.
     if (opzioni.pausaSplash > 0) QThread::msleep(static_cast<unsigned long>(opzioni.pausaSplash));
     if (opzioni.primaDelCalcolo) opzioni.primaDelCalcolo();

@@ -28,8 +28,8 @@ struct OpzioniAvvio {
     std::function<void(PassoAvvio)> passo;     // runs as each step begins, inside the trap
 };
 
-// How start-up ended: true when the windows are up and the event loop should run; otherwise the
-// process ends now, with `stato` as its exit status.
+// How start-up ended: true when the main window is on screen and the event loop should run;
+// otherwise the process ends now, with `stato` as its exit status.
 struct EsitoAvvio {
     bool avviato = false;
     int stato = 0;
@@ -39,7 +39,9 @@ struct EsitoAvvio {
 // The start-up: one instance only, no 640x480 screen, the archive upgrade, the municipality
 // list, then the splash and the calculation window. Every step runs under one error trap: an
 // error, out of memory included, is told in the start-up error message, the files of the start
-// are removed, the lock is given up, and the process ends with status 1.
+// are removed, the lock is given up, and the process ends with status 1. A close of the main window
+// handled while it is being shown ends the program as that close does later: status 0, the lock
+// given up.
 EsitoAvvio Main(const OpzioniAvvio& opzioni = {});
 
 // The upgrade of an old "imu.dat"; nothing when start-up goes on, else how it ends: the user

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     Modulo1::InstallaTastiAlt(app);
     Modulo1::CollegaPiani();
 
+    // Start-up returns with the main window on screen, or ends the program itself.
     if (const auto esito = Modulo1::Main(); !esito) return esito.stato;
     QObject::connect(&Modulo1::Form<Principale>(), &QObject::destroyed, &app,
                      [] { QCoreApplication::exit(0); });

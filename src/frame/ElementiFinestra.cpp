@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -47,16 +48,20 @@ int LarghezzaPerIlTitolo(const QWidget& finestra) {
 }
 
 void MostraDisegnata(QWidget& finestra) {
+    // The events handled here may close the window and delete it.
+    const QPointer<QWidget> vista(&finestra);
     finestra.show();
     // A window manager maps a new window only after a round trip: wait for it, within reason.
     QElapsedTimer attesa;
     attesa.start();
-    while (!(finestra.windowHandle() && finestra.windowHandle()->isExposed()) &&
+    while (vista && vista->isVisible() &&
+           !(vista->windowHandle() && vista->windowHandle()->isExposed()) &&
            attesa.elapsed() < 1000) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(5);
     }
-    finestra.repaint();
+    if (!vista || !vista->isVisible()) return;
+    vista->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QGuiApplication::sync();
 }

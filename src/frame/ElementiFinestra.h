@@ -34,7 +34,8 @@ int LarghezzaPerIlTitolo(const QWidget& finestra);
 
 // Shows a top-level window and returns once the window system has put it on screen and it has
 // been painted (within a second), so that nothing unpainted shows while the caller keeps the
-// event loop waiting.
+// event loop waiting. Events are handled meanwhile: a close among them may have hidden or deleted
+// the window by the time this returns, which the caller must check before using it.
 void MostraDisegnata(QWidget& finestra);
 
 }  // namespace Modulo1

@@ -8,11 +8,13 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,56 @@ void AnnotaEChiudi() {
         if (QThread::currentThread()->loopLevel() == 0 || !Modulo1::Caricata<Principale>() ||
             !Modulo1::Form<Principale>().isVisible())
             return;
+        Modulo1::Form<Principale>().close();
+    });
+    attesa->start(20);
+}
+
+// The window the window manager closes while the start-up shows it, and at which of its events.
+const char* g_daChiudere = "";
+QEvent::Type g_al = QEvent::None;
+
+void Annota(const QByteArray& riga) {
+    QFile file(g_diario);
+    if (file.open(QIODevice::Append)) file.write(riga + '\n');
+}
+
+// In the child: sends the window manager's close to that window at the first such event of it or
+// of a control in it, the close arriving among the events handled next, as one from outside does.
+class ChiusuraDurante : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        auto* w = qobject_cast<QWidget*>(oggetto);
+        if (inviata_ || !w || evento->type() != g_al ||
+            w->window()->objectName() != QLatin1String(g_daChiudere) ||
+            !w->window()->windowHandle())
+            return false;
+        inviata_ = true;
+        Annota("chiusa " + w->window()->objectName().toUtf8());
+        QWindow* finestra = w->window()->windowHandle();
+        QMetaObject::invokeMethod(
+            finestra, [finestra] { finestra->close(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    bool inviata_ = false;
+};
+
+// A close while the start-up shows a window; then, should the main window be on screen with the
+// program waiting for the user, the user closes it.
+void ChiudiDuranteLAvvio() {
+    qApp->installEventFilter(new ChiusuraDurante(qApp));
+    auto* attesa = new QTimer(QCoreApplication::instance());
+    QObject::connect(attesa, &QTimer::timeout, [attesa] {
+        if (QThread::currentThread()->loopLevel() == 0 || !Modulo1::Caricata<Principale>() ||
+            !Modulo1::Form<Principale>().isVisible())
+            return;
+        attesa->stop();
+        Annota("in vista");
         Modulo1::Form<Principale>().close();
     });
     attesa->start(20);
@@ -227,5 +279,50 @@ TEST(Programma, UnNonFileAlNomeDiUnArchivioNonFermaLAvvio) {
                 EXPECT_EQ(diario, comeCartella->second) << diario.toStdString();
             }
         }
+    }
+}
+
+// The window manager closes a window while the start-up shows it, as on a slow machine. Closing
+// the main window ends the program there, with status 0, the lock free and empty and no file of
+// the start left behind; closing the splash lets the start go on to the main window.
+TEST(Programma, UnaChiusuraDuranteLAvvioNonLasciaUnProgrammaSenzaFinestra) {
+    const struct {
+        const char* finestra;
+        QEvent::Type evento;
+        QByteArray diario;
+    } casi[] = {
+        {"Principale", QEvent::Show, "chiusa Principale\n"},
+        {"Principale", QEvent::Paint, "chiusa Principale\n"},
+        {"Splash", QEvent::Show, "chiusa Splash\nin vista\n"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(std::string(caso.finestra) +
+                     (caso.evento == QEvent::Show ? ", alla comparsa" : ", al disegno"));
+        QTemporaryDir casa;
+        ASSERT_TRUE(casa.isValid());
+        const QString cartella = casa.filePath("dati/Fiscorama");
+        ASSERT_TRUE(QDir().mkpath(cartella));
+        ASSERT_TRUE(QDir().mkpath(casa.filePath("temp")));
+        g_diario = casa.filePath("diario.txt");
+        g_daChiudere = caso.finestra;
+        g_al = caso.evento;
+
+        const int stato = ProgrammaInFiglio::Esegui(casa.filePath("dati"), casa.filePath("temp"),
+                                                    ChiudiDuranteLAvvio);
+        // Every further hang would cost the whole bound again.
+        ASSERT_NE(stato, -1) << "the program crashed, or did not end by itself within "
+                             << ProgrammaInFiglio::kSecondi << " s";
+
+        EXPECT_EQ(stato, 0);
+        EXPECT_EQ(Leggi(g_diario), caso.diario);
+        const QString lock = cartella + "/fiscorama.lock";
+        EXPECT_TRUE(S_ISREG(Stato(lock).st_mode));
+        EXPECT_EQ(Stato(lock).st_size, 0);
+        EXPECT_TRUE(FlockLibero(lock));
+        QStringList rimasti;
+        QDirIterator file(casa.filePath("temp"), QDir::Files | QDir::Hidden | QDir::System,
+                          QDirIterator::Subdirectories);
+        while (file.hasNext()) rimasti << file.next();
+        EXPECT_EQ(rimasti, QStringList());
     }
 }
