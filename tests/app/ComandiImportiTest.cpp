@@ -5,9 +5,11 @@
 #include "calculation/ValoriCondivisi.h"
 #include "frame/TestoImporti.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -37,9 +39,16 @@ class ComandoImporto : public CorrezioneImporto {
     }
 
     static void Mnemonico(Qt::Key tasto) {
+        QWidget* finestra = Fuoco()->window();
         QTest::keyClick(Fuoco(), tasto, Qt::AltModifier);
-        // The button pressed by its mnemonic clicks once its animation is over.
-        QTest::qWait(300);
+        // The button pressed by its mnemonic stays down until its animation is over, then clicks.
+        const auto giu = [finestra] {
+            const auto pulsanti = finestra->findChildren<QAbstractButton*>();
+            return std::any_of(pulsanti.begin(), pulsanti.end(),
+                               [](const QAbstractButton* b) { return b->isDown(); });
+        };
+        for (int i = 0; i < 500 && giu(); ++i) QTest::qWait(10);
+        QApplication::processEvents();
     }
 
     // Enter goes on through the controls of the dialog, and presses its button once there.
