@@ -56,8 +56,10 @@ class Comandi : public QObject {
             case QEvent::MouseButtonDblClick: {
                 QLineEdit* box = ImportoInCorso();
                 auto* premuto = qobject_cast<QWidget*>(oggetto);
-                if (box && premuto && premuto != box && !box->isAncestorOf(premuto) &&
-                    premuto->window() == box->window())
+                // A disabled control takes no press: the box is not left for it, and a rule run
+                // on leaving could enable it under the mouse and have the press click it.
+                if (box && premuto && premuto->isEnabled() && premuto != box &&
+                    !box->isAncestorOf(premuto) && premuto->window() == box->window())
                     LasciaImporto(box, Qt::OtherFocusReason);
                 break;
             }

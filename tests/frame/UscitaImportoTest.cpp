@@ -152,6 +152,24 @@ TEST(UscitaImporto, LeavingWritesTheAmountAndTellsTheWindowHow) {
     EXPECT_TRUE(f.uscite.empty());
 }
 
+// A press on a disabled button leaves nothing: the window's rule on leaving enables the button,
+// which the press would then click, its command running with the rest of the form not yet left.
+TEST(UscitaImporto, APressOnADisabledButtonLeavesNothing) {
+    InterazioneFinta finta;
+    Finestra f(ComportamentoStandard);
+    f.senzaFuoco->setEnabled(false);
+    UscitaImporto(f.importo, {}, [&f](Qt::FocusReason motivo) {
+        f.uscite.push_back(motivo);
+        f.senzaFuoco->setEnabled(true);
+    });
+    Attiva(f);
+    Correggi(f);
+    QTest::mouseClick(f.senzaFuoco, Qt::LeftButton);
+    EXPECT_TRUE(f.letti.empty());
+    EXPECT_TRUE(f.uscite.empty());
+    EXPECT_EQ(f.importo->text(), QStringLiteral("1.000000,00"));
+}
+
 // A command from a box the user has not changed, or from another box, leaves nothing.
 TEST(UscitaImporto, ACommandFromAnUneditedBoxLeavesItAsItIs) {
     InterazioneFinta finta;
