@@ -4,6 +4,8 @@
 // another number, touched or not.
 #include "CorrezioneImporto.h"
 
+#include "calculation/ValoriCondivisi.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -85,18 +87,37 @@ TEST_F(CorrezioneImporto, TheAppurtenancesTotalTheCorrectedIncome) {
     EXPECT_EQ(Modulo1::Form<MainForm>().Text3->text(), "1.012.340,50");
 }
 
+// The calculation takes the corrected amounts as it takes the same amounts typed whole.
 TEST_F(CorrezioneImporto, TheAdvancePaidTakesTheCorrectedAmounts) {
-    QLineEdit* comune = InAcconto(*this, "txtComune");
-    ASSERT_NE(comune, nullptr);
-    auto* acconto = static_cast<frmAcconto*>(comune->window());
-    Correggi(comune, "1234,5", "0", "1.2340,50");
-    Correggi(acconto->txtStato, "1000", "0", "1.0000,00");
-    EXPECT_EQ(Testo(acconto->txtStato), "10.000,00");
-    EXPECT_EQ(Testo(acconto->lblTotale), "22.340,50");
-    QTest::mouseClick(acconto->cmdCalcola, Qt::LeftButton);
-    for (const auto& m : finta.messaggi)
-        EXPECT_FALSE(m.testo.startsWith(QLatin1String("Devi immettere"))) << m.testo.toStdString();
-    EXPECT_FALSE(acconto->isVisible());
+    std::string risultati[2];
+    for (const bool corretti : {true, false}) {
+        SCOPED_TRACE(corretti);
+        QLineEdit* comune = InAcconto(*this, "txtComune");
+        ASSERT_NE(comune, nullptr);
+        auto* acconto = static_cast<frmAcconto*>(comune->window());
+        if (corretti) {
+            Correggi(comune, "1234,5", "0", "1.2340,50");
+            Correggi(acconto->txtStato, "1000", "0", "1.0000,00");
+        } else {
+            Scrivi(comune, QStringLiteral("12340,5"));
+            Scrivi(acconto->txtStato, QStringLiteral("10000"));
+        }
+        EXPECT_EQ(Testo(comune), "12.340,50");
+        EXPECT_EQ(Testo(acconto->txtStato), "10.000,00");
+        EXPECT_EQ(Testo(acconto->lblTotale), "22.340,50");
+        finta.messaggi.clear();
+        QTest::mouseClick(acconto->cmdCalcola, Qt::LeftButton);
+        EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
+        EXPECT_FALSE(acconto->isVisible());
+        EXPECT_EQ(Modulo1::AccontoComuneVersato, 12340.5);
+        EXPECT_EQ(Modulo1::AccontoStatoVersato, 10000.0);
+        EXPECT_EQ(Modulo1::TotaleAccontoVersato, 22340.5);
+        // Every result the calculation window shows.
+        for (const QLabel* l : Modulo1::Form<MainForm>().findChildren<QLabel*>())
+            risultati[corretti] += l->objectName().toStdString() + "=" + Testo(l) + ";";
+        Chiudi();
+    }
+    EXPECT_EQ(risultati[true], risultati[false]);
 }
 
 // The June instalment due 1.234,56, corrected to 12.340,56, paid on 16 July 2014: a month late.
