@@ -136,16 +136,9 @@ std::optional<Messaggio> ControllaLettureTerreni(const DatiCalcolo& d) {
 }
 
 std::optional<Messaggio> RifiutoDelCalcolo(const DatiCalcolo& d) {
-    const PianoCalcolo piano = PianificaCalcolo(d);
-    if (piano.controlli) {
-        if (auto m = ControllaValori(d)) return m;
-    }
-    // The land variants read their inputs with checks of their own, also after the advance paid.
-    const bool terreni =
-        piano.variante == Variante::Terreni || piano.variante == Variante::TerreniAccontoFisso ||
-        (piano.variante == Variante::AccontoVersato && d.chkTerreni && d.Option1 == 3);
-    if (terreni) return ControllaLettureTerreni(d);
-    return std::nullopt;
+    // Only the land variants skip the checks of the click: they read their inputs with their own,
+    // which the checks of the click hold already.
+    return PianificaCalcolo(d).controlli ? ControllaValori(d) : ControllaLettureTerreni(d);
 }
 
 }  // namespace Calcolo

@@ -47,6 +47,9 @@ namespace {
 
 using C = Controllo;
 
+// The boxes the amount rules bind, which they also leave.
+constexpr Controllo CaselleImporto[] = {C::Text3, C::Text7, C::Text1, C::Text10};
+
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -848,7 +851,7 @@ bool MainForm::eventFilter(QObject* oggetto, QEvent* evento) {
     const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
     if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) return false;
     // The amount boxes are left by the entry rules, which come here once the amount is written.
-    if (*c != C::Text3 && *c != C::Text7 && *c != C::Text1 && *c != C::Text10) LasciaControllo(*c);
+    if (std::ranges::find(CaselleImporto, *c) == std::end(CaselleImporto)) LasciaControllo(*c);
     return false;
 }
 
@@ -934,7 +937,7 @@ void MainForm::LegaRegole() {
     Modulo1::CampoImporto(Text1, LunghezzaMassima(C::Text1), false);
     Modulo1::CampoImporto(Text10, LunghezzaMassima(C::Text10), false);
     // The model's own rule keeps a text a record brought as it is.
-    for (const Controllo c : {C::Text3, C::Text7, C::Text1, C::Text10})
+    for (const Controllo c : CaselleImporto)
         Modulo1::UscitaImporto(static_cast<QLineEdit*>(Widget(c)), {},
                                [this, c](Qt::FocusReason) { LasciaControllo(c); });
     RegoleTesto anagrafica;

@@ -40,8 +40,8 @@ QLineEdit* ImportoInCorso() {
 }
 
 // Watches the whole application for what starts a command without moving the focus: a shortcut
-// or mnemonic, and a press of the mouse on a control that may not take the focus (the tool bar).
-// A press on one that does take it leaves the box twice, which ends as leaving it once.
+// or mnemonic, and a press of the mouse on a control that does not take the focus (the tool bar).
+// A press on one that takes it has moved the focus, and so left the box, before this sees it.
 class Comandi : public QObject {
   public:
     using QObject::QObject;
@@ -112,11 +112,8 @@ void LasciaImporto(QLineEdit* box, Qt::FocusReason motivo) {
     }
 }
 
-bool LasciaImportoInCorso() {
-    QLineEdit* box = ImportoInCorso();
-    if (!box) return false;
-    LasciaImporto(box, Qt::OtherFocusReason);
-    return true;
+void LasciaImportoInCorso() {
+    if (QLineEdit* box = ImportoInCorso()) LasciaImporto(box, Qt::OtherFocusReason);
 }
 
 }  // namespace Modulo1

@@ -36,7 +36,7 @@ void UscitaImporto(QLineEdit* box, FormaUscita forma, DopoUscita dopo = {});
 void LasciaImporto(QLineEdit* box, Qt::FocusReason motivo);
 
 // Before a command: leaves the amount box that has the focus when the user changed it since the
-// program wrote it. True when a box was left.
-bool LasciaImportoInCorso();
+// program wrote it.
+void LasciaImportoInCorso();
 
 }  // namespace Modulo1

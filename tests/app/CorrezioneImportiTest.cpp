@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <vector>
+
 namespace {
 
 using namespace ProvaImporti;
@@ -85,6 +87,20 @@ TEST_F(CorrezioneImporto, TheAppurtenancesTotalTheCorrectedIncome) {
     QTest::mouseClick(pertinenze->cmdRiporta, Qt::LeftButton);
     EXPECT_TRUE(finta.messaggi.empty()) << finta.UltimoMessaggio().toStdString();
     EXPECT_EQ(Modulo1::Form<MainForm>().Text3->text(), "1.012.340,50");
+}
+
+// Leaving the calculation window's amounts runs the window's own rule too: an amount a window
+// wrote without its decimals is written in the amount format.
+TEST_F(CorrezioneImporto, TheCalculationWindowsRuleRunsOnLeavingItsAmounts) {
+    MainForm& f = Calcolo();
+    Clicca(f.Check1);
+    for (QLineEdit* box : {f.Text3, f.Text7}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setText(QStringLiteral("1000"));
+        Entra(box);
+        Lascia(box);
+        EXPECT_EQ(Testo(box), "1.000,00");
+    }
 }
 
 // The calculation takes the corrected amounts as it takes the same amounts typed whole.
@@ -297,35 +313,43 @@ TEST_F(CorrezioneImporto, ARecordsAmountWithAPointIsNeverReadAsAnotherNumber) {
     }
 }
 
+// An edit of a text, with the caret put where it acts.
+struct Modifica {
+    const char* nome;
+    void (*fai)(QLineEdit*);
+};
+
+// The edits at the end of a text: each takes away or adds a figure there.
+const Modifica ModificheInFondo[] = {
+    {"End, Backspace",
+     [](QLineEdit* box) {
+         box->end(false);
+         QTest::keyClick(box, Qt::Key_Backspace);
+     }},
+    {"Delete on the last figure",
+     [](QLineEdit* box) {
+         box->setCursorPosition(static_cast<int>(box->text().size()) - 1);
+         QTest::keyClick(box, Qt::Key_Delete);
+     }},
+    {"a digit at the end",
+     [](QLineEdit* box) {
+         box->end(false);
+         QTest::keyClicks(box, QStringLiteral("0"));
+     }},
+};
+
 // The calculation and the late payment refuse such a text, loaded or edited: no key turns it into
 // another number (End and Backspace once gave 10.005 and ten times the tax).
 TEST_F(CorrezioneImporto, AnEditedRecordsAmountWithAPointIsRefused) {
-    const struct Modifica {
-        const char* nome;
-        std::function<void(QLineEdit*)> fai;
-    } modifiche[] = {
+    std::vector<Modifica> modifiche = {
         {"untouched", [](QLineEdit*) {}},
         {"a digit inside",
          [](QLineEdit* box) {
              box->setCursorPosition(3);
              QTest::keyClicks(box, QStringLiteral("5"));
          }},
-        {"End, Backspace",
-         [](QLineEdit* box) {
-             box->end(false);
-             QTest::keyClick(box, Qt::Key_Backspace);
-         }},
-        {"Delete on the last digit",
-         [](QLineEdit* box) {
-             box->setCursorPosition(static_cast<int>(box->text().size()) - 1);
-             QTest::keyClick(box, Qt::Key_Delete);
-         }},
-        {"a digit at the end",
-         [](QLineEdit* box) {
-             box->end(false);
-             QTest::keyClicks(box, QStringLiteral("0"));
-         }},
     };
+    modifiche.insert(modifiche.end(), std::begin(ModificheInFondo), std::end(ModificheInFondo));
     for (const Modifica& m : modifiche) {
         SCOPED_TRACE(m.nome);
         MainForm& f = Calcolo();
@@ -369,26 +393,6 @@ TEST_F(CorrezioneImporto, ARecordsMalformedAmountIsEditedAsPlainText) {
         {InCatasto, "txtRendita", false},  {InCatasto, "txtRD", false},
         {InRavvedimento, "Text1", true},   {InRavvedimento, "Text6", true},
     };
-    const struct Modifica {
-        const char* nome;
-        std::function<void(QLineEdit*)> fai;
-    } modifiche[] = {
-        {"Backspace",
-         [](QLineEdit* box) {
-             box->end(false);
-             QTest::keyClick(box, Qt::Key_Backspace);
-         }},
-        {"Delete",
-         [](QLineEdit* box) {
-             box->setCursorPosition(static_cast<int>(box->text().size()) - 1);
-             QTest::keyClick(box, Qt::Key_Delete);
-         }},
-        {"digit",
-         [](QLineEdit* box) {
-             box->end(false);
-             QTest::keyClicks(box, QStringLiteral("0"));
-         }},
-    };
     // The text left after each edit; ",5" is an amount, 0,5, and edited as one.
     const struct Registrato {
         const char* testo;
@@ -400,13 +404,13 @@ TEST_F(CorrezioneImporto, ARecordsMalformedAmountIsEditedAsPlainText) {
     };
     for (const Caso& c : casi) {
         for (const Registrato& r : registrati) {
-            for (std::size_t k = 0; k < std::size(modifiche); ++k) {
-                SCOPED_TRACE(std::string(c.nome) + " " + r.testo + " " + modifiche[k].nome);
+            for (std::size_t k = 0; k < std::size(ModificheInFondo); ++k) {
+                SCOPED_TRACE(std::string(c.nome) + " " + r.testo + " " + ModificheInFondo[k].nome);
                 QLineEdit* box = c.apri(*this, c.nome);
                 ASSERT_NE(box, nullptr);
                 Entra(box);
                 box->setText(QString::fromLatin1(r.testo));
-                modifiche[k].fai(box);
+                ModificheInFondo[k].fai(box);
                 Lascia(box);
                 const std::string atteso =
                     c.zeroSenzaCifre && r.lasciati[k] == std::string(",") ? "0,00" : r.lasciati[k];

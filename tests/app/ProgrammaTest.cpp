@@ -33,14 +33,18 @@
 
 namespace {
 
+// The program waits for the user with its main window on screen.
+bool InAttesaConLaFinestraPrincipale() {
+    return QThread::currentThread()->loopLevel() > 0 && Modulo1::Caricata<Principale>() &&
+           Modulo1::Form<Principale>().isVisible();
+}
+
 // Closes the main window, as its close box does, once the program waits for the user with it on
 // screen.
 void ChiudiLaFinestraPrincipale() {
     auto* attesa = new QTimer(QCoreApplication::instance());
     QObject::connect(attesa, &QTimer::timeout, [attesa] {
-        if (QThread::currentThread()->loopLevel() == 0 || !Modulo1::Caricata<Principale>() ||
-            !Modulo1::Form<Principale>().isVisible())
-            return;
+        if (!InAttesaConLaFinestraPrincipale()) return;
         attesa->stop();
         Modulo1::Form<Principale>().close();
     });
@@ -62,9 +66,7 @@ void AnnotaEChiudi() {
     auto* attesa = new QTimer(QCoreApplication::instance());
     QObject::connect(attesa, &QTimer::timeout, [] {
         if (ProgrammaInFiglio::AnnotaERispondi(g_diario)) return;
-        if (QThread::currentThread()->loopLevel() == 0 || !Modulo1::Caricata<Principale>() ||
-            !Modulo1::Form<Principale>().isVisible())
-            return;
+        if (!InAttesaConLaFinestraPrincipale()) return;
         Modulo1::Form<Principale>().close();
     });
     attesa->start(20);
@@ -110,9 +112,7 @@ void ChiudiDuranteLAvvio() {
     qApp->installEventFilter(new ChiusuraDurante(qApp));
     auto* attesa = new QTimer(QCoreApplication::instance());
     QObject::connect(attesa, &QTimer::timeout, [attesa] {
-        if (QThread::currentThread()->loopLevel() == 0 || !Modulo1::Caricata<Principale>() ||
-            !Modulo1::Form<Principale>().isVisible())
-            return;
+        if (!InAttesaConLaFinestraPrincipale()) return;
         attesa->stop();
         Annota("in vista");
         Modulo1::Form<Principale>().close();
